@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with warnings as errors and runs every test.
+# Usage: ./test.sh [build-dir] [extra cmake options...]
+set -euo pipefail
+cd "$(dirname "$0")"
+bash tools/setup.sh
+dir=${1:-build}
+shift || true
+cmake -S . -B "$dir" -G Ninja -DBRASVEL_WERROR=ON "$@" >/dev/null
+cmake --build "$dir"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
