@@ -1,0 +1,60 @@
+// Base of everything attached to an entity: engine parts (colliders, renderers, UI) and the
+// game's behaviours. Lifecycle (called by the World, in this order): OnCreate once when the
+// entity is first active, OnEnable/OnDisable each time it becomes live or stops being live
+// (entity active in hierarchy and component enabled), OnDestroy once before it is freed.
+#pragma once
+
+#include <string>
+
+#include "platform/Ids.h"
+#include "platform/Refs.h"
+
+namespace brasvel {
+
+class Entity;
+class World;
+class Behaviour;
+
+class Component {
+  public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Entity& GetEntity() const { return *entity_; }
+    World& GetWorld() const;
+    ObjectId Id() const { return id_; }
+    const std::string& TypeName() const { return *typeName_; }
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its entity active in the hierarchy: hooks run only then.
+    bool IsLive() const { return live_; }
+
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+
+  protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+  private:
+    friend class World;
+    friend class SceneFileContext;
+    friend class Entity;
+    Entity* entity_ = nullptr;
+    ObjectId id_;
+    const std::string* typeName_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool live_ = false;
+};
+
+template <class T>
+Ref<T>::Ref(T* component)
+    : world_(component ? &component->GetWorld() : nullptr),
+      id_(component ? component->Id() : ObjectId{}) {}
+
+}  // namespace brasvel

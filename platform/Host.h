@@ -1,0 +1,60 @@
+// The host: owns the log, the preferences store, the type registry and the World, and runs
+// the frame loop, windowed (real frame times) or headless (a fixed 1/60 s). At the end of
+// every frame it saves the preferences if a write happened in that frame.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ClassTable.h"
+#include "platform/HostOptions.h"
+#include "platform/Log.h"
+
+namespace brasvel {
+
+class World;
+class PreferencesStore;
+
+class Host {
+  public:
+    using RegisterTypes = std::function<void(TypeRegistry&)>;
+    static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+    explicit Host(HostOptions options);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Sets up folders, log, store, types and the first scene. False (with a log line) when
+    // the game cannot start: no assets, no scene list, or a first scene that does not load.
+    bool Init(const RegisterTypes& registerGameTypes);
+    // Runs until the window closes or the frame limit is reached; returns the exit code.
+    int Run();
+    // One frame of `dt` seconds (clipped by the World); false once the host wants to stop.
+    bool Frame(float dt);
+
+    World& GetWorld() { return *world_; }
+    Logger& Log() { return log_; }
+    PreferencesStore& Prefs() { return *prefs_; }
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+    const std::filesystem::path& AssetsDir() const { return assetsDir_; }
+    const HostOptions& Options() const { return options_; }
+
+  private:
+    std::filesystem::path FindAssets() const;
+    std::filesystem::path FindDataDir() const;
+    void EndFrame();
+
+    HostOptions options_;
+    Logger log_;
+    TypeRegistry types_;
+    std::filesystem::path assetsDir_, dataDir_;
+    std::unique_ptr<PreferencesStore> prefs_;
+    std::unique_ptr<World> world_;
+    long frameCount_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace brasvel

@@ -1,0 +1,61 @@
+// Generation-checked ids: {index, generation}. A slot's generation changes when its object dies,
+// so an old id resolves to null instead of dangling. Generation 0 means "no object".
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace brasvel {
+
+struct ObjectId {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+    constexpr bool IsNull() const { return generation == 0; }
+    constexpr bool operator==(const ObjectId&) const = default;
+    constexpr uint64_t Packed() const { return (uint64_t(generation) << 32) | index; }
+    static constexpr ObjectId FromPacked(uint64_t v) {
+        return {uint32_t(v & 0xffffffffu), uint32_t(v >> 32)};
+    }
+};
+
+// A table of non-owning pointers addressed by ObjectId.
+template <class T>
+class SlotMap {
+  public:
+    ObjectId Insert(T* object) {
+        uint32_t index;
+        if (!free_.empty()) {
+            index = free_.back();
+            free_.pop_back();
+        } else {
+            index = static_cast<uint32_t>(slots_.size());
+            slots_.push_back({nullptr, 0});
+        }
+        Slot& s = slots_[index];
+        s.object = object;
+        s.generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
+        return {index, s.generation};
+    }
+
+    void Remove(ObjectId id) {
+        if (Get(id) == nullptr) return;
+        slots_[id.index].object = nullptr;
+        free_.push_back(id.index);
+    }
+
+    T* Get(ObjectId id) const {
+        if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
+
+  private:
+    struct Slot {
+        T* object;
+        uint32_t generation;
+    };
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> free_;
+};
+
+}  // namespace brasvel

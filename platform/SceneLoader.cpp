@@ -1,0 +1,303 @@
+#include "platform/SceneLoader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Entity.h"
+#include "platform/World.h"
+
+namespace brasvel {
+
+namespace {
+
+struct TooDeep {};
+
+struct LoadFailure {
+    std::string message;
+};
+
+// One file being turned into entities: the id table for references, and the fields to set
+// once every entity of the file exists.
+}  // namespace
+
+class SceneFileContext : public LoadContext {
+  public:
+    SceneFileContext(World& world, SceneLoader& loader, std::string file)
+        : world_(world), loader_(loader), file_(std::move(file)) {}
+
+    EntityRef FindEntity(std::string_view id, std::string& error) override {
+        auto it = ids_.find(std::string(id));
+        if (it == ids_.end()) {
+            error = "no entity with id '" + std::string(id) + "'";
+            return {};
+        }
+        if (it->second.generation == 0) {
+            error = "entity id '" + std::string(id) + "' is not unique";
+            return {};
+        }
+        return EntityRef(&world_, it->second);
+    }
+    TemplateRef LoadTemplate(std::string_view path, std::string& error) override {
+        return TemplateRef{loader_.LoadTemplate(std::string(path), error)};
+    }
+    bool CheckAsset(std::string_view path, std::string& error) override {
+        return loader_.CheckAssetPath(path, error);
+    }
+
+    [[noreturn]] void Fail(const std::string& entity, const std::string& what) {
+        std::string where = file_;
+        if (!entity.empty()) where += ", entity '" + entity + "'";
+        throw LoadFailure{"Scene file error: " + where + ": " + what};
+    }
+
+    Entity& Build(const Json& j, Entity* parent, const std::string& parentPath) {
+        if (!j.is_object()) Fail(parentPath, "an entity must be an object");
+        const std::string name = j.value("name", std::string("Entity"));
+        const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        if (!j.contains("name") || !j["name"].is_string()) Fail(path, "missing \"name\"");
+        static const char* known[] = {"name",     "id",    "tag",        "active",  "position",
+                                      "rotation", "scale", "components", "children"};
+        for (auto& [key, value] : j.items())
+            if (std::find_if(std::begin(known), std::end(known),
+                             [&](const char* k) { return key == k; }) == std::end(known))
+                Fail(path, "unknown key \"" + key + "\"");
+
+        Entity& e = world_.NewEntity(name, parent, parent == nullptr);
+        if (!parent) roots_.push_back(e.Id());
+        if (j.contains("tag")) {
+            if (!j["tag"].is_string()) Fail(path, "\"tag\": expected a string");
+            e.SetTag(j["tag"].get<std::string>());
+        }
+        if (j.contains("active")) {
+            if (!j["active"].is_boolean()) Fail(path, "\"active\": expected true or false");
+            e.activeSelf_ = j["active"].get<bool>();
+        }
+        Placement& p = e.local_;
+        ReadPlacement(j, "position", p.position, path);
+        if (j.contains("rotation") && j["rotation"].is_number())
+            p.rotation = {0, 0, j["rotation"].get<float>()};
+        else
+            ReadPlacement(j, "rotation", p.rotation, path);
+        ReadPlacement(j, "scale", p.scale, path);
+
+        std::string id =
+            j.contains("id") && j["id"].is_string() ? j["id"].get<std::string>() : name;
+        auto [it, inserted] = ids_.emplace(id, e.Id());
+        if (!inserted) it->second = {};  // ambiguous: referring to it is an error
+
+        if (j.contains("components")) {
+            if (!j["components"].is_array()) Fail(path, "\"components\": expected an array");
+            for (auto& cj : j["components"]) {
+                if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+                    Fail(path, "a component needs a \"type\"");
+                const std::string type = cj["type"].get<std::string>();
+                const TypeInfo* info = world_.Types().Find(type);
+                if (!info) Fail(path, "unknown component type \"" + type + "\"");
+                auto owned = info->create();
+                Component& c = *owned;
+                e.components_.push_back(std::move(owned));
+                world_.RegisterComponent(e, c, &info->name);
+                if (cj.contains("enabled")) {
+                    if (!cj["enabled"].is_boolean())
+                        Fail(path, type + ".enabled: expected true or false");
+                    c.enabled_ = cj["enabled"].get<bool>();
+                }
+                pending_.push_back({&c, info, &cj, path});
+            }
+        }
+        if (j.contains("children")) {
+            if (!j["children"].is_array()) Fail(path, "\"children\": expected an array");
+            for (auto& child : j["children"]) Build(child, &e, path);
+        }
+        return e;
+    }
+
+    void SetFields() {
+        for (auto& f : pending_) {
+            for (auto& [key, value] : f.json->items()) {
+                if (key == "type" || key == "enabled") continue;
+                auto it = f.info->fields.find(key);
+                if (it == f.info->fields.end())
+                    Fail(f.path, f.info->name + " has no field \"" + key + "\"");
+                if (auto err = it->second(*f.component, value, *this))
+                    Fail(f.path, f.info->name + "." + key + ": " + *err);
+            }
+        }
+        pending_.clear();
+    }
+
+    // Entities built by a failed load never ran a hook; free them quietly.
+    void DiscardAll() {
+        for (ObjectId id : roots_)
+            if (Entity* e = world_.GetEntity(id)) world_.DestroyNow(*e);
+        roots_.clear();
+    }
+
+  private:
+    struct PendingFields {
+        Component* component;
+        const TypeInfo* info;
+        const Json* json;
+        std::string path;
+    };
+
+    void ReadPlacement(const Json& j, const char* key, Vec3& out, const std::string& path) {
+        if (!j.contains(key)) return;
+        const Json& v = j[key];
+        bool ok = v.is_array() && (v.size() == 2 || v.size() == 3);
+        for (size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
+        if (!ok) Fail(path, std::string("\"") + key + "\": expected 2 or 3 numbers");
+        out.x = v[0].get<float>();
+        out.y = v[1].get<float>();
+        if (v.size() == 3) out.z = v[2].get<float>();
+    }
+
+    World& world_;
+    SceneLoader& loader_;
+    std::string file_;
+    std::map<std::string, ObjectId> ids_;
+    std::vector<PendingFields> pending_;
+    std::vector<ObjectId> roots_;
+};
+
+namespace {}  // namespace
+
+std::optional<Json> SceneLoader::ParseBounded(const std::string& text, std::string& error) {
+    try {
+        Json j = Json::parse(
+            text,
+            [](int depth, Json::parse_event_t, Json&) {
+                if (depth > kMaxJsonDepth) throw TooDeep{};
+                return true;
+            },
+            false);
+        if (j.is_discarded()) {
+            // Find the position of the fault for the message.
+            try {
+                auto strict = Json::parse(text);
+                (void)strict;
+            } catch (const Json::parse_error& e) {
+                error = e.what();
+                return std::nullopt;
+            }
+            error = "not valid JSON";
+            return std::nullopt;
+        }
+        return j;
+    } catch (const TooDeep&) {
+        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
+}
+
+bool SceneLoader::CheckAssetPath(std::string_view rel, std::string& error) const {
+    const std::filesystem::path p(rel);
+    if (rel.empty() || p.is_absolute() || rel.find('\\') != std::string_view::npos) {
+        error = "asset path '" + std::string(rel) + "' must be relative to the assets folder";
+        return false;
+    }
+    for (auto& part : p)
+        if (part == "..") {
+            error = "asset path '" + std::string(rel) + "' leaves the assets folder";
+            return false;
+        }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(world_.AssetsRoot() / p, ec)) {
+        error = "asset '" + std::string(rel) + "' does not exist";
+        return false;
+    }
+    return true;
+}
+
+bool SceneLoader::ReadJsonFile(const std::string& rel, Json& out, std::string& error) const {
+    std::string why;
+    if (!CheckAssetPath(rel, why)) {
+        error = "Scene file error: " + rel + ": " + why;
+        return false;
+    }
+    std::ifstream in(world_.AssetsRoot() / rel, std::ios::binary);
+    std::stringstream buf;
+    buf << in.rdbuf();
+    auto j = ParseBounded(buf.str(), why);
+    if (!j) {
+        error = "Scene file error: " + rel + ": " + why;
+        return false;
+    }
+    if (!j->is_object() || !(*j)["version"].is_number_integer() ||
+        (*j)["version"].get<int>() != kFormatVersion) {
+        error =
+            "Scene file error: " + rel + ": needs \"version\": " + std::to_string(kFormatVersion);
+        return false;
+    }
+    out = std::move(*j);
+    return true;
+}
+
+bool SceneLoader::InstantiateSceneFile(const std::string& rel, std::vector<ObjectId>& roots,
+                                       std::string& error) {
+    Json j;
+    if (!ReadJsonFile(rel, j, error)) return false;
+    if (!j.contains("entities") || !j["entities"].is_array()) {
+        error = "Scene file error: " + rel + ": needs an \"entities\" array";
+        return false;
+    }
+    SceneFileContext ctx(world_, *this, rel);
+    std::vector<Entity*> built;
+    try {
+        for (auto& ej : j["entities"]) built.push_back(&ctx.Build(ej, nullptr, ""));
+        ctx.SetFields();
+    } catch (const LoadFailure& f) {
+        error = f.message;
+        ctx.DiscardAll();
+        return false;
+    }
+    for (Entity* e : built) roots.push_back(e->Id());
+    return true;
+}
+
+Entity* SceneLoader::InstantiateTemplate(const TemplateData& data, Entity* parent,
+                                         std::string& error) {
+    SceneFileContext ctx(world_, *this, data.file);
+    Entity* root = nullptr;
+    try {
+        root = &ctx.Build(data.entity, nullptr, "");
+        ctx.SetFields();
+    } catch (const LoadFailure& f) {
+        error = f.message;
+        ctx.DiscardAll();
+        return nullptr;
+    }
+    if (parent) {
+        root->parent_ = parent->Id();
+        parent->children_.push_back(root->Id());
+    }
+    return root;
+}
+
+std::shared_ptr<const TemplateData> SceneLoader::LoadTemplate(const std::string& rel,
+                                                              std::string& error) {
+    if (auto it = templates_.find(rel); it != templates_.end()) return it->second;
+    if (std::find(templatesInProgress_.begin(), templatesInProgress_.end(), rel) !=
+        templatesInProgress_.end()) {
+        error = "template '" + rel + "' contains itself";
+        return nullptr;
+    }
+    Json j;
+    if (!ReadJsonFile(rel, j, error)) return nullptr;
+    if (!j.contains("entity") || !j["entity"].is_object()) {
+        error = "Scene file error: " + rel + ": a template needs an \"entity\" object";
+        return nullptr;
+    }
+    auto data = std::make_shared<TemplateData>(TemplateData{rel, std::move(j["entity"])});
+    // Check it once by building a staged copy and throwing it away.
+    templatesInProgress_.push_back(rel);
+    Entity* probe = InstantiateTemplate(*data, nullptr, error);
+    templatesInProgress_.pop_back();
+    if (!probe) return nullptr;
+    world_.DestroyNow(*probe);
+    templates_[rel] = data;
+    return data;
+}
+
+}  // namespace brasvel

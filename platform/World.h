@@ -1,0 +1,219 @@
+// The World holds every live entity, runs one frame of the hosting contract (hooks, timed
+// tasks, delayed calls, delayed destruction, physics steps) and loads scenes. Frame order:
+//   1. first-frame hooks of behaviours that have not started
+//   2. pointer phase (UI controls first, then pointer hooks over entities)
+//   3. fixed physics steps from an accumulator: OnPhysicsStep hooks, step, contact hooks
+//   4. each-frame hooks (a behaviour that has not started gets its first-frame hook first)
+//   5. timed tasks that are due, then delayed calls that are due
+//   6. late systems (animation, particles), then destruction, then a requested scene load
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Entity.h"
+#include "platform/FrameClock.h"
+#include "platform/Ids.h"
+#include "platform/Random.h"
+#include "platform/SceneList.h"
+#include "platform/System.h"
+
+namespace brasvel {
+
+class Logger;
+class PreferencesStore;
+class SceneLoader;
+
+class World {
+  public:
+    World(Logger& log, TypeRegistry& types, std::filesystem::path assetsRoot);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Services.
+    Logger& Log() const { return log_; }
+    const FrameClock& Time() const { return clock_; }
+    void SetTimeScale(float scale);
+    PreferencesStore& Prefs() const;
+    void SetPrefs(PreferencesStore* prefs) { prefs_ = prefs; }
+    TypeRegistry& Types() const { return types_; }
+    Random& Rand() { return random_; }
+    const std::filesystem::path& AssetsRoot() const { return assetsRoot_; }
+    const SceneList& Scenes() const { return scenes_; }
+    SceneList& Scenes() { return scenes_; }
+
+    // Systems.
+    void AddSystem(std::unique_ptr<System> system);
+    template <class S>
+    S* GetSystem() const {
+        for (auto& s : systems_)
+            if (auto* p = dynamic_cast<S*>(s.get())) return p;
+        return nullptr;
+    }
+
+    // Entities.
+    EntityRef CreateEntity(std::string name, EntityRef parent = {});
+    Entity* GetEntity(ObjectId id) const { return entities_.Get(id); }
+    Component* GetComponent(ObjectId id) const { return components_.Get(id); }
+    // Active entities only, like a player would see them.
+    EntityRef Find(std::string_view name) const;
+    EntityRef FindWithTag(std::string_view tag) const;
+    std::vector<EntityRef> FindAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindComponent() const;
+    template <class T>
+    std::vector<T*> FindComponents() const;
+    // Every entity, in creation order (roots and children).
+    void ForEachEntity(const std::function<void(Entity&)>& fn) const;
+    size_t EntityCount() const { return entityCount_; }
+
+    // Destroys the entity and its children at the end of this frame, or after `seconds` of
+    // scaled time.
+    void Destroy(EntityRef entity, float seconds = 0);
+    void DestroyComponent(Component& component);
+    // Copies a template under `parent` (or at the top level) at a world position and rotation.
+    EntityRef Instantiate(const TemplateRef& tmpl, Vec3 position, Vec3 rotation = {},
+                          EntityRef parent = {});
+    EntityRef Instantiate(const TemplateRef& tmpl) { return Instantiate(tmpl, {}, {}, {}); }
+    // The entity's root survives every later scene load.
+    void MarkSurvivesSceneLoad(Entity& entity);
+
+    // Scenes. A load happens at the end of the frame; a name or index not in the scene list is
+    // refused with a log line. Returns whether the request was accepted.
+    bool LoadScene(int index);
+    bool LoadScene(std::string_view name);
+    int ActiveSceneIndex() const { return activeScene_; }
+    std::string ActiveSceneName() const;
+    // Loads at once (start-up and tests). False when the file is bad: the old scene stays.
+    bool LoadSceneNow(int index);
+
+    // One frame. `unscaledDelta` is clipped to FrameClock::kMaxDelta.
+    void RunFrame(float unscaledDelta);
+
+    // Calls every live behaviour's hook through `fn`, logging a failure and carrying on.
+    void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn);
+    void CallHook(Behaviour& b, const char* hook, const std::function<void()>& fn);
+    void BroadcastApplicationPause(bool paused);
+
+    // Calls a registered operation by name with its argument; false (and a log line) when the
+    // behaviour has no such operation or the argument is of the wrong kind.
+    bool CallOperation(Component& target, std::string_view operation, const MethodArg& arg);
+
+    // Entities whose world placement changed since the last call (physics follows them).
+    std::vector<ObjectId> TakeMovedEntities();
+    void WatchPlacement(Entity& entity);
+
+    // Tasks (used by Behaviour and TaskHandle).
+    TaskHandle StartTask(Behaviour& owner, Task task);
+    bool IsTaskRunning(ObjectId id) const;
+    void StopTask(ObjectId id);
+    void StopTasksOf(const Behaviour& owner);
+    size_t RunningTaskCount() const;
+    void InvokeLater(Behaviour& owner, std::string_view operation, float seconds);
+
+  private:
+    friend class Entity;
+    friend class Component;
+    friend class SceneLoader;
+    friend class SceneFileContext;
+    struct TaskEntry;
+    struct DelayedCall {
+        ObjectId behaviour;
+        std::string operation;
+        double dueTime;
+    };
+    struct TimedDestroy {
+        ObjectId entity;
+        double dueTime;
+    };
+
+    Entity& NewEntity(std::string name, Entity* parent, bool staged);
+    void RegisterComponent(Entity& e, Component& c, const std::string* typeName);
+    void Activate(Entity& e);
+    void Deactivate(Entity& e);
+    void UpdateActive(Entity& e, bool parentActive);
+    void MakeLive(Component& c);
+    void MakeNotLive(Component& c);
+    void QueueStart(Behaviour& b);
+    void RunStartQueue();
+    void RunFirstFrame(Behaviour& b);
+    void RunEachFrame();
+    void RunTasks();
+    void RunDelayedCalls();
+    void ResumeTask(TaskEntry& t);
+    void FlushDestroyed();
+    void DestroyNow(Entity& e);
+    void MarkDestroying(Entity& e);
+    void ApplyPendingSceneLoad();
+    bool SwapScene(int index);
+    void ActivateStaged(const std::vector<ObjectId>& roots);
+
+    Logger& log_;
+    TypeRegistry& types_;
+    std::filesystem::path assetsRoot_;
+    PreferencesStore* prefs_ = nullptr;
+    FrameClock clock_;
+    Random random_;
+    SceneList scenes_;
+    std::unique_ptr<SceneLoader> loader_;
+    std::vector<std::unique_ptr<System>> systems_;
+
+    SlotMap<Entity> entities_;
+    SlotMap<Component> components_;
+    std::vector<std::unique_ptr<Entity>> entityStore_;  // indexed by id.index
+    std::vector<ObjectId> creationOrder_;               // compacted after destruction
+    size_t entityCount_ = 0;
+    std::vector<ObjectId> behaviours_;  // update order; compacted at the end of the frame
+    std::deque<ObjectId> startQueue_;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<Component*> componentRemovals_;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<std::unique_ptr<TaskEntry>> tasks_;
+    SlotMap<TaskEntry> taskIds_;
+    std::vector<ObjectId> moved_;
+    bool anyDestroyed_ = false;
+    double physicsAccumulator_ = 0;
+    int activeScene_ = -1;
+    std::optional<int> pendingScene_;
+};
+
+template <class T>
+T* World::FindComponent() const {
+    T* found = nullptr;
+    ForEachEntity([&](Entity& e) {
+        if (found || !e.ActiveInHierarchy()) return;
+        found = e.Get<T>();
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> World::FindComponents() const {
+    std::vector<T*> out;
+    ForEachEntity([&](Entity& e) {
+        if (!e.ActiveInHierarchy()) return;
+        for (T* c : e.GetAll<T>()) out.push_back(c);
+    });
+    return out;
+}
+
+template <class T>
+T* Entity::GetInChildren() const {
+    if (T* t = Get<T>()) return t;
+    for (ObjectId id : children_)
+        if (Entity* c = world_->GetEntity(id))
+            if (T* t = c->GetInChildren<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace brasvel

@@ -1,0 +1,170 @@
+// Scene files: fields set by name, references, templates, and broken files that must leave
+// the current scene in place with one log line naming the file, entity and field.
+#include <gmock/gmock.h>
+
+#include "platform/SceneLoader.h"
+#include "tests/platform/WorldTestSupport.h"
+
+namespace brasvel::test {
+namespace {
+
+class Settings : public Behaviour {
+  public:
+    int Count = 0;
+    float Speed = 0;
+    bool Flag = false;
+    std::string Label;
+    Vec2 Offset;
+    Color Tint;
+    std::vector<int> Numbers;
+    EntityRef Target;
+    Ref<HookRecorder> Recorder;
+    TemplateRef Effect;
+    AssetPath Sprite;
+
+    static void Describe(ClassTable<Settings>& t) {
+        t.Field("Count", &Settings::Count)
+            .Field("Speed", &Settings::Speed)
+            .Field("Flag", &Settings::Flag)
+            .Field("Label", &Settings::Label)
+            .Field("Offset", &Settings::Offset)
+            .Field("Tint", &Settings::Tint)
+            .Field("Numbers", &Settings::Numbers)
+            .Field("Target", &Settings::Target)
+            .Field("Recorder", &Settings::Recorder)
+            .Field("Effect", &Settings::Effect)
+            .Field("Sprite", &Settings::Sprite);
+    }
+};
+
+class SceneLoaderTest : public WorldFixture {
+  protected:
+    SceneLoaderTest() {
+        types.Register<Settings>("Settings");
+        assets.Write("sprites/dot.png", "not really a png, only its existence matters here");
+        assets.Write("templates/Spark.json", R"({"version": 1, "entity": {"name": "Spark",
+            "tag": "Effect", "children": [{"name": "Glow"}]}})");
+        assets.Write("scenes/A.json", R"({"version": 1, "entities": [{"name": "Old"}]})");
+    }
+};
+
+TEST_F(SceneLoaderTest, FieldsReferencesAndTemplatesAreSetFromTheFile) {
+    assets.Write("scenes/B.json", R"({"version": 1, "entities": [
+      {"name": "Holder", "position": [1, 2], "rotation": 30, "scale": [2, 2],
+       "components": [{"type": "Settings", "Count": 3, "Speed": 1.5, "Flag": true,
+          "Label": "hi", "Offset": [4, 5], "Tint": [1, 0, 0], "Numbers": [1, 2, 3],
+          "Target": "other", "Recorder": "other", "Effect": "templates/Spark.json",
+          "Sprite": "sprites/dot.png"}]},
+      {"name": "Other", "id": "other", "tag": "Enemy",
+       "components": [{"type": "HookRecorder", "enabled": false}]}]})");
+    World& w = MakeWorld();
+    ASSERT_TRUE(w.LoadSceneNow(1));
+    EntityRef holder = w.Find("Holder");
+    ASSERT_TRUE(holder);
+    auto* s = holder->Get<Settings>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Count, 3);
+    EXPECT_FLOAT_EQ(s->Speed, 1.5f);
+    EXPECT_TRUE(s->Flag);
+    EXPECT_EQ(s->Label, "hi");
+    EXPECT_EQ(s->Offset, (Vec2{4, 5}));
+    EXPECT_EQ(s->Tint, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(s->Numbers, (std::vector<int>{1, 2, 3}));
+    ASSERT_TRUE(s->Target);
+    EXPECT_EQ(s->Target->Tag(), "Enemy");
+    ASSERT_TRUE(s->Recorder);
+    EXPECT_FALSE(s->Recorder->IsEnabled());
+    EXPECT_EQ(s->Sprite.path, "sprites/dot.png");
+    EXPECT_FLOAT_EQ(holder->Rotation().z, 30);
+    // A template copy is a deep copy: children included, at the given place.
+    EntityRef spark = w.Instantiate(s->Effect, {3, 4, 0});
+    ASSERT_TRUE(spark);
+    EXPECT_EQ(spark->Tag(), "Effect");
+    EXPECT_TRUE(spark->FindChild("Glow"));
+    EXPECT_FLOAT_EQ(spark->Position().x, 3);
+    EntityRef second = w.Instantiate(s->Effect, {0, 0, 0}, {}, holder);
+    EXPECT_TRUE(second->Parent() == holder);
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* text;
+    const char* expected;  // a part of the log line
+};
+
+class BrokenSceneTest : public SceneLoaderTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenSceneTest, LogsOneLineAndKeepsThePreviousScene) {
+    assets.Write("scenes/B.json", GetParam().text);
+    World& w = MakeWorld();
+    ASSERT_TRUE(w.LoadSceneNow(0));
+    log.ClearCaptured();
+    ASSERT_TRUE(w.LoadScene(1));
+    Frames(1);
+    ASSERT_EQ(log.Captured().size(), 1u);
+    EXPECT_THAT(log.Captured()[0], ::testing::HasSubstr("scenes/B.json"));
+    EXPECT_THAT(log.Captured()[0], ::testing::HasSubstr(GetParam().expected));
+    EXPECT_TRUE(w.Find("Old"));
+    EXPECT_EQ(w.ActiveSceneName(), "A");
+    EXPECT_EQ(w.EntityCount(), 1u);  // nothing of the bad file is left behind
+}
+
+std::string Nested(int depth) {
+    std::string s =
+        R"({"version": 1, "entities": [{"name": "Deep", "components": [{"type": "Settings", "Numbers": )";
+    s += std::string(depth, '[') + std::string(depth, ']') + "}]}]}";
+    return s;
+}
+const std::string kTooDeep = Nested(200);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenSceneTest,
+    ::testing::Values(
+        BrokenCase{"JsonError", R"({"version": 1, "entities": [{"name": "X",)", "parse error"},
+        BrokenCase{"NoVersion", R"({"entities": []})", "needs \"version\""},
+        BrokenCase{
+            "UnknownBehaviour",
+            R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Nope"}]}]})",
+            "entity 'X': unknown component type \"Nope\""},
+        BrokenCase{
+            "UnknownField",
+            R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Settings", "Cuont": 1}]}]})",
+            "entity 'X': Settings has no field \"Cuont\""},
+        BrokenCase{
+            "WrongType",
+            R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Settings", "Count": "three"}]}]})",
+            "entity 'X': Settings.Count: expected an integer"},
+        BrokenCase{
+            "DanglingReference",
+            R"({"version": 1, "entities": [{"name": "X", "children": [{"name": "Y", "components": [{"type": "Settings", "Target": "ghost"}]}]}]})",
+            "entity 'X/Y': Settings.Target: no entity with id 'ghost'"},
+        BrokenCase{
+            "ReferenceOfWrongKind",
+            R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Settings", "Recorder": "X"}]}]})",
+            "Settings.Recorder: entity 'X' has no component"},
+        BrokenCase{
+            "MissingTemplate",
+            R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Settings", "Effect": "templates/None.json"}]}]})",
+            "does not exist"},
+        BrokenCase{
+            "AssetOutsideTheFolder",
+            R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Settings", "Sprite": "../../etc/passwd"}]}]})",
+            "leaves the assets folder"},
+        BrokenCase{"BadPlacement",
+                   R"({"version": 1, "entities": [{"name": "X", "position": [1]}]})",
+                   "\"position\": expected 2 or 3 numbers"},
+        BrokenCase{"TooDeep", kTooDeep.c_str(), "nested deeper than"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoaderTest, NamesAndIndicesOutsideTheListAreRefused) {
+    World& w = MakeWorld();
+    EXPECT_FALSE(w.LoadScene(7));
+    EXPECT_FALSE(w.LoadScene(-1));
+    EXPECT_FALSE(w.LoadScene("../scenes/A"));
+    EXPECT_FALSE(w.LoadScene("Level99"));
+    EXPECT_TRUE(log.Contains("Scene not in the scene list: ../scenes/A"));
+    EXPECT_TRUE(log.Contains("Scene index not in the scene list: 7"));
+}
+
+}  // namespace
+}  // namespace brasvel::test
