@@ -22,6 +22,7 @@
 #include "platform/Entity.h"
 #include "platform/FrameClock.h"
 #include "platform/Ids.h"
+#include "platform/PointerFrame.h"
 #include "platform/Random.h"
 #include "platform/SceneList.h"
 #include "platform/System.h"
@@ -50,6 +51,17 @@ class World {
     const std::filesystem::path& AssetsRoot() const { return assetsRoot_; }
     const SceneList& Scenes() const { return scenes_; }
     SceneList& Scenes() { return scenes_; }
+
+    // The primary pointer of this frame, filled by the input system before the frame runs.
+    const PointerFrame& Pointer() const { return pointer_; }
+    void SetPointer(const PointerFrame& p) { pointer_ = p; }
+    // Screen (window drawable) size in pixels.
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+    void SetScreenSize(int w, int h) {
+        screenWidth_ = w;
+        screenHeight_ = h;
+    }
 
     // Systems.
     void AddSystem(std::unique_ptr<System> system);
@@ -162,6 +174,8 @@ class World {
     std::filesystem::path assetsRoot_;
     PreferencesStore* prefs_ = nullptr;
     FrameClock clock_;
+    PointerFrame pointer_;
+    int screenWidth_ = 1280, screenHeight_ = 720;
     Random random_;
     SceneList scenes_;
     std::unique_ptr<SceneLoader> loader_;

@@ -1,0 +1,36 @@
+#include "platform/Camera.h"
+
+#include "platform/World.h"
+
+namespace brasvel {
+
+Camera* Camera::Main(const World& world) {
+    for (Camera* c : world.FindComponents<Camera>())
+        if (c->IsMain && c->IsLive()) return c;
+    return nullptr;
+}
+
+float Camera::Aspect() const {
+    const World& w = GetWorld();
+    return w.ScreenHeight() > 0 ? float(w.ScreenWidth()) / float(w.ScreenHeight()) : 1.0f;
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 px) const {
+    const World& w = GetWorld();
+    const float h = float(w.ScreenHeight() > 0 ? w.ScreenHeight() : 1);
+    const float unitsPerPixel = 2 * OrthographicSize / h;
+    const Vec2 centre = GetEntity().Position().XY();
+    return {centre.x + (px.x - 0.5f * float(w.ScreenWidth())) * unitsPerPixel,
+            centre.y - (px.y - 0.5f * h) * unitsPerPixel};
+}
+
+Vec2 Camera::WorldToScreen(Vec2 p) const {
+    const World& w = GetWorld();
+    const float h = float(w.ScreenHeight() > 0 ? w.ScreenHeight() : 1);
+    const float pixelsPerUnit = h / (2 * OrthographicSize);
+    const Vec2 centre = GetEntity().Position().XY();
+    return {0.5f * float(w.ScreenWidth()) + (p.x - centre.x) * pixelsPerUnit,
+            0.5f * h - (p.y - centre.y) * pixelsPerUnit};
+}
+
+}  // namespace brasvel

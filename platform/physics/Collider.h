@@ -1,0 +1,88 @@
+// Colliders: box, circle, edge and polygon shapes on an entity, solid or trigger areas, with a
+// physics material shared by name. A collider without a body (on its entity or an ancestor)
+// is static; if a behaviour moves its entity it follows, and its contacts stay continuous.
+// Contact hooks go to the behaviours of both entities when at least one side has a body.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ClassTable.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace brasvel {
+
+class Rigidbody2D;
+
+// A physics material (friction, bounciness) defined once in assets/physics/materials.json.
+struct PhysicsMaterialRef {
+    std::string name;  // empty: the default material
+    bool operator==(const PhysicsMaterialRef&) const = default;
+};
+
+template <>
+struct FieldCodec<PhysicsMaterialRef> {
+    static FieldError Read(const Json& j, PhysicsMaterialRef& out, LoadContext&) {
+        if (!j.is_string()) return "expected a physics material name";
+        out.name = j.get<std::string>();
+        return std::nullopt;
+    }
+};
+
+class Collider : public Component {
+public:
+    bool IsTrigger = false;
+    PhysicsMaterialRef Material;
+    Vec2 Offset;
+
+    void SetTrigger(bool trigger);
+    void SetMaterial(const PhysicsMaterialRef& material);
+    void SetOffset(Vec2 offset);
+    // The body this collider moves with: on its entity or the nearest ancestor; null if static.
+    Rigidbody2D* AttachedBody() const;
+
+protected:
+    template <class T>
+    static void DescribeCommon(ClassTable<T>& t) {
+        t.Field("IsTrigger", &T::IsTrigger).Field("Material", &T::Material).Field("Offset", &T::Offset);
+    }
+    void OnEnable() override;
+    void OnDisable() override;
+    // Re-creates the shape after a change of its settings.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsSystem;
+    uint64_t colliderHandle_ = 0;  // the physics world's id, 0 while none
+};
+
+class BoxCollider2D : public Collider {
+public:
+    Vec2 Size{1, 1};
+    static void Describe(ClassTable<BoxCollider2D>& t);
+    void SetSize(Vec2 size);
+};
+
+class CircleCollider2D : public Collider {
+public:
+    float Radius = 0.5f;
+    static void Describe(ClassTable<CircleCollider2D>& t);
+    void SetRadius(float radius);
+};
+
+class EdgeCollider2D : public Collider {
+public:
+    std::vector<Vec2> Points{{-0.5f, 0}, {0.5f, 0}};  // a chain of segments
+    static void Describe(ClassTable<EdgeCollider2D>& t);
+    void SetPoints(std::vector<Vec2> points);
+};
+
+class PolygonCollider2D : public Collider {
+public:
+    std::vector<Vec2> Points;  // convex, at most 8 points
+    static void Describe(ClassTable<PolygonCollider2D>& t);
+    void SetPoints(std::vector<Vec2> points);
+};
+
+}  // namespace brasvel

@@ -1,0 +1,42 @@
+// A 2D body on an entity: the physics world moves it and it drives the entity's placement.
+// Added with default settings it is dynamic with gravity scale 1. Colliders on the same
+// entity or its children belong to it.
+#pragma once
+
+#include "platform/ClassTable.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace brasvel {
+
+enum class BodyType { Dynamic = 0, Kinematic = 1 };
+
+class Rigidbody2D : public Component {
+public:
+    // Scene settings (read when the body is made).
+    BodyType Type = BodyType::Dynamic;
+    float GravityScale = 1;
+    float LinearDamping = 0;
+    float AngularDamping = 0.05f;
+    bool FixedRotation = false;
+
+    static void Describe(ClassTable<Rigidbody2D>& t);
+
+    float GetGravityScale() const;
+    void SetGravityScale(float scale);
+    Vec2 GetVelocity() const;
+    void SetVelocity(Vec2 v);
+    float GetAngularVelocity() const;  // degrees per second
+    void SetAngularVelocity(float degreesPerSecond);
+    void AddImpulse(Vec2 impulse);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsSystem;
+    uint64_t bodyHandle_ = 0;  // the physics world's id of the body, 0 while none
+};
+
+}  // namespace brasvel

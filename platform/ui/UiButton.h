@@ -1,0 +1,74 @@
+// A UI button: a press that starts and ends over it (while interactable) calls each of its
+// bindings: a named operation of a component on a target entity, with no argument or one
+// integer or string argument stored in the scene. Presses over a control go to it first and
+// do not reach the entities below. The image on the same entity is tinted by state.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ClassTable.h"
+#include "platform/Component.h"
+#include "platform/Refs.h"
+
+namespace brasvel {
+
+// {"target": "<entity id>", "component": "LevelSelector", "operation": "GoToLevel", "arg": 3}
+struct UiCall {
+    EntityRef target;
+    std::string component;
+    std::string operation;
+    MethodArg arg;
+};
+
+template <>
+struct FieldCodec<UiCall> {
+    static FieldError Read(const Json& j, UiCall& out, LoadContext& ctx) {
+        if (!j.is_object() || !j.contains("target") || !j.contains("component") ||
+            !j.contains("operation"))
+            return "a call needs \"target\", \"component\" and \"operation\"";
+        if (auto err = FieldCodec<EntityRef>::Read(j["target"], out.target, ctx)) return err;
+        if (!j["component"].is_string() || !j["operation"].is_string())
+            return "a call's component and operation are names";
+        out.component = j["component"].get<std::string>();
+        out.operation = j["operation"].get<std::string>();
+        if (!j.contains("arg") || j["arg"].is_null())
+            out.arg = std::monostate{};
+        else if (j["arg"].is_number_integer())
+            out.arg = j["arg"].get<int>();
+        else if (j["arg"].is_string())
+            out.arg = j["arg"].get<std::string>();
+        else
+            return "a call's argument is an integer or a string";
+        return std::nullopt;
+    }
+};
+
+class UiButton : public Component {
+public:
+    bool Interactable = true;
+    Color NormalColor = colors::White;
+    Color PressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    std::vector<UiCall> OnClick;
+
+    static void Describe(ClassTable<UiButton>& t) {
+        t.Field("Interactable", &UiButton::Interactable)
+            .Field("NormalColor", &UiButton::NormalColor)
+            .Field("PressedColor", &UiButton::PressedColor)
+            .Field("DisabledColor", &UiButton::DisabledColor)
+            .Field("OnClick", &UiButton::OnClick);
+    }
+
+    bool IsInteractable() const { return Interactable; }
+    void SetInteractable(bool on) { Interactable = on; }
+    bool IsPressed() const { return pressed_; }
+    // Runs the bindings as a click would (tests, keyboard).
+    void Click();
+
+private:
+    friend class UiSystem;
+    bool pressed_ = false;
+};
+
+}  // namespace brasvel

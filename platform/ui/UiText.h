@@ -1,0 +1,30 @@
+// A UI text label drawn with a TrueType font inside its UiRect.
+#pragma once
+
+#include <string>
+
+#include "platform/ClassTable.h"
+#include "platform/Component.h"
+
+namespace brasvel {
+
+enum class TextAlign { Left = 0, Center = 1, Right = 2 };
+
+class UiText : public Component {
+public:
+    std::string Text;
+    int FontSize = 32;  // reference pixels
+    bool Bold = false;
+    Color Tint = colors::White;
+    TextAlign Align = TextAlign::Center;
+
+    static void Describe(ClassTable<UiText>& t) {
+        t.Field("Text", &UiText::Text)
+            .Field("FontSize", &UiText::FontSize)
+            .Field("Bold", &UiText::Bold)
+            .Field("Color", &UiText::Tint)
+            .Field("Align", &UiText::Align);
+    }
+};
+
+}  // namespace brasvel
