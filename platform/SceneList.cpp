@@ -15,6 +15,11 @@ bool IsPlainName(const std::string& name) {
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
     return true;
 }
+bool IndexIn(const std::vector<std::string>& names, const std::string& name) {
+    for (auto& n : names)
+        if (n == name) return true;
+    return false;
+}
 }  // namespace
 
 bool SceneList::Load(const std::filesystem::path& assetsRoot, Logger& log) {
@@ -29,15 +34,25 @@ bool SceneList::Load(const std::filesystem::path& assetsRoot, Logger& log) {
         log.Write("Scene list unreadable: " + path.string());
         return false;
     }
-    std::vector<std::string> names;
+    std::vector<std::string> names, files;
     for (auto& n : j["scenes"]) {
-        if (!n.is_string() || !IsPlainName(n.get<std::string>())) {
-            log.Write("Scene list has a bad name: " + path.string());
+        std::string name, file;
+        if (n.is_string()) {
+            name = file = n.get<std::string>();
+        } else if (n.is_object() && n.value("name", nlohmann::json()).is_string() &&
+                   n.value("file", nlohmann::json()).is_string()) {
+            name = n["name"].get<std::string>();
+            file = n["file"].get<std::string>();
+        }
+        if (!IsPlainName(name) || !IsPlainName(file) || IndexIn(names, name)) {
+            log.Write("Scene list has a bad or repeated name: " + path.string());
             return false;
         }
-        names.push_back(n.get<std::string>());
+        names.push_back(std::move(name));
+        files.push_back(std::move(file));
     }
     names_ = std::move(names);
+    files_ = std::move(files);
     return true;
 }
 

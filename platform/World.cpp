@@ -598,7 +598,7 @@ bool World::LoadSceneNow(int index) {
 }
 
 bool World::SwapScene(int index) {
-    const std::string file = SceneList::FileOf(*scenes_.NameAt(index));
+    const std::string file = scenes_.FileAt(index);
     std::string error;
     std::vector<ObjectId> roots;
     if (!loader_->InstantiateSceneFile(file, roots, error)) {

@@ -156,6 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"TooDeep", kTooDeep.c_str(), "nested deeper than"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SceneLoaderTest, ListedScenesMayShareAFile) {
+    assets.Write("scenes/scenes.json",
+                 R"({"version": 1, "scenes": ["A", {"name": "Level04", "file": "A"}]})");
+    World& w = MakeWorld();
+    ASSERT_TRUE(w.LoadSceneNow(1));
+    EXPECT_EQ(w.ActiveSceneName(), "Level04");
+    EXPECT_TRUE(w.Find("Old"));
+}
+
 TEST_F(SceneLoaderTest, NamesAndIndicesOutsideTheListAreRefused) {
     World& w = MakeWorld();
     EXPECT_FALSE(w.LoadScene(7));
