@@ -1,9 +1,13 @@
 #include "app/GameSetup.h"
 
+#include "menus/BackToMenuHelper.h"
+#include "menus/LoadingScreen.h"
+
 namespace brasvel {
 
 void RegisterGameTypes(TypeRegistry& types) {
-    (void)types;
+    types.Register<BackToMenuHelper>("BackToMenuHelper");
+    types.Register<LoadingScreen>("LoadingScreen");
 }
 
 }  // namespace brasvel

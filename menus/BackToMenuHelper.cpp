@@ -1,0 +1,25 @@
+#include "menus/BackToMenuHelper.h"
+
+#include "platform/Entity.h"
+
+namespace brasvel {
+
+namespace {
+void SetPanelActive(const EntityRef& panel, bool active) {
+    if (panel) panel->SetActive(active);
+}
+}  // namespace
+
+void BackToMenuHelper::OnFirstFrame() {
+    if (StartedPlaying) {
+        SetPanelActive(LoadingScreenPanel, false);
+        SetPanelActive(MainMenuPanel, false);
+        SetPanelActive(ChaptersSelectPanel, true);
+    } else {
+        // The chapter panel keeps whatever state the scene gave it.
+        SetPanelActive(LoadingScreenPanel, true);
+        SetPanelActive(MainMenuPanel, true);
+    }
+}
+
+}  // namespace brasvel

@@ -1,0 +1,52 @@
+// One level button of the level-select panels: opens or locks itself from the saved progress
+// on its first frame, and starts the fade-then-load transition into a level. Its handlers also
+// serve the other navigation buttons (restart a level, back to the menu).
+// Sits on the button's entity, which carries the UiButton and the UiImage it changes.
+#pragma once
+
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
+#include "platform/ui/Animator.h"
+
+namespace brasvel {
+
+class LevelSelector : public Behaviour {
+  public:
+    // The level number of this button (1..45); the star record reader matches entries by it.
+    int ButtonId = 0;
+    Ref<Animator> TransitionAnimator;  // optional screen fade, fired before a level loads
+    AssetPath LockedNormalSprite;
+    AssetPath UnlockedSprite;
+
+    static void Describe(ClassTable<LevelSelector>& t) {
+        t.Field("ButtonId", &LevelSelector::ButtonId)
+            .Field("TransitionAnimator", &LevelSelector::TransitionAnimator)
+            .Field("LockedNormalSprite", &LevelSelector::LockedNormalSprite)
+            .Field("UnlockedSprite", &LevelSelector::UnlockedSprite)
+            .Method("GoToLevel", &LevelSelector::GoToLevel)
+            .Method("ResetCurrentLevel", &LevelSelector::ResetCurrentLevel)
+            .Method("GoToMainMenu", &LevelSelector::GoToMainMenu)
+            .Routine("LoadLevel", &LevelSelector::LoadLevel);
+    }
+
+    void OnFirstFrame() override;
+
+    // Plays the fade, then loads the named scene half a second (scaled) later.
+    void GoToLevel(const std::string& levelName);
+    // Loads the named scene at once.
+    void ResetCurrentLevel(const std::string& levelToResetName);
+    // Loads the menu scene at once.
+    void GoToMainMenu();
+
+    Task LoadLevel();
+
+  private:
+    std::string _loadingSceneName = "MainMenu";
+    std::string _sceneToLoadName;
+    int _maxLevelReached = 0;
+};
+
+}  // namespace brasvel
