@@ -1,0 +1,33 @@
+// Crash-safe whole-file replace and whole-file read. A save writes a temporary file next to the
+// target, syncs it, renames it over the target and syncs the folder, so a crash or power loss at
+// any moment leaves either the old or the new content, never a torn file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace brasvel {
+
+// Replaces `target` with `bytes`. On failure returns false, puts a short reason in `error` (when
+// given), removes its temporary file and leaves the old target as it was. A true result means the
+// new content is on disk. A new file gets mode 0600; a replaced file keeps its mode.
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         std::string* error = nullptr);
+
+// The whole content of `path`, or nullopt when it cannot be read; `error` (when given) then tells
+// why, so that a missing file (std::errc::no_such_file_or_directory) can be told apart from one
+// that exists but cannot be read. A file above `maxBytes` fails with std::errc::file_too_large.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::error_code* error = nullptr,
+                                         size_t maxBytes = SIZE_MAX);
+
+// Removes the temporary files that a writer killed before its rename left next to `target`.
+// Returns how many it removed. Call it only while no other writer of `target` is running.
+int RemoveLeftoverTempFiles(const std::filesystem::path& target);
+
+}  // namespace brasvel
