@@ -10,6 +10,7 @@ struct PointerFrame {
     bool held = false;      // down during this frame (also in the frame of the press)
     bool wentUp = false;    // released this frame
     Vec2 position;          // screen pixels, origin top-left, y down
+    bool overUi = false;    // the press of this frame went to a UI control (set by the UI)
 };
 
 }  // namespace brasvel
