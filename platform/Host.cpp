@@ -54,6 +54,7 @@ bool Host::Init(const RegisterTypes& registerGameTypes) {
     if (registerGameTypes) registerGameTypes(types_);
     world_ = std::make_unique<World>(log_, types_, assetsDir_);
     world_->SetPrefs(prefs_.get());
+    world_->SetDataDir(dataDir_);
     if (!world_->Scenes().Load(assetsDir_, log_)) return false;
 
     int first = 0;

@@ -175,6 +175,21 @@ EntityRef World::Instantiate(const TemplateRef& tmpl, Vec3 position, Vec3 rotati
     return e->Ref();
 }
 
+EntityRef World::InstantiateLocal(const TemplateRef& tmpl, EntityRef parentRef) {
+    if (!tmpl) return {};
+    Entity* parent = parentRef.Get();
+    std::string error;
+    Entity* e = loader_->InstantiateTemplate(*tmpl.data, parent, error);
+    if (!e) {
+        log_.Write(error);
+        return {};
+    }
+    e->PlacementChanged();
+    e->staged_ = false;
+    UpdateActive(*e, parent ? parent->activeInHierarchy_ : true);
+    return e->Ref();
+}
+
 // ---- Activation and lifecycle ---------------------------------------------------------------
 
 void World::UpdateActive(Entity& e, bool parentActive) {

@@ -49,6 +49,9 @@ class World {
     TypeRegistry& Types() const { return types_; }
     Random& Rand() { return random_; }
     const std::filesystem::path& AssetsRoot() const { return assetsRoot_; }
+    // The application's persistent data folder (saved files); empty until the host sets it.
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+    void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
     const SceneList& Scenes() const { return scenes_; }
     SceneList& Scenes() { return scenes_; }
 
@@ -96,6 +99,8 @@ class World {
     EntityRef Instantiate(const TemplateRef& tmpl, Vec3 position, Vec3 rotation = {},
                           EntityRef parent = {});
     EntityRef Instantiate(const TemplateRef& tmpl) { return Instantiate(tmpl, {}, {}, {}); }
+    // Copies a template under `parent`, keeping the template's own placement as its local one.
+    EntityRef InstantiateLocal(const TemplateRef& tmpl, EntityRef parent);
     // The entity's root survives every later scene load.
     void MarkSurvivesSceneLoad(Entity& entity);
 
@@ -172,6 +177,7 @@ class World {
     Logger& log_;
     TypeRegistry& types_;
     std::filesystem::path assetsRoot_;
+    std::filesystem::path dataDir_;
     PreferencesStore* prefs_ = nullptr;
     FrameClock clock_;
     PointerFrame pointer_;
