@@ -1,0 +1,57 @@
+// Opens the chapter buttons of the chapter-select panel by progress: Egypt, Japan and Industrial
+// at 25, 50 and 75 total stars, Challenges at 3000 coins (remembered once reached, since coins
+// get spent). Recomputed every frame from the store; nothing here ever locks a button again.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
+#include "platform/ui/UiButton.h"
+
+namespace brasvel {
+
+class ChaptersUnlockManager : public Behaviour {
+  private:
+    int _totalNrOfStars = 0;
+    int _totalNrOfCoins = 0;
+    int _unlockedChallenges = 0;  // as read on the first frame
+
+  public:
+    // Locked (not interactable) in the scene until opened; all eight must be set.
+    Ref<UiButton> EgyptButton;
+    Ref<UiButton> JapanButton;
+    Ref<UiButton> IndustrialButton;
+    Ref<UiButton> ChallengesButton;
+    // The requirement badges on a closed chapter button.
+    EntityRef EgyptRequiredContainer;
+    EntityRef JapanRequiredContainer;
+    EntityRef IndustrialRequiredContainer;
+    EntityRef ChallengesRequiredContainer;
+
+    static void Describe(ClassTable<ChaptersUnlockManager>& t) {
+        using C = ChaptersUnlockManager;
+        t.Field("EgyptButton", &C::EgyptButton)
+            .Field("JapanButton", &C::JapanButton)
+            .Field("IndustrialButton", &C::IndustrialButton)
+            .Field("ChallengesButton", &C::ChallengesButton)
+            .Field("EgyptRequiredContainer", &C::EgyptRequiredContainer)
+            .Field("JapanRequiredContainer", &C::JapanRequiredContainer)
+            .Field("IndustrialRequiredContainer", &C::IndustrialRequiredContainer)
+            .Field("ChallengesRequiredContainer", &C::ChallengesRequiredContainer);
+    }
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    static constexpr int kEgyptStars = 25;
+    static constexpr int kJapanStars = 50;
+    static constexpr int kIndustrialStars = 75;
+    static constexpr int kChallengesCoins = 3000;
+
+  private:
+    // Makes the button interactable and hides its badge; throws when either is
+    // unset.
+    static void Open(const Ref<UiButton>& button, const EntityRef& container);
+};
+
+}  // namespace brasvel

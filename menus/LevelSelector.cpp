@@ -1,0 +1,34 @@
+#include "menus/LevelSelector.h"
+
+#include <stdexcept>
+
+#include "frame/PrefKeys.h"
+#include "platform/Entity.h"
+#include "platform/PreferencesStore.h"
+#include "platform/World.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+
+namespace brasvel {
+
+void LevelSelector::OnFirstFrame() {
+    // Default 1: on a fresh install level 1 is the only open one.
+    _maxLevelReached = Prefs().GetInt(PrefKeys::MaxLevelReached, 1);
+    auto* button = GetEntity().Get<UiButton>();
+    if (!button) throw std::runtime_error("a level button needs a UiButton on its entity");
+    const bool open = _maxLevelReached >= ButtonId;
+    button->SetInteractable(open);
+    auto* image = GetEntity().Get<UiImage>();
+    if (!image) throw std::runtime_error("a level button needs a UiImage on its entity");
+    image->SetSprite(open ? UnlockedSprite : LockedNormalSprite);
+}
+
+void LevelSelector::ResetCurrentLevel(const std::string& levelToResetName) {
+    GetWorld().LoadScene(levelToResetName);
+}
+
+void LevelSelector::GoToMainMenu() {
+    GetWorld().LoadScene(_loadingSceneName);
+}
+
+}  // namespace brasvel
