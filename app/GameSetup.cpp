@@ -1,13 +1,42 @@
 #include "app/GameSetup.h"
 
+#include <memory>
+#include <string_view>
+
+#include "frame/AchievementIds.h"
+#include "frame/GameServicesManager.h"
+#include "frame/ReportAchievementsManager.h"
+#include "frame/ReportLeaderboardNrStarsGained.h"
 #include "menus/BackToMenuHelper.h"
 #include "menus/LoadingScreen.h"
+#include "platform/Host.h"
+#include "platform/World.h"
+#include "platform/services/LocalGameServices.h"
 
 namespace brasvel {
 
 void RegisterGameTypes(TypeRegistry& types) {
+    types.Register<GameServicesManager>("GameServicesManager");
+    types.Register<ReportAchievementsManager>("ReportAchievementsManager");
+    types.Register<ReportLeaderboardNrStarsGained>("ReportLeaderboardNrStarsGained");
     types.Register<BackToMenuHelper>("BackToMenuHelper");
     types.Register<LoadingScreen>("LoadingScreen");
+}
+
+void InstallGameServices(Host& host) {
+    auto ids = AchievementIds::Load(host.AssetsDir(), host.Log());
+    LocalGameServices::Options options;
+    options.dataDir = host.DataDir();
+    // Headless runs and replays must see sign-in in the same frame every time.
+    options.signInOnWorker = !host.Options().headless;
+    for (std::string_view key : AchievementIds::kAll) {
+        auto& catalogue =
+            AchievementIds::IsLeaderboard(key) ? options.leaderboards : options.achievements;
+        catalogue.push_back({ids->Identifier(key), AchievementIds::DisplayName(key)});
+    }
+    World& world = host.GetWorld();
+    world.AddSystem(std::move(ids));
+    world.AddSystem(std::make_unique<LocalGameServices>(std::move(options), host.Log()));
 }
 
 }  // namespace brasvel

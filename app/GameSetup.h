@@ -1,10 +1,17 @@
-// Registers every component and behaviour class that the game's scene files may name.
+// The game's set-up: every component and behaviour class that scene files may name, and the
+// game's own systems in a started host.
 #pragma once
 
 #include "platform/ClassTable.h"
 
 namespace brasvel {
 
+class Host;
+
 void RegisterGameTypes(TypeRegistry& types);
+
+// Adds the achievement identifiers (from the deployment configuration) and the local game
+// service to a host's World. Call after Host::Init and before the first frame.
+void InstallGameServices(Host& host);
 
 }  // namespace brasvel

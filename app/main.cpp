@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
     }
     Host host(options);
     if (!host.Init(RegisterGameTypes)) return 1;
+    InstallGameServices(host);
     return host.Run();
 }

@@ -1,0 +1,18 @@
+// The button behaviour that opens the game service's achievements screen.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+
+namespace brasvel {
+
+class ReportAchievementsManager : public Behaviour {
+  public:
+    static void Describe(ClassTable<ReportAchievementsManager>& t) {
+        t.Method("ShowAchievements", &ReportAchievementsManager::ShowAchievements);
+    }
+
+    void ShowAchievements();
+};
+
+}  // namespace brasvel

@@ -1,0 +1,267 @@
+#include "platform/services/LocalGameServices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <system_error>
+
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
+
+namespace brasvel {
+
+LocalGameServices::LocalGameServices(Options options, Logger& log)
+    : options_(std::move(options)), log_(log), file_(options_.dataDir / kFileName) {
+    Load();
+}
+
+LocalGameServices::~LocalGameServices() {
+    // The worker posts into this object: stop it before anything else goes.
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
+}
+
+void LocalGameServices::Initialize(const GameServicesConfig& config) {
+    config_ = config;
+    initialized_ = true;
+}
+
+void LocalGameServices::Activate() {
+    if (!initialized_) {
+        log_.Write("Game services: activated before initialisation, ignored");
+        return;
+    }
+    active_ = true;
+}
+
+void LocalGameServices::Authenticate(ResultCallback done) {
+    if (!active_) {
+        PostResult(std::move(done), false);
+        return;
+    }
+    if (authenticated_) {
+        PostResult(std::move(done), true);
+        return;
+    }
+    waitingForSignIn_.push_back(std::move(done));
+    if (signInRunning_) return;
+    signInRunning_ = true;
+    if (!options_.signInOnWorker) {
+        Post([this] { FinishSignIn(true); });
+        return;
+    }
+    // A finished worker is joined by the assignment; a running one cannot exist here.
+    worker_ = std::jthread([this, delay = options_.signInDelay](std::stop_token stop) {
+        std::mutex m;
+        std::condition_variable_any wake;
+        std::unique_lock lock(m);
+        wake.wait_for(lock, stop, delay, [] { return false; });
+        if (stop.stop_requested()) return;
+        Post([this] { FinishSignIn(true); });
+    });
+}
+
+void LocalGameServices::FinishSignIn(bool success) {
+    signInRunning_ = false;
+    authenticated_ = success;
+    std::vector<ResultCallback> waiting;
+    waiting.swap(waitingForSignIn_);
+    for (auto& done : waiting)
+        if (done) RunGuarded([&] { done(success); });
+}
+
+bool LocalGameServices::Knows(const std::vector<Entry>& catalogue, std::string_view id) {
+    return std::any_of(catalogue.begin(), catalogue.end(),
+                       [&](const Entry& e) { return e.id == id; });
+}
+
+void LocalGameServices::ReportProgress(const std::string& achievementId, double progress,
+                                       ResultCallback done) {
+    if (!active_ || !authenticated_) {
+        PostResult(std::move(done), false);
+        return;
+    }
+    if (!Knows(options_.achievements, achievementId)) {
+        log_.Write("Game services: unknown achievement " + achievementId);
+        PostResult(std::move(done), false);
+        return;
+    }
+    if (!std::isfinite(progress)) {
+        PostResult(std::move(done), false);
+        return;
+    }
+    progress = std::clamp(progress, 0.0, 100.0);
+    auto it = progress_.find(achievementId);
+    bool ok = true;
+    // Progress never goes back, and an unchanged record is not written again.
+    if (it == progress_.end() || progress > it->second) {
+        progress_[achievementId] = progress;
+        ok = Save();
+    }
+    PostResult(std::move(done), ok);
+}
+
+void LocalGameServices::ReportScore(int64_t score, const std::string& leaderboardId,
+                                    ResultCallback done) {
+    if (!active_ || !authenticated_) {
+        PostResult(std::move(done), false);
+        return;
+    }
+    if (!Knows(options_.leaderboards, leaderboardId)) {
+        log_.Write("Game services: unknown leaderboard " + leaderboardId);
+        PostResult(std::move(done), false);
+        return;
+    }
+    auto it = best_.find(leaderboardId);
+    bool ok = true;
+    // A leaderboard keeps the best score: a lower one is accepted and changes nothing.
+    if (it == best_.end() || score > it->second) {
+        best_[leaderboardId] = score;
+        ok = Save();
+    }
+    PostResult(std::move(done), ok);
+}
+
+void LocalGameServices::ShowAchievementsUI() {
+    if (active_) screen_ = Screen::Achievements;
+}
+
+void LocalGameServices::ShowLeaderboardUI() {
+    if (active_) screen_ = Screen::Leaderboard;
+}
+
+std::vector<GameServices::AchievementView> LocalGameServices::Achievements() const {
+    std::vector<AchievementView> out;
+    out.reserve(options_.achievements.size());
+    for (const Entry& e : options_.achievements) {
+        AchievementView v{e.id, e.name, 0, false};
+        if (auto it = progress_.find(e.id); it != progress_.end()) {
+            v.progress = it->second;
+            v.unlocked = it->second >= 100.0;
+        }
+        out.push_back(std::move(v));
+    }
+    return out;
+}
+
+std::vector<GameServices::LeaderboardView> LocalGameServices::Leaderboards() const {
+    std::vector<LeaderboardView> out;
+    for (const Entry& e : options_.leaderboards) out.push_back({e.id, e.name, BestScore(e.id)});
+    return out;
+}
+
+std::optional<int64_t> LocalGameServices::BestScore(std::string_view leaderboardId) const {
+    auto it = best_.find(leaderboardId);
+    if (it == best_.end()) return std::nullopt;
+    return it->second;
+}
+
+void LocalGameServices::Post(std::function<void()> fn) {
+    std::lock_guard lock(readyMutex_);
+    ready_.push_back(std::move(fn));
+}
+
+void LocalGameServices::PostResult(ResultCallback done, bool success) {
+    if (!done) return;
+    Post([done = std::move(done), success] { done(success); });
+}
+
+void LocalGameServices::RunGuarded(const std::function<void()>& fn) {
+    // One failing handler must not take the others' results with it.
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        log_.Write(std::string("Game services: a result handler failed: ") + e.what());
+    }
+}
+
+int LocalGameServices::PumpCallbacks() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(readyMutex_);
+        batch.swap(ready_);
+    }
+    for (auto& fn : batch) RunGuarded(fn);
+    return static_cast<int>(batch.size());
+}
+
+void LocalGameServices::WaitForBackgroundWork() {
+    if (worker_.joinable()) worker_.join();
+}
+
+void LocalGameServices::Load() {
+    std::error_code readError;
+    std::optional<std::string> text = ReadWholeFile(file_, &readError);
+    if (!text) {
+        if (readError == std::errc::no_such_file_or_directory) return;  // a fresh install
+        saveRefused_ = true;
+        log_.Write("Game services: cannot read " + file_.string() + ": " + readError.message() +
+                   "; it will not be replaced");
+        return;
+    }
+    std::map<std::string, double, std::less<>> progress;
+    std::map<std::string, int64_t, std::less<>> best;
+    auto parse = [&]() -> std::string {
+        std::string error;
+        std::optional<Json> j = SceneLoader::ParseBounded(*text, error);
+        if (!j) return error;
+        if (!j->is_object()) return "not a JSON object";
+        auto v = j->find("version");
+        if (v == j->end() || !v->is_number_integer() || v->get<int>() != kFormatVersion)
+            return "not a version " + std::to_string(kFormatVersion) + " record";
+        auto a = j->find("achievements");
+        auto l = j->find("leaderboards");
+        if (a == j->end() || !a->is_object() || l == j->end() || !l->is_object())
+            return "no achievements or leaderboards";
+        for (auto& [id, value] : a->items()) {
+            if (!value.is_number() || !std::isfinite(value.get<double>()))
+                return "bad progress for " + id;
+            progress[id] = std::clamp(value.get<double>(), 0.0, 100.0);
+        }
+        for (auto& [id, value] : l->items()) {
+            if (!value.is_number_integer()) return "bad score for " + id;
+            best[id] = value.get<int64_t>();
+        }
+        return {};
+    };
+    const std::string problem = parse();
+    if (problem.empty()) {
+        progress_ = std::move(progress);
+        best_ = std::move(best);
+        return;
+    }
+    // Keep the damaged record for a look later; the service starts empty.
+    std::filesystem::path aside = file_;
+    aside += ".bad";
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        saveRefused_ = true;
+        log_.Write("Game services: " + file_.string() + " is damaged (" + problem +
+                   ") and cannot be set aside; it will not be replaced");
+    } else {
+        log_.Write("Game services: " + file_.string() + " is damaged (" + problem +
+                   "); set aside as " + aside.filename().string());
+    }
+}
+
+bool LocalGameServices::Save() {
+    if (saveRefused_) return false;
+    Json j = {{"version", kFormatVersion},
+              {"achievements", Json::object()},
+              {"leaderboards", Json::object()}};
+    for (auto& [id, p] : progress_) j["achievements"][id] = p;
+    for (auto& [id, s] : best_) j["leaderboards"][id] = s;
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    std::string error;
+    if (WriteFileAtomically(file_, j.dump(2) + "\n", &error)) return true;
+    log_.Write("Game services: cannot save " + file_.string() + ": " + error);
+    return false;
+}
+
+}  // namespace brasvel

@@ -1,0 +1,227 @@
+// The game-services wrapper: one sign-in per run, achievements always reported, the leaderboard
+// only after sign-in, and results reaching the game only on the main thread.
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "frame/AchievementIds.h"
+#include "frame/GameServicesManager.h"
+#include "frame/PrefKeys.h"
+#include "frame/ReportAchievementsManager.h"
+#include "frame/ReportLeaderboardNrStarsGained.h"
+#include "platform/PreferencesStore.h"
+#include "platform/services/LocalGameServices.h"
+#include "tests/frame/FakeGameServices.h"
+#include "tests/platform/WorldTestSupport.h"
+
+namespace brasvel::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class GameServicesManagerTest : public WorldFixture {
+  protected:
+    GameServicesManagerTest() : prefs(log) {
+        GameServicesManager::SignedIn = false;
+        types.Register<GameServicesManager>("GameServicesManager");
+        types.Register<ReportLeaderboardNrStarsGained>("ReportLeaderboardNrStarsGained");
+        types.Register<ReportAchievementsManager>("ReportAchievementsManager");
+        // Scene A starts the services, as the menu scene does; B holds only the reporter.
+        assets.Write("scenes/A.json", R"({"version": 1, "entities": [
+            {"name": "Services", "components": [{"type": "GameServicesManager"}]},
+            {"name": "Stars", "components": [{"type": "ReportLeaderboardNrStarsGained"}]}]})");
+        assets.Write("scenes/B.json", R"({"version": 1, "entities": [
+            {"name": "Stars", "components": [{"type": "ReportLeaderboardNrStarsGained"}]}]})");
+        MakeWorld();
+        prefs.Open(data.Path());
+        world->SetPrefs(&prefs);
+        auto owned = std::make_unique<FakeGameServices>();
+        sdk = owned.get();
+        world->AddSystem(std::move(owned));
+    }
+    ~GameServicesManagerTest() override { GameServicesManager::SignedIn = false; }
+
+    void Load(int scene) {
+        ASSERT_TRUE(world->LoadSceneNow(scene));
+        Frames(1);
+    }
+    std::vector<std::string> SignInLines() const {
+        std::vector<std::string> out;
+        for (auto& l : log.Captured())
+            if (l.find("ign") != std::string::npos) out.push_back(l);
+        return out;
+    }
+
+    TempDir data;
+    PreferencesStore prefs;
+    FakeGameServices* sdk = nullptr;
+};
+
+TEST_F(GameServicesManagerTest, FirstStartConfiguresActivatesAndSignsInWhateverTheOutcome) {
+    for (bool success : {true, false}) {
+        SCOPED_TRACE(success);
+        GameServicesManager::SignedIn = false;
+        log.ClearCaptured();
+        sdk->authenticateCalls = 0;
+        Load(0);
+        EXPECT_EQ(sdk->authenticateCalls, 1);
+        EXPECT_THAT(SignInLines(), ElementsAre("Trying to sign in 1!", "Trying to sign in 2!"));
+        EXPECT_FALSE(GameServicesManager::SignedIn);  // not until the SDK calls back
+
+        sdk->CompleteSignIn(success);
+        EXPECT_TRUE(GameServicesManager::SignedIn);
+        EXPECT_THAT(SignInLines(),
+                    ElementsAre("Trying to sign in 1!", "Trying to sign in 2!", "Signed in!"));
+    }
+    EXPECT_EQ(sdk->initializeCalls, 2);
+    EXPECT_EQ(sdk->activateCalls, 2);
+}
+
+TEST_F(GameServicesManagerTest, ASecondStartInTheRunActivatesAgainButDoesNotSignIn) {
+    Load(0);
+    sdk->CompleteSignIn(true);
+    log.ClearCaptured();
+
+    world->LoadScene(0);  // the menu scene loaded again
+    Frames(2);
+    EXPECT_EQ(sdk->initializeCalls, 2);
+    EXPECT_EQ(sdk->activateCalls, 2);
+    EXPECT_EQ(sdk->authenticateCalls, 1);
+    EXPECT_THAT(SignInLines(), IsEmpty());
+}
+
+TEST_F(GameServicesManagerTest, ARestartBeforeTheFirstSignInCompletesAsksAgain) {
+    // The flag is only set by the completion, so this start still asks; the SDK gets both
+    // requests and both completions set the same flag.
+    Load(0);
+    world->LoadScene(0);
+    Frames(2);
+    EXPECT_EQ(sdk->authenticateCalls, 2);
+    sdk->CompleteSignIn(true);
+    EXPECT_EQ(log.Count("Signed in!"), 2);
+    world->LoadScene(0);
+    Frames(2);
+    EXPECT_EQ(sdk->authenticateCalls, 2);
+}
+
+TEST_F(GameServicesManagerTest, LeaderboardIsSentOnlyByReportersStartedAfterSignIn) {
+    prefs.SetInt(PrefKeys::TotalNumberOfStars, 37);
+    Load(0);  // the reporter starts in the same load as the sign-in: dropped
+    EXPECT_THAT(sdk->scoreReports, IsEmpty());
+
+    sdk->CompleteSignIn(false);
+    world->LoadScene(1);
+    Frames(2);
+    ASSERT_EQ(sdk->scoreReports.size(), 1u);
+    EXPECT_EQ(sdk->scoreReports[0].score, 37);
+    EXPECT_EQ(sdk->scoreReports[0].leaderboardId, "leaderboard_nr_stars_gained");
+    Frames(5);  // once per start, not per frame
+    EXPECT_EQ(sdk->scoreReports.size(), 1u);
+}
+
+TEST_F(GameServicesManagerTest, LeaderboardWhileNotSignedInMakesNoCallAndWidensTheScore) {
+    GameServicesManager::AddNrStarsToLeaderboard(*world,
+                                                 AchievementIds::leaderboard_nr_stars_gained, 135);
+    EXPECT_THAT(sdk->scoreReports, IsEmpty());
+    GameServicesManager::SignedIn = true;
+    GameServicesManager::AddNrStarsToLeaderboard(*world, "board", -5);
+    ASSERT_EQ(sdk->scoreReports.size(), 1u);
+    EXPECT_EQ(sdk->scoreReports[0].score, int64_t{-5});
+    sdk->CompleteReports(true);  // the callback does nothing
+    EXPECT_EQ(log.Captured().size(), 0u);
+}
+
+TEST_F(GameServicesManagerTest, UnlockAchievementAlwaysReachesTheSdkAndLogsEveryOutcome) {
+    ASSERT_FALSE(GameServicesManager::SignedIn);
+    GameServicesManager::UnlockAchievement(*world, AchievementIds::achievement_achievement_newbie);
+    GameServicesManager::UnlockAchievement(*world, AchievementIds::achievement_achievement_newbie);
+    ASSERT_EQ(sdk->progressReports.size(), 2u);  // no memory of earlier reports
+    EXPECT_EQ(sdk->progressReports[0].id, "achievement_achievement_newbie");
+    EXPECT_EQ(sdk->progressReports[0].progress, 100.0);
+    EXPECT_FALSE(log.Contains("Success Achi Id: achievement_achievement_newbie"));
+
+    sdk->CompleteReports(false);
+    EXPECT_EQ(log.Count("Success Achi Id: achievement_achievement_newbie"), 2);
+}
+
+TEST_F(GameServicesManagerTest, KeysAreSentAsTheConfiguredIdentifiers) {
+    assets.Write("config/game_services.json",
+                 R"({"version": 1, "ids": {"achievement_achievement_star": "CgkIabcdefghEAIQCQ",
+                                           "leaderboard_nr_stars_gained": "CgkIabcdefghEAIQZZ"}})");
+    world->AddSystem(AchievementIds::Load(assets.Path(), log));
+    GameServicesManager::SignedIn = true;
+    GameServicesManager::UnlockAchievement(*world, AchievementIds::achievement_achievement_star);
+    GameServicesManager::AddNrStarsToLeaderboard(*world,
+                                                 AchievementIds::leaderboard_nr_stars_gained, 9);
+    ASSERT_EQ(sdk->progressReports.size(), 1u);
+    EXPECT_EQ(sdk->progressReports[0].id, "CgkIabcdefghEAIQCQ");
+    EXPECT_EQ(sdk->scoreReports.at(0).leaderboardId, "CgkIabcdefghEAIQZZ");
+    sdk->CompleteReports(true);
+    EXPECT_TRUE(log.Contains("Success Achi Id: CgkIabcdefghEAIQCQ"));
+}
+
+TEST_F(GameServicesManagerTest, ButtonsOpenTheServiceScreens) {
+    Load(1);
+    auto* reporter = world->FindComponent<ReportLeaderboardNrStarsGained>();
+    ASSERT_NE(reporter, nullptr);
+    EXPECT_TRUE(world->CallOperation(*reporter, "ShowLeaderboard", {}));
+    EXPECT_EQ(sdk->screen, GameServices::Screen::Leaderboard);
+
+    auto& button = world->CreateEntity("Button")->Add<ReportAchievementsManager>();
+    EXPECT_TRUE(world->CallOperation(button, "ShowAchievements", {}));
+    EXPECT_EQ(sdk->screen, GameServices::Screen::Achievements);
+}
+
+// A world without a game service (a build or test that installed none) must not fail.
+class GameServicesManagerWithoutSdkTest : public WorldFixture {};
+
+TEST_F(GameServicesManagerWithoutSdkTest, EveryOperationIsSkipped) {
+    GameServicesManager::SignedIn = false;
+    MakeWorld();
+    world->CreateEntity("Services")->Add<GameServicesManager>();
+    Frames(2);
+    EXPECT_FALSE(GameServicesManager::SignedIn);
+    GameServicesManager::SignedIn = true;
+    GameServicesManager::UnlockAchievement(*world, AchievementIds::achievement_achievement_elite);
+    GameServicesManager::AddNrStarsToLeaderboard(*world, "board", 3);
+    GameServicesManager::ShowAchievementsUI(*world);
+    GameServicesManager::ShowLeaderboardsUI(*world);
+    EXPECT_FALSE(log.Contains("Success Achi Id: achievement_achievement_elite"));
+    GameServicesManager::SignedIn = false;
+}
+
+// With our own service: sign-in finishes on its worker thread, and the game sees it only when
+// the frame loop hands the result over on the main thread.
+class GameServicesManagerLocalTest : public WorldFixture {};
+
+TEST_F(GameServicesManagerLocalTest, SignInFromTheWorkerReachesTheGameOnlyInALaterFrame) {
+    GameServicesManager::SignedIn = false;
+    MakeWorld();
+    TempDir data;
+    LocalGameServices::Options options;
+    options.dataDir = data.Path();
+    options.signInDelay = std::chrono::milliseconds(0);
+    options.achievements = {{"CgkIabcdefghEAIQAQ", "Newbie"}};
+    auto owned = std::make_unique<LocalGameServices>(options, log);
+    LocalGameServices& local = *owned;
+    world->AddSystem(std::move(owned));
+    world->CreateEntity("Services")->Add<GameServicesManager>();
+
+    Frames(1);
+    local.WaitForBackgroundWork();                // the worker has posted its result...
+    EXPECT_FALSE(GameServicesManager::SignedIn);  // ...but nothing reached the game yet
+    EXPECT_FALSE(log.Contains("Signed in!"));
+    Frames(1);
+    EXPECT_TRUE(GameServicesManager::SignedIn);
+    EXPECT_EQ(log.Count("Signed in!"), 1);
+
+    GameServicesManager::UnlockAchievement(*world, "CgkIabcdefghEAIQAQ");
+    Frames(1);
+    EXPECT_TRUE(log.Contains("Success Achi Id: CgkIabcdefghEAIQAQ"));
+    EXPECT_TRUE(local.Achievements().at(0).unlocked);
+    GameServicesManager::SignedIn = false;
+}
+
+}  // namespace
+}  // namespace brasvel::test
