@@ -8,6 +8,7 @@
 #include "frame/ReportAchievementsManager.h"
 #include "frame/ReportLeaderboardNrStarsGained.h"
 #include "menus/BackToMenuHelper.h"
+#include "menus/ChaptersUnlockManager.h"
 #include "menus/LoadingScreen.h"
 #include "platform/Host.h"
 #include "platform/World.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<ReportLeaderboardNrStarsGained>("ReportLeaderboardNrStarsGained");
     types.Register<BackToMenuHelper>("BackToMenuHelper");
     types.Register<LoadingScreen>("LoadingScreen");
+    types.Register<ChaptersUnlockManager>("ChaptersUnlockManager");
 }
 
 void InstallGameServices(Host& host) {
