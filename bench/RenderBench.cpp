@@ -1,0 +1,196 @@
+// Frame rate of a busy 1280x720 frame (background, 300 sprites, a 500-point gradient line with
+// emission, 200 additive particles, a text panel) on the renderer the code picks and on the
+// software one, headless. Each frame ends with a one-pixel read so the GPU work is counted.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/render/ParticleQuads.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PolylineMesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextRenderer.h"
+
+namespace brasvel {
+namespace {
+
+// A soft white disc: the kind of sprite most of the scene is made of.
+std::vector<uint8_t> DiscPixels(int n) {
+    std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            float a = Clamp01((1 - std::sqrt(dx * dx + dy * dy)) * 4);
+            uint8_t* p = &px[(static_cast<size_t>(y) * n + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(a * 255);
+        }
+    return px;
+}
+
+std::vector<uint8_t> SkyPixels(int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = static_cast<uint8_t>(20 + x % 32);
+            p[1] = static_cast<uint8_t>(30 + y * 100 / h);
+            p[2] = static_cast<uint8_t>(90 + y * 120 / h);
+            p[3] = 255;
+        }
+    return px;
+}
+
+class BusyFrame {
+  public:
+    explicit BusyFrame(Renderer& r) : r_(r), text_(r) {
+        auto disc = DiscPixels(64);
+        disc_ = r.CreateTexture(64, 64, disc.data());
+        auto sky = SkyPixels(320, 180);
+        sky_ = r.CreateTexture(320, 180, sky.data());
+        font_ = text_.DefaultFont(22);
+        bold_ = text_.DefaultFont(30, true);
+
+        lineStyle_.startWidth = lineStyle_.endWidth = 0.2f;
+        lineStyle_.capVertices = 3;
+        lineStyle_.colors = Gradient({{colors::Cyan, 0}, {colors::Cyan, 0.5f}, {colors::Cyan, 1}},
+                                     {{0, 0}, {1, 0.5f}, {0, 1}});
+        lineMaterial_.EnableKeyword(Material::kEmissionKeyword);
+        lineMaterial_.SetColor(Material::kEmissionColor, {0.3f, 0.1f, 0.6f, 1});
+        points_.resize(500);
+
+        ParticleSettings ps;
+        ps.maxParticles = 200;
+        ps.rateOverTime = 150;
+        ps.startLifetime = {1.5f, 2.5f};
+        ps.startSpeed = {1, 3};
+        ps.startSize = {0.2f, 0.6f};
+        ps.startColor = {1, 0.8f, 0.3f, 1};
+        ps.colorOverLifetimeEnabled = true;
+        ps.colorOverLifetime = Gradient::TwoColor({1, 1, 1, 1}, {1, 0.2f, 0, 0});
+        ps.rotationSpeed = {-90, 90};
+        ps.gravityModifier = 0.1f;
+        particles_ = ParticleSystem(ps);
+        particles_.Emit(200);
+        ripple_ = Material(std::string(Material::kRippleShader));
+    }
+
+    void Draw(int frame, float rippleAmount) {
+        const float t = frame / 60.0f;
+        world_.Clear();
+        overlay_.Clear();
+
+        DrawState bg;
+        bg.texture = sky_;
+        bg.blend = BlendMode::Opaque;
+        bg.sortingOrder = -100;
+        SpriteDraw sky;
+        sky.size = {17.8f, 10};
+        world_.AddSprite(bg, sky);
+
+        DrawState spriteState;
+        spriteState.texture = disc_;
+        for (int i = 0; i < 300; ++i) {
+            SpriteDraw s;
+            s.position = {std::fmod(i * 0.37f + t, 17.8f) - 8.9f, std::fmod(i * 0.61f, 10.0f) - 5};
+            s.rotation = i * 7 + t * 30;
+            s.size = {0.5f + (i % 5) * 0.1f, 0.5f + (i % 5) * 0.1f};
+            s.color = {0.5f + (i % 3) * 0.25f, 0.6f, 1 - (i % 4) * 0.2f, 0.9f};
+            world_.AddSprite(spriteState, s);
+        }
+
+        for (size_t i = 0; i < points_.size(); ++i) {
+            float x = -8 + 16.0f * i / points_.size();
+            points_[i] = {x, std::sin(x * 1.3f + t) * 2.5f};
+        }
+        BuildPolylineMesh(points_, lineStyle_, lineMesh_);
+        world_.AddMesh(DrawState::FromMaterial(lineMaterial_, {}, 500), lineMesh_);
+
+        particles_.Simulate(1 / 60.0f);
+        DrawState additive;
+        additive.texture = disc_;
+        additive.blend = BlendMode::Additive;
+        additive.sortingOrder = 600;
+        AppendParticleQuads(world_, particles_, additive, Affine2D::TRS({2, -2}, 0));
+
+        DrawState panel;
+        SpriteDraw box;
+        box.position = {640, 360};
+        box.size = {420, 220};
+        box.color = {0.05f, 0.05f, 0.1f, 0.8f};
+        overlay_.AddSprite(panel, box);
+        TextPlacement at;
+        at.position = {640, 440};
+        at.align = TextAlign::Center;
+        text_.AddText(overlay_, {}, bold_, "Level Complete!", at);
+        at.position = {640, 380};
+        at.color = colors::Yellow;
+        text_.AddText(overlay_, {}, font_, "Stars: 3   Coins: " + std::to_string(120 + frame / 30),
+                      at);
+        at.position = {640, 330};
+        at.color = colors::White;
+        text_.AddText(overlay_, {}, font_, "Next   Restart   Menu", at);
+
+        ripple_.SetFloat(Material::kAmount, rippleAmount);
+        r_.BeginFrame({0, 0, 0, 1}, &ripple_);
+        r_.DrawWorld(world_, r_.CameraView({0, 0}, 5));
+        r_.ComposeWorld();
+        r_.DrawOverlay(overlay_);
+        benchmark::DoNotOptimize(r_.ReadPixel(640, 360));
+        r_.Present();
+        text_.EndFrame();
+    }
+
+    size_t ParticleCount() const { return particles_.ParticleCount(); }
+
+  private:
+    Renderer& r_;
+    TextRenderer text_;
+    TextureHandle disc_, sky_;
+    FontHandle font_, bold_;
+    PolylineStyle lineStyle_;
+    Material lineMaterial_, ripple_;
+    std::vector<Vec2> points_;
+    Mesh lineMesh_;
+    ParticleSystem particles_;
+    DrawList world_, overlay_;
+};
+
+void RenderBusyFrame(benchmark::State& state, bool software, float ripple) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    RendererConfig config;
+    config.width = 1280;
+    config.height = 720;
+    config.headless = true;
+    config.forceSoftware = software;
+    std::string error;
+    auto renderer = Renderer::Create(config, &error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    BusyFrame scene(*renderer);
+    int frame = 0;
+    for (int i = 0; i < 10; ++i) scene.Draw(frame++, ripple);  // warm caches and drivers
+    for (auto _ : state) scene.Draw(frame++, ripple);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["particles"] = static_cast<double>(scene.ParticleCount());
+    state.SetLabel(renderer->BackendName());
+}
+
+BENCHMARK_CAPTURE(RenderBusyFrame, picked, false, 0.0f)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RenderBusyFrame, picked_ripple, false, 50.0f)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RenderBusyFrame, software, true, 0.0f)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace brasvel

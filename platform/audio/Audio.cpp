@@ -1,0 +1,27 @@
+#include "platform/audio/Audio.h"
+
+#include "platform/Log.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/audio/SilentAudio.h"
+
+namespace brasvel {
+
+std::filesystem::path FindClipFile(const std::filesystem::path& assetRoot, std::string_view name) {
+    if (name.empty()) return {};
+    std::error_code ec;
+    for (const char* ext : {".wav", ".ogg"}) {
+        std::filesystem::path p = assetRoot / "sounds" / (std::string(name) + ext);
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return {};
+}
+
+std::unique_ptr<AudioOutput> CreateAudioOutput(const AudioConfig& config) {
+    if (!config.silent) {
+        if (auto mixer = MixerAudio::Open(config)) return mixer;
+        if (config.log) config.log->Write("No sound device: playing silently");
+    }
+    return std::make_unique<SilentAudio>(config.assetRoot);
+}
+
+}  // namespace brasvel

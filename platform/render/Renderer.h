@@ -1,0 +1,142 @@
+// The picture layer over SDL2: owns the window and the SDL renderer, loads and caches
+// textures, and draws a frame from draw lists. The world list is drawn through a camera into
+// an off-screen image, which then reaches the screen through an optional full-screen effect
+// (the ripple); the overlay list (UI) is drawn on top, unaffected by that effect.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Material.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/ViewTransform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace brasvel {
+
+class Logger;
+
+struct RendererConfig {
+    std::string title = "brasvel";
+    int width = 1280, height = 720;  // window size in screen points
+    bool headless = false;           // hidden window; the offscreen video driver unless one is set
+    bool fullscreen = false;
+    bool vsync = true;  // windowed runs only
+    bool forceSoftware = false;
+    bool tuneSoftwareGl = true;       // pick the faster llvmpipe settings when GL has no GPU
+    std::filesystem::path assetRoot;  // relative texture paths start here
+    Logger* log = nullptr;
+    int effectGridCols = 32, effectGridRows = 18;
+};
+
+class Renderer {
+  public:
+    // Null (with the reason logged and in *error) when no window or renderer can be made.
+    static std::unique_ptr<Renderer> Create(const RendererConfig& config,
+                                            std::string* error = nullptr);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Sdl() const { return renderer_; }
+    const std::string& BackendName() const { return backend_; }
+    bool IsSoftware() const { return software_; }
+
+    // Output size in pixels (larger than the window's points on high-DPI screens).
+    int PixelWidth() const { return pixelWidth_; }
+    int PixelHeight() const { return pixelHeight_; }
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
+    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+
+    // Views for the current output size.
+    ViewTransform CameraView(Vec2 center, float orthoSize) const {
+        return ViewTransform::Orthographic(center, orthoSize, pixelWidth_, pixelHeight_);
+    }
+    ViewTransform OverlayView() const { return ViewTransform::ScreenPixels(pixelHeight_); }
+
+    // Textures. A missing or unreadable file is logged once and gives the white texture.
+    TextureHandle LoadTexture(std::string_view assetPath);
+    // RGBA bytes, rows from the top.
+    TextureHandle CreateTexture(int width, int height, const uint8_t* rgba);
+    TextureHandle AdoptTexture(SDL_Texture* texture);  // the renderer destroys it later
+    void ReleaseTexture(TextureHandle handle);
+    bool IsValid(TextureHandle handle) const;
+    int TextureWidth(TextureHandle handle) const;
+    int TextureHeight(TextureHandle handle) const;
+    size_t TextureCount() const;  // live textures, the white one included
+
+    // One frame: BeginFrame, DrawWorld (any number), ComposeWorld, DrawOverlay, Present.
+    // Skipped steps are filled in: an overlay or Present after world drawing composes first.
+    // `effect` is the full-screen pass for this frame: a ripple material ("_Amount",
+    // "_CenterX", "_CenterY", "_WaveLength") bends the world image on its way to the screen;
+    // none, any other material, or a ripple too faint to move a pixel shows it unchanged
+    // (then the world is drawn straight to the screen, which saves two full-screen passes).
+    void BeginFrame(Color clear = {0, 0, 0, 1}, const Material* effect = nullptr);
+    void DrawWorld(const DrawList& list, const ViewTransform& view);
+    void ComposeWorld();
+    void DrawOverlay(const DrawList& list, const ViewTransform& view);
+    void DrawOverlay(const DrawList& list) { DrawOverlay(list, OverlayView()); }
+    // The screen as it stands (call before Present).
+    PixelImage ReadPixels();
+    // One pixel of the screen; also waits until the frame so far is really drawn.
+    Rgba8 ReadPixel(int x, int y);
+    bool SaveScreenshot(const std::filesystem::path& pngPath);
+    void Present();
+
+    static bool SavePng(const PixelImage& image, const std::filesystem::path& pngPath);
+
+  private:
+    struct Slot {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint32_t generation = 0;
+    };
+    enum class Phase { Idle, World, Screen };
+
+    explicit Renderer(const RendererConfig& config);
+    bool Init(std::string& error);
+    bool EnsureTarget();
+    void UpdateOutputSize();
+    TextureHandle AddSlot(SDL_Texture* texture, int width, int height);
+    SDL_Texture* Resolve(TextureHandle handle) const;
+    void Draw(const DrawList& list, const ViewTransform& view);
+    void Flush(SDL_Texture* texture, BlendMode blend);
+    void Log(std::string_view line) const;
+
+    RendererConfig config_;
+    bool videoInit_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::string backend_;
+    bool software_ = false;
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+
+    std::vector<Slot> slots_;  // slot 0: the white texture
+    std::vector<uint32_t> freeSlots_;
+    std::unordered_map<std::string, TextureHandle> byPath_;
+
+    SDL_Texture* worldTarget_ = nullptr;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    bool intoTarget_ = false;  // this frame's world goes through the off-screen image
+    Material effect_;          // this frame's full-screen pass, copied at BeginFrame
+    Phase phase_ = Phase::Idle;
+
+    // Scratch buffers reused every frame.
+    std::vector<uint32_t> order_;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+};
+
+}  // namespace brasvel

@@ -1,0 +1,224 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/render/Renderer.h"
+#include "tests/TestSupport.h"
+
+namespace brasvel {
+namespace {
+
+constexpr int kW = 160, kH = 90;
+constexpr float kOrtho = 4.5f;  // 10 pixels per world unit
+
+// Every case runs on the renderer the code picks and on the software one.
+class RendererTest : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        log_.SetEchoToStderr(false);
+        log_.StartCapture();
+        RendererConfig config;
+        config.width = kW;
+        config.height = kH;
+        config.headless = true;
+        config.forceSoftware = GetParam();
+        config.assetRoot = dir_.Path();
+        config.log = &log_;
+        std::string error;
+        renderer_ = Renderer::Create(config, &error);
+        ASSERT_NE(renderer_, nullptr) << error;
+        ASSERT_EQ(renderer_->PixelWidth(), kW);
+        ASSERT_EQ(renderer_->PixelHeight(), kH);
+    }
+
+    ViewTransform View() const { return renderer_->CameraView({0, 0}, kOrtho); }
+
+    static DrawState Opaque(int order = 0) {
+        DrawState s;
+        s.blend = BlendMode::Opaque;
+        s.sortingOrder = order;
+        return s;
+    }
+    static SpriteDraw Square(Vec2 at, float size, Color c) {
+        SpriteDraw s;
+        s.position = at;
+        s.size = {size, size};
+        s.color = c;
+        return s;
+    }
+
+    // A busy picture: stripes of many colours, so any displacement changes pixels.
+    TextureHandle StripedTexture() {
+        std::vector<uint8_t> px(32 * 32 * 4);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                uint8_t* p = &px[(y * 32 + x) * 4];
+                p[0] = static_cast<uint8_t>(x * 8);
+                p[1] = static_cast<uint8_t>(y * 8);
+                p[2] = static_cast<uint8_t>(((x + y) % 4) * 60);
+                p[3] = 255;
+            }
+        return renderer_->CreateTexture(32, 32, px.data());
+    }
+
+    PixelImage RenderStripes(const Material* effect) {
+        DrawList list;
+        DrawState s = Opaque();
+        s.texture = StripedTexture();
+        list.AddSprite(s, Square({0, 0}, 9, colors::White));
+        renderer_->BeginFrame({0, 0, 0, 1}, effect);
+        renderer_->DrawWorld(list, View());
+        renderer_->ComposeWorld();
+        PixelImage img = renderer_->ReadPixels();
+        renderer_->Present();
+        return img;
+    }
+
+    test::TempDir dir_;
+    Logger log_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+TEST_P(RendererTest, DrawsShapesWhereTheCameraPutsThem) {
+    DrawList world;
+    world.AddSprite(Opaque(0), Square({0, 0}, 2, colors::Red));
+    world.AddSprite(Opaque(1), Square({1, 0}, 2, colors::Green));   // over the red one's right
+    world.AddSprite(Opaque(-1), Square({-1, 0}, 2, colors::Cyan));  // under its left half
+    DrawState add;
+    add.blend = BlendMode::Additive;
+    world.AddSprite(add, Square({-5, 3}, 1, {1, 0, 0, 1}));  // red added to the blue background
+    // A triangle mesh high up on the right (world y up means screen y smaller).
+    Mesh tri;
+    tri.vertices = {{{4, 2}, colors::Yellow, {}},
+                    {{7, 2}, colors::Yellow, {}},
+                    {{5.5f, 4}, colors::Yellow, {}}};
+    tri.indices = {0, 1, 2};
+    world.AddMesh(Opaque(), tri);
+
+    DrawList overlay;  // overlay pixels: origin bottom-left, y up
+    overlay.AddSprite(Opaque(), Square({5, 5}, 6, colors::White));
+
+    renderer_->BeginFrame({0, 0, 1, 1});
+    renderer_->DrawWorld(world, View());
+    renderer_->ComposeWorld();
+    renderer_->DrawOverlay(overlay);
+    const PixelImage img = renderer_->ReadPixels();
+
+    const struct {
+        const char* what;
+        int x, y;
+        Rgba8 expected;
+    } probes[] = {
+        {"background", 2, 45, {0, 0, 255, 255}},
+        {"red centre", 76, 45, {255, 0, 0, 255}},
+        {"green on top of red", 86, 45, {0, 255, 0, 255}},
+        {"cyan under red", 70, 45, {255, 0, 0, 255}},
+        {"cyan sticking out", 62, 45, {0, 255, 255, 255}},
+        {"additive red on blue", 30, 15, {255, 0, 255, 255}},
+        {"triangle", 135, 20, {255, 235, 4, 255}},
+        {"below the triangle", 135, 30, {0, 0, 255, 255}},
+        {"overlay square", 5, 84, {255, 255, 255, 255}},
+    };
+    for (const auto& p : probes) EXPECT_EQ(img.At(p.x, p.y), p.expected) << p.what;
+
+    // The same frame saved as a PNG reads back with the same pixels.
+    const auto png = dir_ / "shot.png";
+    ASSERT_TRUE(renderer_->SaveScreenshot(png));
+    renderer_->Present();
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, kW);
+    EXPECT_EQ(rgba->h, kH);
+    const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + 45 * rgba->pitch;
+    EXPECT_EQ(row[86 * 4 + 1], 255);
+    EXPECT_EQ(row[86 * 4 + 0], 0);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+}
+
+TEST_P(RendererTest, RippleNearZeroIsExactlyThePlainCopyAndStrongOnesShow) {
+    const PixelImage plain = RenderStripes(nullptr);
+    ASSERT_FALSE(plain.Empty());
+    Material ripple(std::string(Material::kRippleShader));
+    for (float faint : {0.0f, 0.05f, -0.05f}) {
+        ripple.SetFloat(Material::kAmount, faint);
+        EXPECT_EQ(RenderStripes(&ripple).rgba, plain.rgba) << "amount " << faint;
+    }
+    ripple.SetFloat(Material::kAmount, 50);
+    const PixelImage strong = RenderStripes(&ripple);
+    int changed = 0;
+    for (size_t i = 0; i < plain.rgba.size(); ++i) changed += strong.rgba[i] != plain.rgba[i];
+    EXPECT_GT(changed, static_cast<int>(plain.rgba.size() / 10)) << "a full ripple is visible";
+}
+
+TEST_P(RendererTest, MissingTextureIsReportedOnceAndDrawsWhite) {
+    TextureHandle a = renderer_->LoadTexture("sprites/none.png");
+    TextureHandle b = renderer_->LoadTexture("sprites/none.png");
+    EXPECT_TRUE(a.IsWhite());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(log_.Count("Texture not found: sprites/none.png"), 1);
+
+    DrawList list;
+    DrawState s = Opaque();
+    s.texture = a;
+    list.AddSprite(s, Square({0, 0}, 2, colors::Magenta));
+    renderer_->BeginFrame();
+    renderer_->DrawWorld(list, View());
+    EXPECT_EQ(renderer_->ReadPixels().At(80, 45), (Rgba8{255, 0, 255, 255}));
+    renderer_->Present();
+}
+
+TEST_P(RendererTest, LoadsTexturesFromTheAssetFolderOnce) {
+    // Write a 2x1 PNG (red, green) through SDL_image, then load it as an asset.
+    std::filesystem::create_directories(dir_ / "sprites");
+    PixelImage img{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
+    ASSERT_TRUE(Renderer::SavePng(img, dir_ / "sprites/two.png"));
+    const size_t before = renderer_->TextureCount();
+    TextureHandle t = renderer_->LoadTexture("sprites/two.png");
+    EXPECT_FALSE(t.IsWhite());
+    EXPECT_EQ(renderer_->LoadTexture("sprites/two.png"), t);
+    EXPECT_EQ(renderer_->TextureCount(), before + 1);
+    EXPECT_EQ(renderer_->TextureWidth(t), 2);
+
+    // Its right half (u 0.5..1) is green.
+    DrawList list;
+    DrawState s = Opaque();
+    s.texture = t;
+    SpriteDraw sd = Square({0, 0}, 4, colors::White);
+    sd.uv = {0.5f, 0, 1, 1};
+    list.AddSprite(s, sd);
+    renderer_->BeginFrame();
+    renderer_->DrawWorld(list, View());
+    EXPECT_EQ(renderer_->ReadPixels().At(80, 45), (Rgba8{0, 255, 0, 255}));
+    renderer_->Present();
+
+    renderer_->ReleaseTexture(t);
+    EXPECT_FALSE(renderer_->IsValid(t));
+    EXPECT_EQ(renderer_->TextureCount(), before);
+}
+
+TEST_P(RendererTest, EmissionBrightensTheShape) {
+    Material m;
+    m.EnableKeyword(Material::kEmissionKeyword);
+    m.SetColor(Material::kEmissionColor, {1, 0, 0, 1});
+    DrawList list;
+    list.AddSprite(DrawState::FromMaterial(m), Square({0, 0}, 2, {0, 0.5f, 0.5f, 1}));
+    renderer_->BeginFrame({0, 0, 0, 1});
+    renderer_->DrawWorld(list, View());
+    Rgba8 px = renderer_->ReadPixels().At(80, 45);
+    renderer_->Present();
+    EXPECT_EQ(px.r, 255);
+    EXPECT_NEAR(px.g, 128, 1);
+    EXPECT_NEAR(px.b, 128, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RendererTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Software" : "Picked"; });
+
+}  // namespace
+}  // namespace brasvel
