@@ -8,7 +8,7 @@
 
 #include "frame/PrefKeys.h"
 #include "menus/ChaptersUnlockManager.h"
-#include "platform/services/GameServices.h"
+#include "tests/frame/FakeGameServices.h"
 #include "tests/menus/MenuTestSupport.h"
 
 namespace brasvel::test {
@@ -16,28 +16,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Records which achievements were reported as complete; everything else is inert.
-class RecordingGameServices : public GameServices {
-  public:
-    void Initialize(const GameServicesConfig&) override {}
-    void Activate() override {}
-    void Authenticate(ResultCallback) override {}
-    bool IsAuthenticated() const override { return false; }
-    void ReportProgress(const std::string& id, double progress, ResultCallback) override {
-        if (progress == 100.0) completed.push_back(id);
-    }
-    void ReportScore(int64_t, const std::string&, ResultCallback) override {}
-    void ShowAchievementsUI() override {}
-    void ShowLeaderboardUI() override {}
-    Screen ShownScreen() const override { return Screen::None; }
-    void CloseScreen() override {}
-    std::vector<AchievementView> Achievements() const override { return {}; }
-    std::vector<LeaderboardView> Leaderboards() const override { return {}; }
-    std::string PlayerName() const override { return "Player"; }
-
-    std::vector<std::string> completed;
-};
 
 const char* const kChapters[] = {"Egypt", "Japan", "Industrial", "Challenges"};
 
@@ -49,7 +27,7 @@ class ChaptersUnlockManagerTest : public MenuFixture {
     // manager starts (reads the store) in the next frame.
     void Build() {
         MakeMenuWorld();
-        auto services = std::make_unique<RecordingGameServices>();
+        auto services = std::make_unique<FakeGameServices>();
         sdk = services.get();
         world->AddSystem(std::move(services));
         manager = &NewEntity("Chapters").Add<ChaptersUnlockManager>();
@@ -82,8 +60,15 @@ class ChaptersUnlockManagerTest : public MenuFixture {
     }
 
     std::vector<std::string> UnlockLines() const { return Lines("Unlocked "); }
+    // The achievements reported as fully achieved, in order.
+    std::vector<std::string> Completed() const {
+        std::vector<std::string> ids;
+        for (const auto& r : sdk->progressReports)
+            if (r.progress == 100.0) ids.push_back(r.id);
+        return ids;
+    }
 
-    RecordingGameServices* sdk = nullptr;
+    FakeGameServices* sdk = nullptr;
     ChaptersUnlockManager* manager = nullptr;
 };
 
@@ -119,7 +104,7 @@ TEST_F(ChaptersUnlockManagerTest, StarThresholdsOpenChaptersInARow) {
             reported.push_back(ids.at(name));
         }
         EXPECT_EQ(UnlockLines(), lines);
-        EXPECT_EQ(sdk->completed, reported);
+        EXPECT_EQ(Completed(), reported);
     }
 }
 
@@ -131,7 +116,7 @@ TEST_F(ChaptersUnlockManagerTest, StarsAreReadAgainEveryFrameAndReportedEveryFra
     Frames(3);
     EXPECT_THAT(OpenChapters(), ElementsAre("Egypt"));
     EXPECT_EQ(log.Count("Unlocked Egypt!"), 3);
-    EXPECT_EQ(sdk->completed.size(), 3u);
+    EXPECT_EQ(Completed().size(), 3u);
     // Nothing locks a chapter again, even if the total were to drop.
     prefs.SetInt(PrefKeys::TotalNumberOfStars, 0);
     Frames(1);
@@ -144,7 +129,7 @@ TEST_F(ChaptersUnlockManagerTest, ChallengesOpenAtThreeThousandCoinsAndStayOpen)
     Frames(3);
     EXPECT_THAT(OpenChapters(), IsEmpty());
     EXPECT_EQ(prefs.GetInt(PrefKeys::UnlockedChallenges, -1), -1);
-    EXPECT_THAT(sdk->completed, IsEmpty());
+    EXPECT_THAT(Completed(), IsEmpty());
 
     // The balance is read every frame, so reaching it during the visit opens the chapter.
     prefs.SetInt(PrefKeys::TotalNumberOfCoins, 3000);
@@ -152,8 +137,8 @@ TEST_F(ChaptersUnlockManagerTest, ChallengesOpenAtThreeThousandCoinsAndStayOpen)
     EXPECT_THAT(OpenChapters(), ElementsAre("Challenges"));
     EXPECT_EQ(prefs.GetInt(PrefKeys::UnlockedChallenges, -1), 1);
     EXPECT_EQ(log.Count("Unlocked Challenges!"), 2);
-    EXPECT_THAT(sdk->completed, ElementsAre("achievement_achievement_challenge_accepted",
-                                            "achievement_achievement_challenge_accepted"));
+    EXPECT_THAT(Completed(), ElementsAre("achievement_achievement_challenge_accepted",
+                                         "achievement_achievement_challenge_accepted"));
 
     // A later visit after spending coins: open from the stored flag, no new report.
     prefs.SetInt(PrefKeys::TotalNumberOfCoins, 40);
@@ -162,7 +147,7 @@ TEST_F(ChaptersUnlockManagerTest, ChallengesOpenAtThreeThousandCoinsAndStayOpen)
     Frames(3);
     EXPECT_THAT(OpenChapters(), ElementsAre("Challenges"));
     EXPECT_THAT(UnlockLines(), IsEmpty());
-    EXPECT_THAT(sdk->completed, IsEmpty());
+    EXPECT_THAT(Completed(), IsEmpty());
 }
 
 TEST_F(ChaptersUnlockManagerTest, UnsetReferenceEndsTheFrameAtThatChapter) {
