@@ -1,0 +1,149 @@
+// The 2D physics world over Box2D: bodies and colliders behind generation-checked ids, one
+// fixed step at a time, and the contact events of each step as a plain list. Colliders without
+// a body all live as fixtures of one shared static body (a static body per collider would make
+// every step walk thousands of bodies); one whose entity moves gets a kinematic body of its own,
+// so its contacts continue. Every value is checked before Box2D sees it (see ShapeGuard).
+//
+// Contract of events:
+// - Step() returns the events of that step; the list stays valid until the next Step().
+//   Nothing is reported from inside Box2D, so handlers may create and destroy freely.
+// - A pair reports only if at least one collider belongs to a body the caller created.
+// - TriggerEnter in the step an overlap begins, TriggerStay in every later step it lasts,
+//   TriggerLeave in the step it ends. CollisionBegin when two solid colliders start touching.
+// - DestroyCollider() and SetColliderEnabled(false) return the leaves of the overlaps they end,
+//   at once; from then on no event names a destroyed collider. Events later in a list that a
+//   handler is walking may name a collider the handler destroyed: check IsAlive() first.
+// - A fixture re-created for a new shape, scale or body, or for the first move of a bodiless
+//   collider, never reports a leave and an enter for an overlap that continues.
+// - Box2D makes no contacts between two bodies that are not dynamic: a kinematic body the
+//   caller creates meets dynamic bodies only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/FixtureBuilder.h"
+#include "platform/physics/PhysicsTypes.h"
+
+class b2Body;
+class b2Fixture;
+class b2World;
+
+namespace brasvel {
+
+class Logger;
+
+class PhysicsWorld {
+  public:
+    static constexpr Vec2 kGravity{0, -9.81f};
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+    static constexpr float kMinStep = 1e-6f;  // shorter steps would drive moves at absurd speeds
+
+    explicit PhysicsWorld(Logger& log);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Bodies. Non-finite values are replaced (position 0, angle 0, scale 1) with a log line.
+    BodyId CreateBody(const BodyDesc& desc);
+    // Its colliders stay, as bodiless colliders where the body left them.
+    void DestroyBody(BodyId id);
+    bool IsAlive(BodyId id) const;
+    float GetGravityScale(BodyId id) const;
+    void SetGravityScale(BodyId id, float scale);
+    Vec2 GetVelocity(BodyId id) const;
+    void SetVelocity(BodyId id, Vec2 velocity);
+    float GetAngularVelocity(BodyId id) const;  // degrees per second
+    void SetAngularVelocity(BodyId id, float degreesPerSecond);
+    void ApplyImpulse(BodyId id, Vec2 impulse);  // at the centre of mass
+    Pose GetTransform(BodyId id) const;
+    void SetTransform(BodyId id, Pose pose);
+
+    // Colliders. A collider always gets an id; if its shape is Rejected it touches nothing
+    // until a later change makes the shape valid (see GetShapeStatus).
+    ColliderId CreateCollider(const ColliderDesc& desc);
+    std::vector<ContactEvent> DestroyCollider(ColliderId id);
+    // Disabling removes the fixture but keeps the description; enabling builds it again.
+    std::vector<ContactEvent> SetColliderEnabled(ColliderId id, bool enabled);
+    // The collider's entity moved (placement as in ColliderDesc). A bodiless collider gets its
+    // own kinematic body on its first move, which then travels there during the next step.
+    void MoveCollider(ColliderId id, const Placement& placement);
+    void SetColliderShape(ColliderId id, const ColliderShape& shape);
+    void SetColliderMaterial(ColliderId id, PhysicsMaterial material);
+    // An overlap that goes on across the change keeps the kind it began with.
+    void SetColliderTrigger(ColliderId id, bool isTrigger);
+    // Moves the collider onto `body` (placement relative to it) or, with a null body, makes it
+    // bodiless at the world placement given.
+    void SetColliderBody(ColliderId id, BodyId body, const Placement& placement);
+
+    bool IsAlive(ColliderId id) const;
+    uint64_t GetUserKey(ColliderId id) const;
+    BodyId GetColliderBody(ColliderId id) const;
+    bool IsColliderEnabled(ColliderId id) const;
+    ShapeStatus GetShapeStatus(ColliderId id) const;
+
+    // One fixed step of dt seconds and the events it produced. A dt of 0 (paused) does
+    // nothing; a negative, tiny or non-finite one does nothing and logs.
+    const std::vector<ContactEvent>& Step(float dt);
+
+    // User keys of the colliders (triggers too) whose shape contains the point.
+    std::vector<uint64_t> CollidersAt(Vec2 worldPoint) const;
+
+    // For diagnostics, debug drawing and benchmarks only.
+    const b2World& Box2D() const { return *world_; }
+    size_t TrackedPairCount() const { return tracker_.PairCount(); }
+
+  private:
+    struct BodySlot {
+        uint32_t generation = 0;
+        b2Body* body = nullptr;
+        std::vector<uint32_t> colliders;
+    };
+    struct ColliderSlot {
+        uint32_t generation = 0;
+        bool alive = false;
+        ColliderDesc desc;
+        std::vector<b2Fixture*> fixtures;
+        b2Body* ownBody = nullptr;   // kinematic body of a bodiless collider that moved
+        bool placementValid = true;  // false: given a non-finite placement, no fixture yet
+        bool moved = false;          // bodiless and moved at least once
+        bool moveQueued = false;     // ownBody travels to desc.placement in the next step
+        float driveAngle = 0;        // radians, the unwrapped angle ownBody is driven to
+        ShapeStatus status = ShapeStatus::Ok;
+        std::string lastProblem;  // logged once until it changes
+    };
+
+    BodySlot* Find(BodyId id);
+    const BodySlot* Find(BodyId id) const;
+    ColliderSlot* Find(ColliderId id);
+    const ColliderSlot* Find(ColliderId id) const;
+    TrackedCollider Describe(uint32_t index) const;
+
+    void BuildFixtures(uint32_t index);
+    void DestroyFixtures(ColliderSlot& slot);
+    void Rebuild(uint32_t index);
+    void DetachFromBody(uint32_t index);
+    void DestroyOwnBody(ColliderSlot& slot);
+    void WakeBodiesOverlapping(b2Fixture* fixture);
+    void DriveMovedColliders(float dt);
+    void SettleMovedColliders();
+    bool CheckValue(const GuardResult& r, const char* what);
+
+    Logger& log_;
+    std::unique_ptr<b2World> world_;
+    b2Body* sharedStatic_ = nullptr;
+    ContactTracker tracker_;
+    std::vector<BodySlot> bodies_;
+    std::vector<uint32_t> freeBodies_;
+    std::vector<ColliderSlot> colliders_;
+    std::vector<uint32_t> freeColliders_;
+    std::vector<uint32_t> movedQueue_;
+    std::vector<ContactEvent> events_;
+    std::vector<Box2DShape> scratchShapes_;
+};
+
+}  // namespace brasvel

@@ -1,0 +1,186 @@
+// Bodies, colliders and queries of the PhysicsWorld (contact events have their own file).
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+
+#include "tests/platform/physics/PhysicsTestSupport.h"
+
+namespace brasvel::test {
+namespace {
+
+using Keys = std::vector<uint64_t>;
+
+Keys Sorted(Keys k) {
+    std::sort(k.begin(), k.end());
+    return k;
+}
+
+TEST_F(PhysicsTest, PointQueryFindsSolidsTriggersAndBodiesButNotDisabledOnes) {
+    Box(1, {0, 0}, {2, 2});
+    Box(2, {0.5f, 0}, {2, 2}, /*trigger=*/true);
+    Ball(3, {5, 5}, 0, 0.5f);
+    ColliderId off = Box(4, {-5, 0}, {2, 2});
+    world.SetColliderEnabled(off, false);
+    ColliderDesc line;
+    line.shape = EdgeShape({{-1, 3}, {1, 3}});
+    line.userKey = 5;
+    world.CreateCollider(line);
+    ColliderDesc turned;
+    turned.shape = BoxShape({4, 0.2f}, {}, 90);  // tall and thin once turned
+    turned.placement.position = {10, 0};
+    turned.userKey = 6;
+    world.CreateCollider(turned);
+
+    EXPECT_EQ(Sorted(world.CollidersAt({0.2f, 0.5f})), (Keys{1, 2}));
+    EXPECT_EQ(world.CollidersAt({1.3f, 0}), Keys{2});
+    EXPECT_EQ(world.CollidersAt({5.3f, 5.3f}), Keys{3});
+    EXPECT_TRUE(world.CollidersAt({5.4f, 5.4f}).empty());  // inside the box round it only
+    EXPECT_TRUE(world.CollidersAt({-5, 0}).empty());
+    EXPECT_TRUE(world.CollidersAt({0, 3}).empty());  // lines have no inside
+    EXPECT_EQ(world.CollidersAt({10, 1.9f}), Keys{6});
+    EXPECT_TRUE(world.CollidersAt({11.9f, 0}).empty());
+    world.SetColliderEnabled(off, true);
+    EXPECT_EQ(world.CollidersAt({-5, 0}), Keys{4});
+}
+
+TEST_F(PhysicsTest, PointQueryFollowsMovedCollidersAndBodies) {
+    ColliderId mover = Box(1, {0, 0}, {1, 1}, true);
+    BodyId ball = Ball(2, {0, 5}, 0);
+    world.MoveCollider(mover, {{3, 0}, 0, {2, 2}});
+    world.SetTransform(ball, {{-3, 0}, 0});
+    world.Step(kStep);
+    EXPECT_EQ(world.CollidersAt({3.9f, 0}), Keys{1});  // moved and scaled
+    EXPECT_TRUE(world.CollidersAt({0, 0}).empty());
+    EXPECT_EQ(world.CollidersAt({-3, 0}), Keys{2});
+}
+
+TEST_F(PhysicsTest, StaleIdsAreDeadAndDoNothing) {
+    ColliderId first = Box(1, {0, 0}, {1, 1});
+    world.DestroyCollider(first);
+    ColliderId second = Box(2, {0, 0}, {1, 1});
+    ASSERT_EQ(second.index, first.index);  // the slot is reused...
+    EXPECT_NE(second, first);              // ...under a new generation
+    EXPECT_FALSE(world.IsAlive(first));
+    world.DestroyCollider(first);
+    world.SetColliderEnabled(first, false);
+    world.MoveCollider(first, {{5, 5}, 0, {1, 1}});
+    world.SetColliderShape(first, CircleShape(3));
+    EXPECT_EQ(world.CollidersAt({0, 0}), Keys{2});
+    EXPECT_EQ(world.GetUserKey(first), 0u);
+    EXPECT_EQ(ColliderId::FromPacked(second.Packed()), second);
+    EXPECT_TRUE(ColliderId{}.IsNull());
+
+    BodyId body = world.CreateBody({});
+    world.DestroyBody(body);
+    EXPECT_FALSE(world.IsAlive(body));
+    world.SetVelocity(body, {1, 1});
+    world.DestroyBody(body);
+    EXPECT_EQ(world.GetVelocity(body), (Vec2{}));
+    ColliderDesc d;
+    d.body = body;  // a dead body: the collider is made bodiless
+    d.userKey = 3;
+    d.placement.position = {7, 0};
+    EXPECT_TRUE(world.GetColliderBody(world.CreateCollider(d)).IsNull());
+    EXPECT_EQ(world.CollidersAt({7, 0}), Keys{3});
+}
+
+TEST_F(PhysicsTest, BodilessCollidersShareOneStaticBodyUntilTheyMove) {
+    const int before = world.Box2D().GetBodyCount();
+    std::vector<ColliderId> pieces;
+    for (int i = 0; i < 100; ++i) pieces.push_back(Box(i + 1, {0.1f * float(i), 0}, {0.1f, 0.1f}));
+    EXPECT_EQ(world.Box2D().GetBodyCount(), before);
+    world.MoveCollider(pieces[0], {{0, 1}, 0, {1, 1}});
+    world.MoveCollider(pieces[0], {{0, 2}, 0, {1, 1}});
+    world.MoveCollider(pieces[1], {{0.1f, 0}, 0, {2, 2}});  // a new scale alone is no move
+    EXPECT_EQ(world.Box2D().GetBodyCount(), before + 1);
+    world.DestroyCollider(pieces[0]);
+    EXPECT_EQ(world.Box2D().GetBodyCount(), before);
+}
+
+TEST_F(PhysicsTest, MovedColliderArrivesAtItsPlacementWithinOneStep) {
+    ColliderId c = Box(1, {0, 0}, {0.5f, 0.5f});
+    const Placement targets[] = {
+        {{0.1f, 0}, 10, {1, 1}},
+        {{0.1f, 0}, 350, {1, 1}},  // the short way round, -20 degrees
+        {{50, -20}, 355, {1, 1}},  // further than Box2D lets a body travel in one step
+    };
+    for (const Placement& p : targets) {
+        world.MoveCollider(c, p);
+        world.Step(kStep);
+        EXPECT_EQ(world.CollidersAt(p.position), Keys{1});
+        // A point near a corner tells the angle: it lies inside only if the box turned.
+        Vec2 corner = p.position + Rotate({0.24f, 0.24f}, p.angle);
+        EXPECT_EQ(world.CollidersAt(corner), Keys{1}) << p.angle;
+    }
+    world.Step(kStep);  // no new move: it stays
+    EXPECT_EQ(world.CollidersAt({50, -20}), Keys{1});
+}
+
+TEST_F(PhysicsTest, BodyStateRoundTripsInDegrees) {
+    BodyDesc d;
+    d.position = {1, 2};
+    d.angle = 30;
+    d.gravityScale = 0;
+    BodyId body = world.CreateBody(d);
+    Pose pose = world.GetTransform(body);
+    EXPECT_FLOAT_EQ(pose.angle, 30);
+    EXPECT_EQ(pose.position, (Vec2{1, 2}));
+    world.SetAngularVelocity(body, 90);
+    EXPECT_FLOAT_EQ(world.GetAngularVelocity(body), 90);
+    world.SetTransform(body, {{-1, 0}, -45});
+    EXPECT_FLOAT_EQ(world.GetTransform(body).angle, -45);
+    world.SetAngularVelocity(body, 0);
+    Steps(60);
+    EXPECT_EQ(world.GetTransform(body).position, (Vec2{-1, 0}));  // gravity scale 0
+}
+
+TEST_F(PhysicsTest, GravityScaleSetsHowABodyFalls) {
+    BodyId normal = Ball(1, {0, 0});
+    BodyId heavy = Ball(2, {5, 0});
+    BodyId upward = Ball(3, {10, 0});
+    world.SetGravityScale(heavy, 1.5f);
+    world.SetGravityScale(upward, -1);
+    EXPECT_EQ(world.GetGravityScale(heavy), 1.5f);
+    Steps(60);  // one second
+    EXPECT_NEAR(world.GetVelocity(normal).y, -9.81f, 0.05f);
+    EXPECT_NEAR(world.GetVelocity(heavy).y, -1.5f * 9.81f, 0.05f);
+    EXPECT_NEAR(world.GetVelocity(upward).y, 9.81f, 0.05f);
+}
+
+TEST_F(PhysicsTest, BouncinessOfThePieceDecidesTheRebound) {
+    // Two balls dropped on two pieces, one of them bouncy.
+    ColliderId plain = Box(10, {0, 0}, {2, 0.1f});
+    ColliderId bouncy = Box(11, {5, 0}, {2, 0.1f});
+    world.SetColliderMaterial(bouncy, {0.4f, 0.8f});
+    world.SetColliderMaterial(plain, {0.4f, 0});
+    BodyId a = Ball(1, {0, 2});
+    BodyId b = Ball(2, {5, 2});
+    float bestA = -1e9f, bestB = -1e9f;
+    for (int i = 0; i < 90; ++i) {
+        world.Step(kStep);
+        bestA = std::max(bestA, world.GetVelocity(a).y);
+        bestB = std::max(bestB, world.GetVelocity(b).y);
+    }
+    EXPECT_LT(bestA, 0.5f);
+    EXPECT_GT(bestB, 3.0f);  // about 0.8 of the 5.6 m/s impact
+}
+
+TEST_F(PhysicsTest, TriggersAddNoMassToTheirBody) {
+    BodyDesc d;
+    d.gravityScale = 0;
+    BodyId small = world.CreateBody(d);
+    ColliderDesc core;
+    core.shape = CircleShape(0.25f);
+    core.body = small;
+    world.CreateCollider(core);
+    ColliderDesc area = core;
+    area.shape = CircleShape(3);  // a large magnet area around the body
+    area.isTrigger = true;
+    world.CreateCollider(area);
+    world.ApplyImpulse(small, {1, 0});
+    // Mass of the core alone: density 1 times pi r^2.
+    EXPECT_NEAR(world.GetVelocity(small).x, 1 / (kPi * 0.25f * 0.25f), 0.01f);
+}
+
+}  // namespace
+}  // namespace brasvel::test
