@@ -3,10 +3,14 @@
 #include <memory>
 #include <string_view>
 
+#include "drawing/LineCollision.h"
+#include "drawing/PlayerTouch.h"
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
 #include "frame/ReportAchievementsManager.h"
 #include "frame/ReportLeaderboardNrStarsGained.h"
+#include "level/CreateStarsXMLFile.h"
+#include "level/LightCollision.h"
 #include "menus/BackToMenuHelper.h"
 #include "menus/ChaptersUnlockManager.h"
 #include "menus/LoadingScreen.h"
@@ -23,6 +27,10 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<BackToMenuHelper>("BackToMenuHelper");
     types.Register<LoadingScreen>("LoadingScreen");
     types.Register<ChaptersUnlockManager>("ChaptersUnlockManager");
+    types.Register<LineCollision>("LineCollision");
+    types.Register<PlayerTouch>("PlayerTouch");
+    types.Register<LightCollision>("LightCollision");
+    types.Register<CreateStarsXMLFile>("CreateStarsXMLFile");
 }
 
 void InstallGameServices(Host& host) {

@@ -1,0 +1,190 @@
+#include "drawing/DrawLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "drawing/LineCollision.h"
+#include "platform/Camera.h"
+#include "platform/Entity.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/PolylineRenderer.h"
+
+namespace brasvel {
+
+namespace {
+constexpr float kLineWidth = 0.2f;
+constexpr float kPieceThickness = 0.1f;
+constexpr int kCapVertices = 3;
+constexpr int kLineSortingOrder = 500;
+// Stroke travel (screen pixels) up to which pieces are soft, then medium; beyond, high.
+constexpr float kSoftUpTo = 80;
+constexpr float kMediumUpTo = 130;
+}  // namespace
+
+void DrawLine::OnFirstFrame() {
+    FinishedDrawingTheLine = false;
+    // Without an ink bar the behaviour never draws.
+    if (UiImage* bar = ProgressImageInkBar.Get()) {
+        _currentInk = MaxInk;
+        bar->SetFillAmount(1);
+        _canDraw = true;
+    }
+}
+
+float DrawLine::CalculateInk() const {
+    // A level without ink shows an empty bar rather than a division by zero.
+    return MaxInk > 0 ? _currentInk / MaxInk : 0;
+}
+
+void DrawLine::OnFrame() {
+    World& world = GetWorld();
+
+    // The flag read here was written one frame earlier, so the body arrives on the second
+    // frame after the release.
+    if (FinishedDrawingTheLine && LightCharacter && !LightCharacter->Get<Rigidbody2D>())
+        LightCharacter->Add<Rigidbody2D>();
+    FinishedDrawingTheLine = _stopHolding;
+
+    if (LineCollision::CharacterCollidedWithLine) {
+        if (CollisionParticle) world.InstantiateLocal(CollisionParticle, LightCharacter);
+        LineCollision::CharacterCollidedWithLine = false;
+    }
+
+    const PointerFrame& pointer = world.Pointer();
+    if (_currentInk < 0) {
+        // Ink ran out in the last frame's hold: no more strokes this level.
+        _canDraw = false;
+        _currentInk = 0;
+    } else {
+        if (_canDraw) {
+            if (pointer.wentDown) {
+                _stopHolding = false;
+                _listPoint.clear();
+                CreateLine();
+                _itemStartPos = pointer.position;
+                if (_previousLine) world.Destroy(_previousLine);
+            }
+            if (pointer.held && !_stopHolding) Hold();
+        }
+        if (_currentInk < 0) return;
+    }
+
+    if (pointer.wentUp && !_stopHolding) {
+        _stopHolding = true;
+        _lineLength = 0;
+        if (LineFX) LineFX->SetActive(false);
+        if (_currentLine) {
+            // A stroke without a piece (a tap) leaves no line behind.
+            if (_currentLine->ChildCount() >= 1)
+                _listLine.push_back(_currentLine);
+            else
+                world.Destroy(_currentLine);
+        }
+    }
+}
+
+void DrawLine::Hold() {
+    World& world = GetWorld();
+    const Vec2 screen = world.Pointer().position;
+    Camera* camera = Camera::Main(world);
+    if (!camera) throw std::runtime_error("DrawLine: no main camera to place the line");
+    const Vec2 w = camera->ScreenToWorld(screen);
+
+    // Travel is counted in every held frame, also a still one (0 then).
+    _distance = Distance(_itemStartPos, screen);
+    _lineLength += _distance;
+    Log().Write("Total Line Length: ", _lineLength);
+    const Vec2 moved = _itemStartPos - screen;
+    if (moved.x * moved.x + moved.y * moved.y >= 1e-10f) {
+        _currentInk -= _distance;
+        _itemStartPos = screen;
+    }
+
+    if (LineFX) {
+        LineFX->SetPosition(Vec3{w.x, w.y, 0});
+        LineFX->SetActive(true);
+    }
+
+    // A point already in this stroke is not added again (no zero-length piece).
+    if (std::find(_listPoint.begin(), _listPoint.end(), w) != _listPoint.end()) return;
+
+    if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(CalculateInk());
+    _listPoint.push_back(w);
+    const int n = static_cast<int>(_listPoint.size());
+    if (PolylineRenderer* line = _currentPolyline.Get()) {
+        line->SetPositionCount(n);
+        line->SetPosition(n - 1, Vec3{w.x, w.y, 0});
+        line->CapVertices = kCapVertices;
+        line->SortingOrder = kLineSortingOrder;
+    }
+    if (n >= 2) AddPiece(_listPoint[size_t(n) - 2], _listPoint[size_t(n) - 1]);
+}
+
+void DrawLine::AddPiece(Vec2 a, Vec2 b) {
+    World& world = GetWorld();
+    EntityRef piece = world.CreateEntity("Collider");
+    _currentColliderObject = piece;
+    piece->Add<LineCollision>();
+    const Vec2 mid = (a + b) / 2;
+    piece->SetPosition(Vec3{mid.x, mid.y, 0});
+    const Vec2 dir = (b - a).Normalized();
+    piece->SetRotation(Vec3{0, 0, std::atan2(dir.y, dir.x) * kRadToDeg});
+    if (_currentLine) piece->SetParent(_currentLine, true);
+
+    BoxCollider2D& box = piece->Add<BoxCollider2D>();
+    _currentSegmentBox = Ref<BoxCollider2D>(&box);
+    box.SetSize(Vec2{(b - a).Length(), kPieceThickness});
+    // The travel already includes this frame; boundaries belong to the lower class.
+    if (_lineLength <= kSoftUpTo)
+        box.SetMaterial(JumpyMaterialSoft);
+    else if (_lineLength <= kMediumUpTo)
+        box.SetMaterial(JumpyMaterialMedium);
+    else
+        box.SetMaterial(JumpyMaterialHigh);
+    _previousLine = _currentLine;
+}
+
+void DrawLine::CreateLine() {
+    EntityRef line = GetWorld().CreateEntity("Line");
+    line->SetTag("Line");
+    _currentLine = line;
+    PolylineRenderer& renderer = line->Add<PolylineRenderer>();
+    _currentPolyline = Ref<PolylineRenderer>(&renderer);
+    renderer.Mat = LineMaterial;  // the renderer's own copy
+    renderer.Mat.EnableKeyword(Material::kEmissionKeyword);
+    renderer.Mat.SetColor(Material::kEmissionColor, LineColor);
+    renderer.SetPositionCount(0);
+    renderer.StartWidth = kLineWidth;
+    renderer.EndWidth = kLineWidth;
+    renderer.SetColors(LineColor, LineColor);
+    renderer.UseWorldSpace = false;
+    SetGradientLine(renderer);
+}
+
+void DrawLine::SetGradientLine(PolylineRenderer& renderer) {
+    // Cyan, transparent at both ends and opaque in the middle; LineColor shows through the
+    // material's emission only.
+    renderer.Colors = Gradient({{colors::Cyan, 0}, {colors::Cyan, 0.5f}, {colors::Cyan, 1}},
+                               {{0, 0}, {1, 0.5f}, {0, 1}});
+}
+
+void DrawLine::ResetInk() {
+    Entity& self = GetEntity();
+    self.SetActive(false);
+    if (LineFX) LineFX->SetActive(false);
+    ClearAll();
+    _canDraw = true;
+    _currentInk = MaxInk;
+    if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(1);
+    self.SetActive(true);
+}
+
+void DrawLine::ClearAll() {
+    World& world = GetWorld();
+    for (const EntityRef& line : world.FindAllWithTag("Line")) world.Destroy(line);
+}
+
+}  // namespace brasvel

@@ -1,0 +1,89 @@
+// The freehand drawing of a level: while the pointer is held it turns the pointer's path into
+// a polyline with one thin box-collider piece per pair of points, spending one unit of ink per
+// screen pixel travelled; the release finishes the stroke and, two frames later, the hanging
+// character gets its body and falls onto the line.
+#pragma once
+
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Math.h"
+#include "platform/Refs.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MaterialCodec.h"
+#include "platform/ui/UiImage.h"
+
+namespace brasvel {
+
+class BoxCollider2D;
+class PolylineRenderer;
+
+class DrawLine : public Behaviour {
+  public:
+    TemplateRef CollisionParticle;  // copied onto the character on each line hit
+    EntityRef LightCharacter;
+    // A stroke has been finished; the character gets its body while this is set.
+    static inline bool FinishedDrawingTheLine = false;
+    float MaxInk = 0;  // screen pixels of pointer travel
+    Ref<UiImage> ProgressImageInkBar;
+    Material LineMaterial;
+    EntityRef LineFX;                        // pen-tip effect following the pointer
+    Color LineColor;                         // emission colour of the line
+    PhysicsMaterialRef JumpyMaterialHigh;    // pieces made after more than 130 px of stroke
+    PhysicsMaterialRef JumpyMaterialMedium;  // after more than 80 and up to 130 px
+    PhysicsMaterialRef JumpyMaterialSoft;    // within the first 80 px
+
+    static void Describe(ClassTable<DrawLine>& t) {
+        t.Field("CollisionParticle", &DrawLine::CollisionParticle)
+            .Field("LightCharacter", &DrawLine::LightCharacter)
+            .Field("MaxInk", &DrawLine::MaxInk)
+            .Field("ProgressImageInkBar", &DrawLine::ProgressImageInkBar)
+            .Field("LineMaterial", &DrawLine::LineMaterial)
+            .Field("LineFX", &DrawLine::LineFX)
+            .Field("LineColor", &DrawLine::LineColor)
+            .Field("JumpyMaterialHigh", &DrawLine::JumpyMaterialHigh)
+            .Field("JumpyMaterialMedium", &DrawLine::JumpyMaterialMedium)
+            .Field("JumpyMaterialSoft", &DrawLine::JumpyMaterialSoft)
+            .Method("ResetInk", &DrawLine::ResetInk)
+            .Method("ClearAll", &DrawLine::ClearAll);
+    }
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    // Gives back all ink and removes every line (a control of the scene).
+    void ResetInk();
+    // Destroys every entity tagged "Line", whoever drew it.
+    void ClearAll();
+
+    // Read-outs for tests and tools.
+    float CurrentInk() const { return _currentInk; }
+    bool CanDraw() const { return _canDraw; }
+    EntityRef CurrentLine() const { return _currentLine; }
+    const std::vector<EntityRef>& FinishedLines() const { return _listLine; }
+    const std::vector<Vec2>& StrokePoints() const { return _listPoint; }
+
+  private:
+    float CalculateInk() const;
+    void CreateLine();
+    static void SetGradientLine(PolylineRenderer& renderer);
+    void Hold();
+    void AddPiece(Vec2 a, Vec2 b);
+
+    std::vector<EntityRef> _listLine;
+    std::vector<Vec2> _listPoint;
+    EntityRef _currentLine;
+    EntityRef _currentColliderObject;
+    Ref<BoxCollider2D> _currentSegmentBox;
+    Ref<PolylineRenderer> _currentPolyline;
+    bool _stopHolding = false;
+    float _distance = 0;
+    Vec2 _itemStartPos;
+    float _currentInk = 0;
+    bool _canDraw = false;
+    EntityRef _previousLine;
+    float _lineLength = 0;
+};
+
+}  // namespace brasvel

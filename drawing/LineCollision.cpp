@@ -1,0 +1,22 @@
+#include "drawing/LineCollision.h"
+
+#include "platform/Entity.h"
+#include "platform/World.h"
+#include "platform/physics/Collider.h"
+
+namespace brasvel {
+
+void LineCollision::OnCollisionBegin(Collider& other) {
+    if (!other.GetEntity().CompareTag("LightCharacter")) return;
+    CharacterCollidedWithLine = true;
+    World& world = GetWorld();
+    // The line is this piece's parent. A piece made after its line was already destroyed hangs
+    // at the top level; it is then the whole of what is left of that line.
+    EntityRef line = GetEntity().Parent();
+    world.Destroy(line ? line : GetEntity().Ref());
+    // End caps of a straight stroke; freehand levels have none.
+    if (EntityRef cap = world.Find("FirstCircle")) world.Destroy(cap);
+    if (EntityRef cap = world.Find("SecondCircle")) world.Destroy(cap);
+}
+
+}  // namespace brasvel

@@ -1,0 +1,18 @@
+// Sits on every piece of a drawn line. The first contact of the character with any piece
+// raises CharacterCollidedWithLine and removes the whole line (and a straight stroke's end
+// caps), so a line serves for exactly one bounce.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace brasvel {
+
+class LineCollision : public Behaviour {
+  public:
+    // Raised on a character contact; the drawing behaviours react to it and clear it.
+    static inline bool CharacterCollidedWithLine = false;
+
+    void OnCollisionBegin(Collider& other) override;
+};
+
+}  // namespace brasvel

@@ -1,0 +1,26 @@
+// Sits on the character. A press on it switches the drawing entity off, so no stroke starts
+// from the character; the release switches it on again in the same frame, where the drawing
+// behaviour sees the pointer going up (and drops the character if no stroke was finished).
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
+
+namespace brasvel {
+
+class PlayerTouch : public Behaviour {
+  public:
+    EntityRef ParentObject;        // must be set for the release to re-enable drawing
+    EntityRef DrawLineController;  // the entity carrying DrawLine or DrawStraightLine
+
+    static void Describe(ClassTable<PlayerTouch>& t) {
+        t.Field("ParentObject", &PlayerTouch::ParentObject)
+            .Field("DrawLineController", &PlayerTouch::DrawLineController);
+    }
+
+    void OnPointerPress() override;
+    void OnPointerRelease() override;
+};
+
+}  // namespace brasvel

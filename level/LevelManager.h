@@ -1,0 +1,79 @@
+// Runs the outcome of a level. Each frame it polls the character's contact flags: a death plays
+// the ghost, shakes the camera and reloads the level a second later; a win (once per scene)
+// raises the progress keys, reports the level's achievements, shows the win panel and records
+// the stars. It also serves the next-level, restart and menu buttons.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Math.h"
+#include "platform/Refs.h"
+#include "platform/render/ParticleEmitter.h"
+
+namespace brasvel {
+
+class LevelManager : public Behaviour {
+  public:
+    Ref<ParticleEmitter> GhostParticle;  // under the character; detached when it dies
+    EntityRef WinPanel;
+    std::vector<EntityRef> ObjectsToDisable;  // the character first
+
+    static void Describe(ClassTable<LevelManager>& t) {
+        t.Field("GhostParticle", &LevelManager::GhostParticle)
+            .Field("WinPanel", &LevelManager::WinPanel)
+            .Field("ObjectsToDisable", &LevelManager::ObjectsToDisable)
+            .Field("shakeDuration", &LevelManager::shakeDuration)
+            .Field("shakeAmount", &LevelManager::shakeAmount)
+            .Field("decreaseFactor", &LevelManager::decreaseFactor)
+            .Method("GoToNextLevel", &LevelManager::GoToNextLevel)
+            .Method("ResetCurrentLevel", &LevelManager::ResetCurrentLevel)
+            .Method("GoToMainMenu", &LevelManager::GoToMainMenu)
+            .Method("SaveNrOfStarsToXML", &LevelManager::SaveNrOfStarsToXML)
+            .Routine("ProcGhost", &LevelManager::ProcGhost);
+    }
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    // Raises "MaxLevelReached" if needed and loads the next level.
+    void GoToNextLevel();
+    // Ghost effect, then a reload of this level one second (scaled) later.
+    void ResetCurrentLevel();
+    void GoToMainMenu();
+    // Raises this level's entry in the star file to the stars of the won attempt.
+    void SaveNrOfStarsToXML();
+
+  private:
+    void WinLevel();
+    void LoseLevel();
+    Task ProcGhost();
+    void ResetShakeValues();
+    void CheckLevelWonAchievements();
+    void PlaySound(const char* clip);
+
+    bool _playerDied = false;
+    bool _levelWon = false;
+    bool _canShake = false;
+    int _maxLevelReached = 0;
+    int _currentLevelNumber = 0;
+    int _nextLevelNumber = 0;
+    std::string _mainMenuSceneName = "MainMenu";
+    int _nrOfstarsWon = 0;
+    int _onlyOnce = 1;
+
+  public:
+    float shakeDuration = 0.5f;  // seconds of shake left, counted down at decreaseFactor
+    float shakeAmount = 0.1f;    // radius of each frame's random camera offset
+    float decreaseFactor = 0.8f;
+
+  private:
+    EntityRef _cameraTransform;  // the main camera's entity (its placement)
+    Vec3 _cameraCurrentPos;
+};
+
+}  // namespace brasvel

@@ -1,0 +1,49 @@
+// The star record file "stars.xml" in the data folder: one <level> entry per level (a <number>
+// and a <stars> element), found with "//levels/level". Loads tolerate a byte-order mark and
+// report every fault (missing, unreadable, malformed, a bad entry) as an error text; saves
+// replace the file atomically, so a crash mid-save keeps the previous stars.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <pugixml.hpp>
+#include <string>
+
+namespace brasvel {
+
+class StarsFile {
+  public:
+    static constexpr int kLevelCount = 45;
+    static constexpr int kMaxStarsPerLevel = 3;
+    static constexpr const char* kFileName = "stars.xml";
+    static constexpr const char* kEntryPath = "//levels/level";
+
+    // The file inside `dataDir`; empty when there is no data folder.
+    static std::filesystem::path PathIn(const std::filesystem::path& dataDir);
+
+    // A fresh record: levels 1 to kLevelCount, 0 stars each.
+    void MakeInitial();
+    // Loads and selects the entries. False, with `error` set, when the file is missing,
+    // unreadable or not well-formed XML; the record is then empty.
+    bool Load(const std::filesystem::path& path, std::string& error);
+    // Writes the whole record over `path` (crash-safe). False, with `error` set, on failure.
+    bool Save(const std::filesystem::path& path, std::string& error) const;
+
+    size_t EntryCount() const { return entries_.size(); }
+    // Entry i's first child as a decimal integer (the level number).
+    bool ReadNumber(size_t i, int& out, std::string& error) const;
+    // The first child's next sibling as a decimal integer from 0 to kMaxStarsPerLevel.
+    bool ReadStars(size_t i, int& out, std::string& error) const;
+    // Replaces the content of entry i's stars element; false when the entry has none.
+    bool WriteStars(size_t i, int stars);
+
+  private:
+    pugi::xml_node NumberNode(size_t i) const;
+    pugi::xml_node StarsNode(size_t i) const;
+    void SelectEntries();
+
+    pugi::xml_document doc_;
+    pugi::xpath_node_set entries_;
+};
+
+}  // namespace brasvel

@@ -1,0 +1,45 @@
+// The level-select screen's reader of the star record file: fills the star images of the
+// level buttons, mirrors the total into "TotalNumberOfStars" and reports the star
+// achievements. Reads nothing until the file has been created.
+#pragma once
+
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
+#include "platform/ui/UiButton.h"
+
+namespace brasvel {
+
+class StarsXML : public Behaviour {
+  public:
+    AssetPath FullStarImage;
+    // One per level entry, in level order; each carries a LevelSelector. Entries may be unset.
+    std::vector<Ref<UiButton>> LevelButtons;
+
+  private:
+    int _totalNumberOfStarsGained = 0;
+
+  public:
+    // Three times the number of level entries in the file.
+    static inline int TotalExistentStars = 0;
+
+  private:
+    int _fileStarsCreated = 0;
+
+  public:
+    static void Describe(ClassTable<StarsXML>& t) {
+        t.Field("FullStarImage", &StarsXML::FullStarImage)
+            .Field("LevelButtons", &StarsXML::LevelButtons)
+            .Method("ReadXMLFile", &StarsXML::ReadXMLFile);
+    }
+
+    void OnFirstFrame() override;
+    void ReadXMLFile();
+
+  private:
+    void CheckStarsAchievements();
+};
+
+}  // namespace brasvel
