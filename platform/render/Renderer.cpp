@@ -51,11 +51,6 @@ bool Renderer::Init(std::string& error) {
     // A headless run needs no display; the environment may still pick another driver.
     if (config_.headless && !SDL_getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    // Without a GPU, OpenGL runs on Mesa's llvmpipe. Its "linear" shortcut for simple
-    // textured shaders made our frames (many small rotated, blended quads) about 30% slower
-    // on one thread and 20% slower on all, so it is switched off unless the environment says
-    // otherwise. GPU drivers ignore the variable. Set before the driver is loaded.
-    if (config_.tuneSoftwareGl) SDL_setenv("LP_PERF", "no_linear", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;

@@ -33,7 +33,6 @@ struct RendererConfig {
     bool fullscreen = false;
     bool vsync = true;  // windowed runs only
     bool forceSoftware = false;
-    bool tuneSoftwareGl = true;       // pick the faster llvmpipe settings when GL has no GPU
     std::filesystem::path assetRoot;  // relative texture paths start here
     Logger* log = nullptr;
     int effectGridCols = 32, effectGridRows = 18;
