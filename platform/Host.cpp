@@ -4,17 +4,23 @@
 
 #include <charconv>
 
+#include "platform/EngineTypes.h"
 #include "platform/PreferencesStore.h"
 #include "platform/World.h"
+#include "platform/render/Renderer.h"
 
 namespace brasvel {
 
 Host::Host(HostOptions options) : options_(std::move(options)) {}
 
 Host::~Host() {
-    // Whatever was written in the last frame is kept.
+    // Whatever was written in the last frame is kept, and so is a recording.
     if (prefs_) prefs_->Flush();
+    if (recorder_ && !recorder_->Save(options_.recordFile))
+        log_.Write("Cannot write the recording " + options_.recordFile);
     world_.reset();
+    renderer_.reset();
+    SDL_Quit();
 }
 
 std::filesystem::path Host::FindAssets() const {
@@ -51,11 +57,15 @@ bool Host::Init(const RegisterTypes& registerGameTypes) {
     prefs_ = std::make_unique<PreferencesStore>(log_);
     prefs_->Open(dataDir_);
 
+    RegisterEngineTypes(types_);
     if (registerGameTypes) registerGameTypes(types_);
     world_ = std::make_unique<World>(log_, types_, assetsDir_);
     world_->SetPrefs(prefs_.get());
     world_->SetDataDir(dataDir_);
+    world_->SetScreenSize(options_.width, options_.height);
     if (!world_->Scenes().Load(assetsDir_, log_)) return false;
+    if (!OpenReplayAndRecorder()) return false;
+    if (!CreateWindowAndSystems()) return false;
 
     int first = 0;
     if (!options_.scene.empty()) {
@@ -78,12 +88,142 @@ bool Host::Init(const RegisterTypes& registerGameTypes) {
     return world_->LoadSceneNow(first);
 }
 
+bool Host::OpenReplayAndRecorder() {
+    if (!options_.replayFile.empty()) {
+        ReplayParseResult r = LoadReplayFile(options_.replayFile);
+        if (!r.ok) {
+            log_.Write("Replay " + options_.replayFile + " line " + std::to_string(r.errorLine) +
+                       ": " + r.error);
+            return false;
+        }
+        replay_ = std::move(r.replay);
+        // Positions were taken on this screen: play them on the same one.
+        options_.width = replay_->screenWidth;
+        options_.height = replay_->screenHeight;
+        world_->SetScreenSize(options_.width, options_.height);
+    }
+    if (!options_.recordFile.empty())
+        recorder_ = std::make_unique<ReplayRecorder>(options_.width, options_.height);
+    return true;
+}
+
+bool Host::CreateWindowAndSystems() {
+    const bool wantPicture = !options_.headless || !options_.screenshotFile.empty();
+    if (wantPicture) {
+        RendererConfig config;
+        config.width = options_.width;
+        config.height = options_.height;
+        config.headless = options_.headless;
+        config.fullscreen = options_.fullscreen;
+        config.assetRoot = assetsDir_;
+        config.log = &log_;
+        std::string error;
+        renderer_ = Renderer::Create(config, &error);
+        if (!renderer_) {
+            log_.Write("No picture: " + error);
+            if (!options_.headless) return false;
+        } else if (!options_.headless) {
+            world_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
+        }
+    }
+    return true;
+}
+
+void Host::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                world_->SetBackPressed(true);
+            else if (e.key.keysym.sym == SDLK_F11 && renderer_)
+                renderer_->ToggleFullscreen();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetPaused(false);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            break;
+        default:
+            break;
+    }
+    int w = world_->ScreenWidth(), h = world_->ScreenHeight();
+    if (renderer_ && renderer_->Window()) SDL_GetWindowSize(renderer_->Window(), &w, &h);
+    // Mouse positions come in window points; scale them to the drawable's pixels.
+    SDL_Event scaled = e;
+    if (renderer_ && w > 0 && h > 0 &&
+        (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+         e.type == SDL_MOUSEMOTION)) {
+        const float sx = float(world_->ScreenWidth()) / float(w);
+        const float sy = float(world_->ScreenHeight()) / float(h);
+        if (e.type == SDL_MOUSEMOTION) {
+            scaled.motion.x = int(float(e.motion.x) * sx);
+            scaled.motion.y = int(float(e.motion.y) * sy);
+        } else {
+            scaled.button.x = int(float(e.button.x) * sx);
+            scaled.button.y = int(float(e.button.y) * sy);
+        }
+    }
+    if (!replay_) pointer_.HandleEvent(scaled, world_->ScreenWidth(), world_->ScreenHeight());
+}
+
+void Host::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    world_->BroadcastApplicationPause(paused);
+}
+
+void Host::GatherInput(int frame) {
+    pointer_.BeginFrame();
+    world_->SetBackPressed(false);
+    if (!options_.headless) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) HandleEvent(e);
+        if (renderer_) world_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
+    }
+    if (replay_)
+        for (const ReplayEvent& ev : replay_->EventsAt(frame)) pointer_.Apply(ev.sample);
+    world_->SetPointer(
+        {pointer_.WentDown(), pointer_.IsHeld(), pointer_.WentUp(), pointer_.Position(), false});
+    if (recorder_) recorder_->RecordFrame(frame, pointer_);
+}
+
 bool Host::Frame(float dt) {
+    const int frame = static_cast<int>(frameCount_ + 1);
+    GatherInput(frame);
     world_->RunFrame(dt);
     EndFrame();
     ++frameCount_;
     if (options_.frames && frameCount_ >= *options_.frames) quit_ = true;
+    if (renderer_ && (!options_.headless || quit_)) RenderFrame();
+    if (quit_ && renderer_ && !options_.screenshotFile.empty()) {
+        if (!renderer_->SaveScreenshot(options_.screenshotFile))
+            log_.Write("Cannot save the screenshot " + options_.screenshotFile);
+    }
     return !quit_;
+}
+
+void Host::RenderFrame() {
+    renderer_->BeginFrame();
+    renderer_->ComposeWorld();
+    if (!options_.headless) renderer_->Present();
 }
 
 void Host::EndFrame() {
@@ -91,7 +231,26 @@ void Host::EndFrame() {
 }
 
 int Host::Run() {
-    while (Frame(kHeadlessFrameTime)) {
+    if (options_.headless) {
+        while (Frame(kHeadlessFrameTime)) {
+        }
+        return 0;
+    }
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    while (true) {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const float dt = float(double(now - last) / frequency);
+        last = now;
+        // While in the background the game stands still and sleeps instead of spinning.
+        if (paused_) {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);
+            if (quit_) break;
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        if (!Frame(dt)) break;
     }
     return 0;
 }

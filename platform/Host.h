@@ -6,16 +6,22 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ClassTable.h"
 #include "platform/HostOptions.h"
 #include "platform/Log.h"
+#include "platform/PointerState.h"
+#include "platform/Replay.h"
+
+union SDL_Event;
 
 namespace brasvel {
 
 class World;
 class PreferencesStore;
+class Renderer;
 
 class Host {
   public:
@@ -42,9 +48,17 @@ class Host {
     const std::filesystem::path& AssetsDir() const { return assetsDir_; }
     const HostOptions& Options() const { return options_; }
 
+    Renderer* GetRenderer() { return renderer_.get(); }
+
   private:
     std::filesystem::path FindAssets() const;
     std::filesystem::path FindDataDir() const;
+    bool OpenReplayAndRecorder();
+    bool CreateWindowAndSystems();
+    void GatherInput(int frame);
+    void HandleEvent(const SDL_Event& event);
+    void SetPaused(bool paused);
+    void RenderFrame();
     void EndFrame();
 
     HostOptions options_;
@@ -53,8 +67,13 @@ class Host {
     std::filesystem::path assetsDir_, dataDir_;
     std::unique_ptr<PreferencesStore> prefs_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<Renderer> renderer_;
+    PointerState pointer_;
+    std::optional<Replay> replay_;
+    std::unique_ptr<ReplayRecorder> recorder_;
     long frameCount_ = 0;
     bool quit_ = false;
+    bool paused_ = false;  // the window is minimised or lost focus
 };
 
 }  // namespace brasvel

@@ -58,6 +58,9 @@ class World {
     // The primary pointer of this frame, filled by the input system before the frame runs.
     const PointerFrame& Pointer() const { return pointer_; }
     void SetPointer(const PointerFrame& p) { pointer_ = p; }
+    // The phone's back key (Escape on a desktop) went down this frame.
+    bool BackPressed() const { return backPressed_; }
+    void SetBackPressed(bool pressed) { backPressed_ = pressed; }
     // Screen (window drawable) size in pixels.
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
@@ -181,6 +184,7 @@ class World {
     PreferencesStore* prefs_ = nullptr;
     FrameClock clock_;
     PointerFrame pointer_;
+    bool backPressed_ = false;
     int screenWidth_ = 1280, screenHeight_ = 720;
     Random random_;
     SceneList scenes_;
