@@ -1,0 +1,12 @@
+#include "frame/PlayGlobalSound.h"
+
+#include "frame/GlobalRefs.h"
+#include "frame/SoundManager.h"
+
+namespace brasvel {
+
+void PlayGlobalSound::PlaySound() {
+    if (SoundManager* player = GlobalRefs::SoundManager.Get()) player->PlayOneShot(SoundName);
+}
+
+}  // namespace brasvel

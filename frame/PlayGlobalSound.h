@@ -1,0 +1,23 @@
+// Lets a UI control play a named effect through the scene's sound player, without code.
+#pragma once
+
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+
+namespace brasvel {
+
+class PlayGlobalSound : public Behaviour {
+  public:
+    std::string SoundName;
+
+    static void Describe(ClassTable<PlayGlobalSound>& t) {
+        t.Field("SoundName", &PlayGlobalSound::SoundName)
+            .Method("PlaySound", &PlayGlobalSound::PlaySound);
+    }
+
+    void PlaySound();
+};
+
+}  // namespace brasvel

@@ -1,0 +1,51 @@
+// The scene's sound-effects player: plays a clip from its list by name, once, on its audio
+// output and mixed over whatever already plays, and switches all of the game's audio off and on
+// through the listener volume. Behaviours reach it through GlobalRefs::SoundManager, which it
+// fills on its first frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
+#include "platform/audio/AudioSource.h"
+
+namespace brasvel {
+
+class SoundManager : public Behaviour {
+  public:
+    std::vector<AssetPath> OneShots;  // clips under assets/sounds/; a clip's name is its file stem
+    Ref<AudioSource> SFXSource;
+    bool DisableAudioWhenInEditor = false;
+
+    static void Describe(ClassTable<SoundManager>& t) {
+        t.Field("OneShots", &SoundManager::OneShots)
+            .Field("SFXSource", &SoundManager::SFXSource)
+            .Field("DisableAudioWhenInEditor", &SoundManager::DisableAudioWhenInEditor)
+            .Method("PlayOneShot", &SoundManager::PlayOneShot)
+            .Method("Mute", &SoundManager::Mute)
+            .Method("Unmute", &SoundManager::Unmute);
+    }
+
+    ~SoundManager() override;
+
+    void OnFirstFrame() override;
+
+    // Plays the first clip of OneShots whose name equals `name` exactly (case counts) at full
+    // scale; an unknown name plays nothing and logs nothing.
+    void PlayOneShot(const std::string& name);
+    // The global listener volume: 0 and 1.
+    void Mute();
+    void Unmute();
+
+    // There is no authoring tool for this game: it never runs inside one, so the player always
+    // stays active whatever DisableAudioWhenInEditor says.
+    static constexpr bool RunsInAuthoringTool() { return false; }
+
+  private:
+    bool registered_ = false;
+};
+
+}  // namespace brasvel
