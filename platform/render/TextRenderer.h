@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/render/TextAlign.h"
 #include "platform/render/DrawList.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -26,7 +27,6 @@ struct FontHandle {
     constexpr bool IsValid() const { return id != 0; }
 };
 
-enum class TextAlign { Left, Center, Right };
 enum class TextVAlign { Top, Middle, Bottom };
 
 struct TextPlacement {

@@ -5,10 +5,9 @@
 
 #include "platform/ClassTable.h"
 #include "platform/Component.h"
+#include "platform/render/TextAlign.h"
 
 namespace brasvel {
-
-enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 
 class UiText : public Component {
 public:
