@@ -1,6 +1,7 @@
 // Frame rate of a busy 1280x720 frame (background, 300 sprites, a 500-point gradient line with
 // emission, 200 additive particles, a text panel) on the renderer the code picks and on the
-// software one, headless. Each frame ends with a one-pixel read so the GPU work is counted.
+// software one, headless. Uses the game's sprites when present, else pictures made here. Each
+// frame ends with a one-pixel read, so the frame is really drawn before the next one starts.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -48,9 +49,18 @@ class BusyFrame {
   public:
     explicit BusyFrame(Renderer& r) : r_(r), text_(r) {
         auto disc = DiscPixels(64);
-        disc_ = r.CreateTexture(64, 64, disc.data());
+        const TextureHandle made = r.CreateTexture(64, 64, disc.data());
+        auto load = [&](const char* path, TextureHandle fallback) {
+            TextureHandle t = r.LoadTexture(path);
+            return t.IsWhite() ? fallback : t;
+        };
         auto sky = SkyPixels(320, 180);
-        sky_ = r.CreateTexture(320, 180, sky.data());
+        sky_ = load("sprites/bg_chapter1.png", r.CreateTexture(320, 180, sky.data()));
+        const char* kinds[] = {"sprites/coin.png", "sprites/star.png", "sprites/character.png",
+                               "sprites/enemy_ufo.png"};
+        for (int i = 0; i < 4; ++i) sprites_[i] = load(kinds[i], made);
+        particle_ = load("sprites/particle.png", made);
+        panel_ = load("sprites/ui_panel.png", TextureHandle{});
         font_ = text_.DefaultFont(22);
         bold_ = text_.DefaultFont(30, true);
 
@@ -91,9 +101,11 @@ class BusyFrame {
         sky.size = {17.8f, 10};
         world_.AddSprite(bg, sky);
 
-        DrawState spriteState;
-        spriteState.texture = disc_;
         for (int i = 0; i < 300; ++i) {
+            // Each kind of object on its own order, as scenes layer them.
+            DrawState spriteState;
+            spriteState.texture = sprites_[i % 4];
+            spriteState.sortingOrder = i % 4;
             SpriteDraw s;
             s.position = {std::fmod(i * 0.37f + t, 17.8f) - 8.9f, std::fmod(i * 0.61f, 10.0f) - 5};
             s.rotation = i * 7 + t * 30;
@@ -111,12 +123,13 @@ class BusyFrame {
 
         particles_.Simulate(1 / 60.0f);
         DrawState additive;
-        additive.texture = disc_;
+        additive.texture = particle_;
         additive.blend = BlendMode::Additive;
         additive.sortingOrder = 600;
         AppendParticleQuads(world_, particles_, additive, Affine2D::TRS({2, -2}, 0));
 
         DrawState panel;
+        panel.texture = panel_;
         SpriteDraw box;
         box.position = {640, 360};
         box.size = {420, 220};
@@ -140,16 +153,21 @@ class BusyFrame {
         r_.ComposeWorld();
         r_.DrawOverlay(overlay_);
         benchmark::DoNotOptimize(r_.ReadPixel(640, 360));
+        if (!shotPath_.empty()) {
+            r_.SaveScreenshot(shotPath_);
+            shotPath_.clear();
+        }
         r_.Present();
         text_.EndFrame();
     }
 
     size_t ParticleCount() const { return particles_.ParticleCount(); }
+    void ShootNextFrame(std::string path) { shotPath_ = std::move(path); }
 
   private:
     Renderer& r_;
     TextRenderer text_;
-    TextureHandle disc_, sky_;
+    TextureHandle sprites_[4], particle_, panel_, sky_;
     FontHandle font_, bold_;
     PolylineStyle lineStyle_;
     Material lineMaterial_, ripple_;
@@ -157,11 +175,13 @@ class BusyFrame {
     Mesh lineMesh_;
     ParticleSystem particles_;
     DrawList world_, overlay_;
+    std::string shotPath_;
 };
 
-void RenderBusyFrame(benchmark::State& state, bool software, float ripple) {
+void RenderBusyFrame(benchmark::State& state, const char* name, bool software, float ripple) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     RendererConfig config;
+    config.assetRoot = BRASVEL_SOURCE_ASSETS;
     config.width = 1280;
     config.height = 720;
     config.headless = true;
@@ -174,6 +194,9 @@ void RenderBusyFrame(benchmark::State& state, bool software, float ripple) {
     }
     BusyFrame scene(*renderer);
     int frame = 0;
+    // RENDER_BENCH_SHOT=<folder> saves one measured frame per case, to look at what is timed.
+    if (const char* dir = std::getenv("RENDER_BENCH_SHOT"))
+        scene.ShootNextFrame(std::string(dir) + "/" + name + ".png");
     for (int i = 0; i < 10; ++i) scene.Draw(frame++, ripple);  // warm caches and drivers
     for (auto _ : state) scene.Draw(frame++, ripple);
     state.counters["fps"] =
@@ -182,13 +205,13 @@ void RenderBusyFrame(benchmark::State& state, bool software, float ripple) {
     state.SetLabel(renderer->BackendName());
 }
 
-BENCHMARK_CAPTURE(RenderBusyFrame, picked, false, 0.0f)
+BENCHMARK_CAPTURE(RenderBusyFrame, picked, "picked", false, 0.0f)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(RenderBusyFrame, picked_ripple, false, 50.0f)
+BENCHMARK_CAPTURE(RenderBusyFrame, picked_ripple, "picked_ripple", false, 50.0f)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(RenderBusyFrame, software, true, 0.0f)
+BENCHMARK_CAPTURE(RenderBusyFrame, software, "software", true, 0.0f)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/render/DriverScope.h"
 #include "platform/render/RippleGrid.h"
 
 namespace brasvel {
@@ -48,6 +49,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, std::st
 }
 
 bool Renderer::Init(std::string& error) {
+    DriverScope driver;
     // A headless run needs no display; the environment may still pick another driver.
     if (config_.headless && !SDL_getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -103,6 +105,7 @@ bool Renderer::Init(std::string& error) {
 }
 
 Renderer::~Renderer() {
+    DriverScope driver;
     if (worldTarget_) SDL_DestroyTexture(worldTarget_);
     for (Slot& s : slots_)
         if (s.texture) SDL_DestroyTexture(s.texture);
@@ -246,6 +249,7 @@ bool Renderer::EnsureTarget() {
 }
 
 void Renderer::BeginFrame(Color clear, const Material* effect) {
+    DriverScope driver;
     UpdateOutputSize();
     effect_ = effect ? *effect : Material();
     float amount = 0;
@@ -270,6 +274,7 @@ void Renderer::DrawWorld(const DrawList& list, const ViewTransform& view) {
 }
 
 void Renderer::ComposeWorld() {
+    DriverScope driver;
     if (phase_ == Phase::Idle) BeginFrame();
     if (phase_ != Phase::World) return;
     phase_ = Phase::Screen;
@@ -304,6 +309,7 @@ void Renderer::DrawOverlay(const DrawList& list, const ViewTransform& view) {
 }
 
 PixelImage Renderer::ReadPixels() {
+    DriverScope driver;
     if (phase_ == Phase::World) ComposeWorld();
     PixelImage img;
     img.width = pixelWidth_;
@@ -318,6 +324,7 @@ PixelImage Renderer::ReadPixels() {
 }
 
 Rgba8 Renderer::ReadPixel(int x, int y) {
+    DriverScope driver;
     if (phase_ == Phase::World) ComposeWorld();
     SDL_Rect r{std::clamp(x, 0, pixelWidth_ - 1), std::clamp(y, 0, pixelHeight_ - 1), 1, 1};
     uint8_t px[4] = {};
@@ -344,6 +351,7 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& pngPath) {
 }
 
 void Renderer::Present() {
+    DriverScope driver;
     if (phase_ == Phase::World) ComposeWorld();
     SDL_RenderPresent(renderer_);
     phase_ = Phase::Idle;
@@ -352,6 +360,7 @@ void Renderer::Present() {
 // ---- Draw lists ----
 
 void Renderer::Flush(SDL_Texture* texture, BlendMode blend) {
+    DriverScope driver;
     if (batchIndices_.empty()) return;
     // Untextured triangles skip texture sampling altogether (the software renderer cannot
     // map a texture onto triangles whose coordinates all coincide).
