@@ -3,16 +3,23 @@
 #include <memory>
 #include <string_view>
 
+#include "drawing/DrawLine.h"
 #include "drawing/LineCollision.h"
 #include "drawing/PlayerTouch.h"
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
+#include "frame/PlayGlobalSound.h"
+#include "frame/PlaySoundOnEnableManager.h"
 #include "frame/ReportAchievementsManager.h"
 #include "frame/ReportLeaderboardNrStarsGained.h"
+#include "frame/SoundManager.h"
 #include "level/CreateStarsXMLFile.h"
+#include "level/LevelManager.h"
 #include "level/LightCollision.h"
+#include "level/StarsXML.h"
 #include "menus/BackToMenuHelper.h"
 #include "menus/ChaptersUnlockManager.h"
+#include "menus/LevelSelector.h"
 #include "menus/LoadingScreen.h"
 #include "platform/Host.h"
 #include "platform/World.h"
@@ -24,13 +31,20 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<GameServicesManager>("GameServicesManager");
     types.Register<ReportAchievementsManager>("ReportAchievementsManager");
     types.Register<ReportLeaderboardNrStarsGained>("ReportLeaderboardNrStarsGained");
+    types.Register<SoundManager>("SoundManager");
+    types.Register<PlayGlobalSound>("PlayGlobalSound");
+    types.Register<PlaySoundOnEnableManager>("PlaySoundOnEnableManager");
     types.Register<BackToMenuHelper>("BackToMenuHelper");
     types.Register<LoadingScreen>("LoadingScreen");
     types.Register<ChaptersUnlockManager>("ChaptersUnlockManager");
+    types.Register<LevelSelector>("LevelSelector");
+    types.Register<DrawLine>("DrawLine");
     types.Register<LineCollision>("LineCollision");
     types.Register<PlayerTouch>("PlayerTouch");
     types.Register<LightCollision>("LightCollision");
+    types.Register<LevelManager>("LevelManager");
     types.Register<CreateStarsXMLFile>("CreateStarsXMLFile");
+    types.Register<StarsXML>("StarsXML");
 }
 
 void InstallGameServices(Host& host) {

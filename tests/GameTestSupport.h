@@ -9,9 +9,14 @@
 #include "app/GameSetup.h"
 #include "drawing/DrawLine.h"
 #include "drawing/LineCollision.h"
+#include "frame/GlobalRefs.h"
+#include "frame/SoundManager.h"
 #include "level/LightCollision.h"
 #include "menus/BackToMenuHelper.h"
 #include "platform/PreferencesStore.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/GameServices.h"
 #include "tests/platform/WorldTestSupport.h"
@@ -127,8 +132,28 @@ class GameWorldFixture : public WorldFixture {
         auto scripted = std::make_unique<ScriptedHooks>();
         hooks = scripted.get();
         w.AddSystem(std::move(scripted));
+        auto audioSystem = std::make_unique<AudioSystem>(std::make_unique<SilentAudio>());
+        audio = audioSystem->Silent();
+        w.AddSystem(std::move(audioSystem));
         EXPECT_TRUE(w.LoadSceneNow(index));
         return w;
+    }
+
+    // The scene's sound player with the given clips, registered in GlobalRefs on its first frame.
+    SoundManager& AddSoundManager(std::initializer_list<const char*> clips) {
+        EntityRef e = world->CreateEntity("SoundManager");
+        SoundManager& s = e->Add<SoundManager>();
+        for (const char* clip : clips)
+            s.OneShots.push_back(AssetPath{std::string("sounds/") + clip + ".wav"});
+        s.SFXSource = Ref<AudioSource>(&e->Add<AudioSource>());
+        return s;
+    }
+    // Names of the one-shots played so far, in order.
+    std::vector<std::string> Played() const {
+        std::vector<std::string> out;
+        for (const auto& p : audio->Played())
+            if (!p.music) out.push_back(p.name);
+        return out;
     }
 
     static void ResetSharedFlags() {
@@ -138,12 +163,14 @@ class GameWorldFixture : public WorldFixture {
         LightCollision::PlayerDied = false;
         LightCollision::WinLevel = false;
         BackToMenuHelper::StartedPlaying = false;
+        GlobalRefs::SoundManager = {};
     }
 
     TempDir data;
     PreferencesStore prefs{log};
     RecordingGameServices* achievements = nullptr;  // owned by the world
     ScriptedHooks* hooks = nullptr;                 // owned by the world
+    SilentAudio* audio = nullptr;                   // owned by the world
 };
 
 }  // namespace brasvel::test

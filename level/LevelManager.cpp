@@ -1,0 +1,219 @@
+#include "level/LevelManager.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "frame/AchievementIds.h"
+#include "frame/GameServicesManager.h"
+#include "frame/GlobalRefs.h"
+#include "frame/PrefKeys.h"
+#include "frame/SoundManager.h"
+#include "level/LightCollision.h"
+#include "level/StarsFile.h"
+#include "menus/BackToMenuHelper.h"
+#include "platform/Camera.h"
+#include "platform/Entity.h"
+#include "platform/Log.h"
+#include "platform/PreferencesStore.h"
+#include "platform/World.h"
+
+namespace brasvel {
+
+namespace {
+EntityRef MainCameraEntity(const World& world) {
+    Camera* camera = Camera::Main(world);
+    return camera ? camera->GetEntity().Ref() : EntityRef{};
+}
+}  // namespace
+
+void LevelManager::PlaySound(const char* clip) {
+    if (auto* s = GlobalRefs::SoundManager.Get()) s->PlayOneShot(clip);
+}
+
+void LevelManager::OnCreate() {
+    _cameraTransform = MainCameraEntity(GetWorld());
+}
+
+void LevelManager::OnEnable() {
+    if (_cameraTransform) _cameraCurrentPos = _cameraTransform->LocalPosition();
+}
+
+void LevelManager::OnFirstFrame() {
+    BackToMenuHelper::StartedPlaying = true;
+    _playerDied = false;
+    _levelWon = false;
+    _currentLevelNumber = GetWorld().ActiveSceneIndex();
+}
+
+void LevelManager::OnFrame() {
+    _cameraTransform = MainCameraEntity(GetWorld());
+    if (_cameraTransform) _cameraCurrentPos = _cameraTransform->LocalPosition();
+
+    _playerDied = LightCollision::PlayerDied;
+    _levelWon = LightCollision::WinLevel;
+    if (_playerDied) LoseLevel();
+    if (_levelWon) WinLevel();
+
+    if (!_canShake) return;
+    if (shakeDuration > 0) {
+        // Each offset adds to wherever the camera already is, earlier offsets included.
+        if (_cameraTransform)
+            _cameraTransform->SetLocalPosition(_cameraCurrentPos +
+                                               GetWorld().Rand().InsideUnitSphere() * shakeAmount);
+        shakeDuration -= Time().deltaTime * decreaseFactor;
+    } else {
+        _canShake = false;
+        ResetShakeValues();
+        if (_cameraTransform) _cameraTransform->SetLocalPosition(_cameraCurrentPos);
+    }
+}
+
+void LevelManager::LoseLevel() {
+    Log().Write("Lose Level!");
+    PlaySound("Die");
+    ResetCurrentLevel();
+}
+
+void LevelManager::ResetCurrentLevel() {
+    PlaySound("button_sound1");
+    Log().Write("Reset Current Level!");
+    GetWorld().SetTimeScale(1);
+    StartTask(ProcGhost());
+}
+
+Task LevelManager::ProcGhost() {
+    World& world = GetWorld();
+    const EntityRef character = ObjectsToDisable.empty() ? EntityRef{} : ObjectsToDisable.front();
+    ParticleEmitter* ghost = GhostParticle.Get();
+    // Without a live character or a ghost the step is skipped and PlayerDied stays raised, so the
+    // loss repeats every frame until the first reload happens.
+    if (character && character->ActiveInHierarchy() && ghost) {
+        LightCollision::PlayerDied = false;
+        if (auto* contacts = world.FindComponent<LightCollision>()) contacts->SetEnabled(false);
+        Entity& ghostEntity = ghost->GetEntity();
+        ghostEntity.SetParent({}, true);  // keeps showing after the character is switched off
+        ghostEntity.SetLocalScale(Vec3{1, 1, 1});
+        ghostEntity.SetLocalRotation(Vec3{});
+        character->SetActive(false);
+        ghost->Play();
+        _canShake = true;
+    }
+    co_await WaitForSeconds(1.0f);
+    world.LoadScene(_currentLevelNumber);
+}
+
+void LevelManager::WinLevel() {
+    if (_onlyOnce != 1) return;
+    World& world = GetWorld();
+    PreferencesStore& prefs = Prefs();
+    _nrOfstarsWon = LightCollision::NrOfStarsCollected;
+    Log().Write("Level Won!");
+    _maxLevelReached = prefs.GetInt(PrefKeys::MaxLevelReached, 0);
+    _currentLevelNumber = world.ActiveSceneIndex();
+    CheckLevelWonAchievements();
+    _nextLevelNumber = _currentLevelNumber + 1;
+    prefs.SetInt(PrefKeys::LevelReached, _nextLevelNumber);
+    if (_maxLevelReached < _nextLevelNumber)
+        prefs.SetInt(PrefKeys::MaxLevelReached, _nextLevelNumber);
+
+    for (const EntityRef& e : ObjectsToDisable)
+        if (e && e->ActiveInHierarchy()) e->SetActive(false);
+    if (WinPanel && !WinPanel->ActiveInHierarchy()) {
+        PlaySound("Win");
+        WinPanel->SetActive(true);
+    }
+    if (_currentLevelNumber == 1) {
+        // The first level always counts as won with three stars.
+        _nrOfstarsWon = 3;
+        LightCollision::NrOfStarsCollected = 3;
+    }
+    _onlyOnce = 0;
+    SaveNrOfStarsToXML();
+}
+
+void LevelManager::CheckLevelWonAchievements() {
+    struct LevelAchievement {
+        int level;
+        std::string_view id;
+        const char* line;
+    };
+    const LevelAchievement table[] = {
+        {1, AchievementIds::achievement_achievement_newbie, "Achievement Completed Level 1!"},
+        {2, AchievementIds::achievement_achievement_electric_danger,
+         "Encounter the first electrical tower!"},
+        {3, AchievementIds::achievement_achievement_ufo_danger, "Encounter the first UFO!"},
+        {5, AchievementIds::achievement_achievement_getting_better,
+         "Achievement Completed Level 5!"},
+        {5, AchievementIds::achievement_achievement_baloon_danger, "Encounter the first balloon!"},
+        {10, AchievementIds::achievement_achievement_adventurer, "Achievement Completed Level 10!"},
+        {13, AchievementIds::achievement_achievement_faraon_danger, "Encounter the first faraon!"},
+        {15, AchievementIds::achievement_achievement_star, "Achievement Completed Level 15!"},
+        {20, AchievementIds::achievement_achievement_elite, "Achievement Completed Level 20!"},
+        {25, AchievementIds::achievement_achievement_master, "Achievement Completed Level 25!"},
+        {26, AchievementIds::achievement_achievement_dragon_danger, "Encounter the first dragon!"},
+        {30, AchievementIds::achievement_achievement_light_master,
+         "Achievement Completed Level 30!"},
+        {31, AchievementIds::achievement_achievement_black_smoke, "Get past the black smoke!"},
+        {35, AchievementIds::achievement_achievement_celestial, "Achievement Completed Level 35!"},
+        {40, AchievementIds::achievement_achievement_divine, "Achievement Completed Level 40!"},
+        {45, AchievementIds::achievement_achievement_master_of_the_universe,
+         "Completed all levels!"},
+    };
+    for (const LevelAchievement& a : table) {
+        if (a.level != _currentLevelNumber) continue;
+        GameServicesManager::UnlockAchievement(GetWorld(), a.id);
+        Log().Write(a.line);
+    }
+}
+
+void LevelManager::GoToNextLevel() {
+    World& world = GetWorld();
+    if (_maxLevelReached < _nextLevelNumber) {
+        Prefs().SetInt(PrefKeys::MaxLevelReached, _nextLevelNumber);
+        world.LoadScene(_nextLevelNumber);
+    } else {
+        world.LoadScene(_nextLevelNumber);
+        Log().Write("Gets here now! 2 ELSE ");
+    }
+    PlaySound("button_sound1");
+}
+
+void LevelManager::GoToMainMenu() {
+    PlaySound("button_sound1");
+    GetWorld().SetTimeScale(1);
+    GetWorld().LoadScene(_mainMenuSceneName);
+}
+
+void LevelManager::ResetShakeValues() {
+    shakeDuration = 0.5f;
+    shakeAmount = 0.3f;
+    decreaseFactor = 1.0f;
+}
+
+void LevelManager::SaveNrOfStarsToXML() {
+    World& world = GetWorld();
+    const int level = world.ActiveSceneIndex();
+    const auto path = StarsFile::PathIn(world.DataDir());
+    StarsFile file;
+    std::string error;
+    if (!file.Load(path, error)) {
+        Log().Write("Stars not saved: " + error);
+        return;
+    }
+    // A scene with no entry (the menu, or past the last level) changes nothing.
+    if (level >= 1 && static_cast<size_t>(level) <= file.EntryCount()) {
+        const size_t entry = static_cast<size_t>(level) - 1;
+        int stored = 0;
+        if (!file.ReadStars(entry, stored, error)) {
+            Log().Write("Stars not saved: " + error);
+            return;
+        }
+        // A star entered twice counts twice in play; the record keeps what a level can give.
+        const int won = std::min(_nrOfstarsWon, StarsFile::kMaxStarsPerLevel);
+        if (stored < won) file.WriteStars(entry, won);
+    }
+    if (!file.Save(path, error)) Log().Write("Stars not saved: " + error);
+}
+
+}  // namespace brasvel

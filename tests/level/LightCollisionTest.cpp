@@ -1,0 +1,106 @@
+// The character's trigger contacts as level flags: both flags describe only the latest entry,
+// stars are counted, and a level's first frame clears what the last level left.
+#include <gmock/gmock.h>
+
+#include "level/LightCollision.h"
+#include "tests/GameTestSupport.h"
+
+namespace brasvel::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class LightCollisionTest : public GameWorldFixture {
+  protected:
+    LightCollisionTest() {
+        MakeGameWorld(1);
+        character = world->CreateEntity("Character");
+        character->SetTag("LightCharacter");
+        character->Add<BoxCollider2D>();
+        character->Add<LightCollision>();
+        Step();
+    }
+    // Every tag enters in the same physics step, in order.
+    void Enter(std::initializer_list<const char*> tags) {
+        for (const char* tag : tags) {
+            EntityRef area = world->CreateEntity(tag);
+            area->SetTag(tag);
+            area->Add<BoxCollider2D>().IsTrigger = true;
+            hooks->Contact(ScriptedHooks::Kind::TriggerEnter, character, area);
+        }
+        Step();
+    }
+    void Step() { world->RunFrame(FrameClock::kFixedStep); }
+
+    EntityRef character;
+};
+
+struct Entries {
+    const char* name;
+    std::vector<const char*> tags;
+    bool died;
+    bool won;
+    int stars;
+};
+
+class LightCollisionEntriesTest : public LightCollisionTest,
+                                  public ::testing::WithParamInterface<Entries> {};
+
+TEST_P(LightCollisionEntriesTest, LatestEntryDecidesBothFlags) {
+    const Entries& c = GetParam();
+    for (const char* tag : c.tags) Enter({tag});
+    EXPECT_EQ(LightCollision::PlayerDied, c.died);
+    EXPECT_EQ(LightCollision::WinLevel, c.won);
+    EXPECT_EQ(LightCollision::NrOfStarsCollected, c.stars);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, LightCollisionEntriesTest,
+    ::testing::Values(
+        Entries{"enemy", {"Enemy"}, true, false, 0},
+        Entries{"finish", {"FinishLine"}, false, true, 0},
+        Entries{"enemy_then_coin", {"Enemy", "Coin"}, false, false, 0},
+        Entries{"finish_then_star", {"FinishLine", "Star"}, false, false, 1},
+        Entries{"enemy_then_finish", {"Enemy", "FinishLine"}, false, true, 0},
+        Entries{"invincible_enemy", {"Untagged"}, false, false, 0},
+        Entries{"tags_are_case_sensitive", {"enemy", "finishline", "star"}, false, false, 0},
+        Entries{"same_star_twice", {"Star", "Star"}, false, false, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LightCollisionTest, EntriesInOneStepLeaveOnlyTheLastOnesFlagsAndLogEachEvent) {
+    Enter({"Enemy", "Star", "Star", "Star"});
+    EXPECT_FALSE(LightCollision::PlayerDied);
+    EXPECT_EQ(LightCollision::NrOfStarsCollected, 3);
+    EXPECT_THAT(Lines("Player Died!"), ElementsAre("Player Died!"));
+    EXPECT_THAT(Lines("Nr. of stars collected: "),
+                ElementsAre("Nr. of stars collected: 1", "Nr. of stars collected: 2",
+                            "Nr. of stars collected: 3"));
+    Enter({"FinishLine"});
+    EXPECT_THAT(Lines("Level won!"), ElementsAre("Level won!"));
+}
+
+TEST_F(LightCollisionTest, DisabledBehaviourIgnoresContacts) {
+    character->Get<LightCollision>()->SetEnabled(false);
+    Enter({"Enemy"});
+    EXPECT_FALSE(LightCollision::PlayerDied);
+    EXPECT_THAT(Lines("Player Died!"), IsEmpty());
+}
+
+TEST_F(LightCollisionTest, NextLevelsFirstFrameClearsTheFlagsLeftByThisOne) {
+    Enter({"Star", "Star", "FinishLine"});
+    ASSERT_TRUE(LightCollision::WinLevel);
+    LightCollision::PlayerDied = true;  // the shared fields survive the scene load
+    assets.Write("scenes/Empty.json", R"({"version": 1, "entities": [
+        {"name": "Character", "tag": "LightCharacter", "components": [{"type": "LightCollision"}]}]})");
+    world->LoadScene(2);
+    Step();  // the load happens at the end of this frame
+    EXPECT_TRUE(LightCollision::WinLevel);
+    Step();
+    EXPECT_FALSE(LightCollision::WinLevel);
+    EXPECT_FALSE(LightCollision::PlayerDied);
+    EXPECT_EQ(LightCollision::NrOfStarsCollected, 0);
+}
+
+}  // namespace
+}  // namespace brasvel::test
