@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "platform/render/TextAlign.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/TextAlign.h"
 
 typedef struct _TTF_Font TTF_Font;
 
