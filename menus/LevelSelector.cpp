@@ -4,6 +4,7 @@
 
 #include "frame/PrefKeys.h"
 #include "platform/Entity.h"
+#include "platform/Log.h"
 #include "platform/PreferencesStore.h"
 #include "platform/World.h"
 #include "platform/ui/UiButton.h"
@@ -23,12 +24,27 @@ void LevelSelector::OnFirstFrame() {
     image->SetSprite(open ? UnlockedSprite : LockedNormalSprite);
 }
 
+void LevelSelector::GoToLevel(const std::string& levelName) {
+    _sceneToLoadName = levelName;
+    StartTask(LoadLevel());
+}
+
 void LevelSelector::ResetCurrentLevel(const std::string& levelToResetName) {
     GetWorld().LoadScene(levelToResetName);
 }
 
 void LevelSelector::GoToMainMenu() {
     GetWorld().LoadScene(_loadingSceneName);
+}
+
+Task LevelSelector::LoadLevel() {
+    if (TransitionAnimator) {
+        Log().Write("YEss!");
+        TransitionAnimator->SetTrigger("endSceneFade");
+    }
+    co_await WaitForSeconds(0.5f);
+    // The scene loader refuses names that are not in the scene list.
+    GetWorld().LoadScene(_sceneToLoadName);
 }
 
 }  // namespace brasvel
