@@ -89,7 +89,11 @@ void DrawLine::OnFrame() {
 void DrawLine::Hold() {
     World& world = GetWorld();
     const Vec2 screen = world.Pointer().position;
-    Camera* camera = Camera::Main(world);
+    Camera* camera = camera_.Get();
+    if (!camera || !camera->IsLive() || !camera->IsMain) {
+        camera = Camera::Main(world);
+        camera_ = Ref<Camera>(camera);
+    }
     if (!camera) throw std::runtime_error("DrawLine: no main camera to place the line");
     const Vec2 w = camera->ScreenToWorld(screen);
 

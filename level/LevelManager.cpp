@@ -20,19 +20,21 @@
 
 namespace brasvel {
 
-namespace {
-EntityRef MainCameraEntity(const World& world) {
-    Camera* camera = Camera::Main(world);
+EntityRef LevelManager::MainCameraEntity() {
+    Camera* camera = camera_.Get();
+    if (!camera || !camera->IsLive() || !camera->IsMain) {
+        camera = Camera::Main(GetWorld());
+        camera_ = Ref<Camera>(camera);
+    }
     return camera ? camera->GetEntity().Ref() : EntityRef{};
 }
-}  // namespace
 
 void LevelManager::PlaySound(const char* clip) {
     if (auto* s = GlobalRefs::SoundManager.Get()) s->PlayOneShot(clip);
 }
 
 void LevelManager::OnCreate() {
-    _cameraTransform = MainCameraEntity(GetWorld());
+    _cameraTransform = MainCameraEntity();
 }
 
 void LevelManager::OnEnable() {
@@ -47,7 +49,7 @@ void LevelManager::OnFirstFrame() {
 }
 
 void LevelManager::OnFrame() {
-    _cameraTransform = MainCameraEntity(GetWorld());
+    _cameraTransform = MainCameraEntity();
     if (_cameraTransform) _cameraCurrentPos = _cameraTransform->LocalPosition();
 
     _playerDied = LightCollision::PlayerDied;

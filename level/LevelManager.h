@@ -15,6 +15,8 @@
 
 namespace brasvel {
 
+class Camera;
+
 class LevelManager : public Behaviour {
   public:
     Ref<ParticleEmitter> GhostParticle;  // under the character; detached when it dies
@@ -55,6 +57,7 @@ class LevelManager : public Behaviour {
     void ResetShakeValues();
     void CheckLevelWonAchievements();
     void PlaySound(const char* clip);
+    EntityRef MainCameraEntity();
 
     bool _playerDied = false;
     bool _levelWon = false;
@@ -74,6 +77,8 @@ class LevelManager : public Behaviour {
   private:
     EntityRef _cameraTransform;  // the main camera's entity (its placement)
     Vec3 _cameraCurrentPos;
+    // Looked up again only when it stops being live or main: a lookup walks every entity.
+    Ref<Camera> camera_;
 };
 
 }  // namespace brasvel
