@@ -17,10 +17,12 @@ Task LoadingScreen::WaitForLoadingBar() {
         const float dt = Time().deltaTime;
         remaining -= dt;
         // Divides by the time left rather than the total, so the bar speeds up towards the end;
-        // the image clamps the overshoot to 0..1. A paused frame adds nothing (and must not
-        // divide 0 by 0 when the time left is exactly 0).
+        // the image clamps the overshoot to 0..1. A paused frame adds nothing. Once the time is
+        // up the bar shows full: dividing by a time left of 0 or below would empty it for the
+        // last frame before the panel hides.
         if (ProgressImage && dt != 0)
-            ProgressImage->SetFillAmount(ProgressImage->FillAmount() + dt / remaining);
+            ProgressImage->SetFillAmount(remaining > 0 ? ProgressImage->FillAmount() + dt / remaining
+                                                       : 1.0f);
         co_await NextFrame();
     } while (remaining >= 0);
     if (!LoadingPanel) throw std::runtime_error("LoadingPanel is not set");

@@ -38,8 +38,11 @@ class Behaviour : public Component {
 
     // Hooks. Each runs inside the frame loop; an exception ends that hook's run and is logged.
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
-    virtual void OnPhysicsStep() {}
+    // The base versions of these two note that the class leaves them alone, and the host stops
+    // calling them, so thousands of behaviours that only wait for contacts cost nothing each
+    // frame. An override therefore never calls Behaviour::OnFrame or OnPhysicsStep.
+    virtual void OnFrame() { leavesFrame_ = true; }
+    virtual void OnPhysicsStep() { leavesPhysicsStep_ = true; }
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerLeave(Collider& /*other*/) {}
@@ -70,6 +73,8 @@ class Behaviour : public Component {
     friend class World;
     bool started_ = false;
     bool queuedForStart_ = false;
+    bool leavesFrame_ = false;        // its class does not override OnFrame
+    bool leavesPhysicsStep_ = false;  // nor OnPhysicsStep
 };
 
 }  // namespace brasvel

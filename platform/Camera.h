@@ -12,7 +12,7 @@ namespace brasvel {
 class World;
 
 class Camera : public Component {
-public:
+  public:
     float OrthographicSize = 5;
     Color BackgroundColor{0.02f, 0.02f, 0.06f, 1};
     bool IsMain = true;

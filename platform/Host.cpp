@@ -7,7 +7,11 @@
 #include "platform/EngineTypes.h"
 #include "platform/PreferencesStore.h"
 #include "platform/World.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UiSystem.h"
 
 namespace brasvel {
 
@@ -126,6 +130,16 @@ bool Host::CreateWindowAndSystems() {
             world_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
         }
     }
+    // Headless runs record what would have played instead of opening a sound device.
+    AudioConfig audio;
+    audio.assetRoot = assetsDir_;
+    audio.silent = options_.headless;
+    audio.log = &log_;
+    world_->AddSystem(AudioSystem::Create(audio));
+    world_->AddSystem(std::make_unique<UiSystem>());
+    world_->AddSystem(std::make_unique<PhysicsSystem>(*world_));
+    // Without a picture nothing is drawn, so trails and particles are not moved either.
+    if (renderer_) world_->AddSystem(std::make_unique<RenderSystem>());
     return true;
 }
 
@@ -221,8 +235,12 @@ bool Host::Frame(float dt) {
 }
 
 void Host::RenderFrame() {
-    renderer_->BeginFrame();
-    renderer_->ComposeWorld();
+    if (RenderSystem* render = world_->GetSystem<RenderSystem>()) {
+        render->RenderFrame(*world_, *renderer_);
+    } else {
+        renderer_->BeginFrame();
+        renderer_->ComposeWorld();
+    }
     if (!options_.headless) renderer_->Present();
 }
 

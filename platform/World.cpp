@@ -109,7 +109,11 @@ void World::RegisterComponent(Entity& e, Component& c, const std::string* typeNa
         typeName = info ? &info->name : &unnamed;
     }
     c.typeName_ = typeName;
-    if (c.AsBehaviour()) behaviours_.push_back(c.id_);
+    if (c.AsBehaviour()) {
+        behaviours_.push_back(c.id_);
+        frameList_.push_back(c.id_);
+        stepList_.push_back(c.id_);
+    }
     if (e.activeInHierarchy_) {
         if (!c.created_) {
             c.created_ = true;
@@ -290,6 +294,16 @@ void World::ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn) {
     }
 }
 
+void World::CallOnBehaviours(Entity& e, const char* hook,
+                             const std::function<void(Behaviour&)>& fn) {
+    // By index: a hook may add components (they have not started, so they are skipped).
+    for (size_t i = 0; i < e.components_.size(); ++i) {
+        if (e.destroying_ || !e.activeInHierarchy_) return;
+        Behaviour* b = e.components_[i]->AsBehaviour();
+        if (b && b->live_ && b->started_) CallHook(*b, hook, [&] { fn(*b); });
+    }
+}
+
 void World::BroadcastApplicationPause(bool paused) {
     ForEachLiveBehaviour([&](Behaviour& b) {
         CallHook(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); });
@@ -348,8 +362,7 @@ void World::RunFrame(float unscaledDelta) {
            steps < kMaxPhysicsStepsPerFrame) {
         physicsAccumulator_ -= FrameClock::kFixedStep;
         ++steps;
-        ForEachLiveBehaviour(
-            [&](Behaviour& b) { CallHook(b, "OnPhysicsStep", [&] { b.OnPhysicsStep(); }); });
+        RunPhysicsStepHooks();
         for (auto& s : systems_) s->FixedStep(*this, FrameClock::kFixedStep);
     }
     // Never carry a backlog into the next frame.
@@ -365,14 +378,47 @@ void World::RunFrame(float unscaledDelta) {
 }
 
 void World::RunEachFrame() {
-    const size_t n = behaviours_.size();
+    // frameList_ holds every behaviour that has not started, in update order, so first-frame
+    // hooks run here exactly as if every behaviour were visited.
+    const size_t n = frameList_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_.Get(behaviours_[i]);
+        Component* c = components_.Get(frameList_[i]);
         Behaviour* b = c ? c->AsBehaviour() : nullptr;
         if (!b || !b->live_ || b->entity_->destroying_) continue;
         if (!b->started_) RunFirstFrame(*b);
-        if (b->live_) CallHook(*b, "OnFrame", [&] { b->OnFrame(); });
+        if (b->live_ && !b->leavesFrame_) {
+            CallHook(*b, "OnFrame", [&] { b->OnFrame(); });
+            if (b->leavesFrame_) hookListsDirty_ = true;
+        }
     }
+    CompactHookLists();
+}
+
+void World::RunPhysicsStepHooks() {
+    const size_t n = stepList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_.Get(stepList_[i]);
+        Behaviour* b = c ? c->AsBehaviour() : nullptr;
+        if (!b || !b->live_ || !b->started_ || b->entity_->destroying_ || b->leavesPhysicsStep_)
+            continue;
+        CallHook(*b, "OnPhysicsStep", [&] { b->OnPhysicsStep(); });
+        if (b->leavesPhysicsStep_) hookListsDirty_ = true;
+    }
+    CompactHookLists();
+}
+
+void World::CompactHookLists() {
+    if (!hookListsDirty_) return;
+    hookListsDirty_ = false;
+    auto drop = [&](std::vector<ObjectId>& list, bool Behaviour::*leaves) {
+        std::erase_if(list, [&](ObjectId id) {
+            Component* c = components_.Get(id);
+            Behaviour* b = c ? c->AsBehaviour() : nullptr;
+            return !b || (b->started_ && b->*leaves);
+        });
+    };
+    drop(frameList_, &Behaviour::leavesFrame_);
+    drop(stepList_, &Behaviour::leavesPhysicsStep_);
 }
 
 // ---- Tasks and delayed calls ------------------------------------------------------------------
@@ -534,6 +580,8 @@ void World::FlushDestroyed() {
     if (anyDestroyed_) {
         anyDestroyed_ = false;
         std::erase_if(behaviours_, [&](ObjectId id) { return !components_.Get(id); });
+        hookListsDirty_ = true;
+        CompactHookLists();
         std::erase_if(creationOrder_, [&](ObjectId id) { return !entities_.Get(id); });
         std::erase_if(tasks_, [&](std::unique_ptr<TaskEntry>& t) {
             if (!t->finished || t->running) return false;
@@ -546,9 +594,12 @@ void World::FlushDestroyed() {
 
 void World::DestroyNow(Entity& e) {
     e.destroying_ = true;
+    // Newest child first: each one then leaves from the end of its parent's list, and its
+    // physics fixtures from the front of Box2D's (newest first), so a line of thousands of
+    // pieces goes in linear time instead of quadratic.
     const std::vector<ObjectId> children = e.children_;
-    for (ObjectId id : children)
-        if (Entity* c = entities_.Get(id)) DestroyNow(*c);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Entity* c = entities_.Get(*it)) DestroyNow(*c);
     if (e.activeInHierarchy_) {
         e.activeInHierarchy_ = false;
         Deactivate(e);
@@ -563,7 +614,12 @@ void World::DestroyNow(Entity& e) {
         }
         components_.Remove(c->id_);
     }
-    if (Entity* parent = entities_.Get(e.parent_)) std::erase(parent->children_, e.id_);
+    if (Entity* parent = entities_.Get(e.parent_)) {
+        // Searched from the end, where a child destroyed with its parent is (see above).
+        auto& siblings = parent->children_;
+        auto it = std::find(siblings.rbegin(), siblings.rend(), e.id_);
+        if (it != siblings.rend()) siblings.erase(std::next(it).base());
+    }
     const ObjectId id = e.id_;
     entities_.Remove(id);
     --entityCount_;

@@ -122,6 +122,10 @@ class World {
     // Calls every live behaviour's hook through `fn`, logging a failure and carrying on.
     void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn);
     void CallHook(Behaviour& b, const char* hook, const std::function<void()>& fn);
+    // Calls `fn` on the live, started behaviours of one entity (contact and pointer hooks),
+    // through CallHook; stops once the entity is on its way out or inactive.
+    void CallOnBehaviours(Entity& entity, const char* hook,
+                          const std::function<void(Behaviour&)>& fn);
     void BroadcastApplicationPause(bool paused);
 
     // Calls a registered operation by name with its argument; false (and a log line) when the
@@ -167,6 +171,8 @@ class World {
     void RunStartQueue();
     void RunFirstFrame(Behaviour& b);
     void RunEachFrame();
+    void RunPhysicsStepHooks();
+    void CompactHookLists();
     void RunTasks();
     void RunDelayedCalls();
     void ResumeTask(TaskEntry& t);
@@ -197,6 +203,11 @@ class World {
     std::vector<ObjectId> creationOrder_;               // compacted after destruction
     size_t entityCount_ = 0;
     std::vector<ObjectId> behaviours_;  // update order; compacted at the end of the frame
+    // The same order, less the started behaviours whose class leaves OnFrame (OnPhysicsStep)
+    // alone: only these are visited each frame (step).
+    std::vector<ObjectId> frameList_;
+    std::vector<ObjectId> stepList_;
+    bool hookListsDirty_ = false;
     std::deque<ObjectId> startQueue_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;

@@ -1,8 +1,9 @@
 // An audio output on an entity: plays clips once, each mixed over whatever already plays on it,
-// so a new sound never cuts an earlier one. Clips are sound files under assets/sounds/.
-// Contract only here; the audio system implements it.
+// so a new sound never cuts an earlier one. Clips are sound files under assets/sounds/, named by
+// their file stem; they play through the World's AudioSystem at Volume times the scale given.
 #pragma once
 
+#include "platform/ClassTable.h"
 #include "platform/Component.h"
 #include "platform/Refs.h"
 
@@ -10,7 +11,11 @@ namespace brasvel {
 
 class AudioSource : public Component {
   public:
-    float Volume = 1;
+    float Volume = 1;  // 0..1
+
+    static void Describe(ClassTable<AudioSource>& t) { t.Field("Volume", &AudioSource::Volume); }
+
+    // Nothing plays without an AudioSystem in the World, or for an empty clip.
     void PlayOneShot(const AssetPath& clip, float volumeScale = 1);
 };
 

@@ -10,6 +10,7 @@
 #include "platform/ClassTable.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/physics/PhysicsTypes.h"
 
 namespace brasvel {
 
@@ -31,7 +32,7 @@ struct FieldCodec<PhysicsMaterialRef> {
 };
 
 class Collider : public Component {
-public:
+  public:
     bool IsTrigger = false;
     PhysicsMaterialRef Material;
     Vec2 Offset;
@@ -42,47 +43,60 @@ public:
     // The body this collider moves with: on its entity or the nearest ancestor; null if static.
     Rigidbody2D* AttachedBody() const;
 
-protected:
+    // The shape in the entity's own frame (offset included, before the entity's scale).
+    virtual ColliderShape Shape() const = 0;
+
+  protected:
     template <class T>
     static void DescribeCommon(ClassTable<T>& t) {
-        t.Field("IsTrigger", &T::IsTrigger).Field("Material", &T::Material).Field("Offset", &T::Offset);
+        // The fields belong to Collider: name the type so they convert to members of T.
+        t.template Field<bool>("IsTrigger", &T::IsTrigger)
+            .template Field<PhysicsMaterialRef>("Material", &T::Material)
+            .template Field<Vec2>("Offset", &T::Offset);
     }
     void OnEnable() override;
     void OnDisable() override;
     // Re-creates the shape after a change of its settings.
     void ShapeChanged();
 
-private:
+  private:
     friend class PhysicsSystem;
     uint64_t colliderHandle_ = 0;  // the physics world's id, 0 while none
+    uint64_t bodyHandle_ = 0;      // the body it was last put on, 0 while bodiless
+    uint64_t serial_ = 0;          // creation order of its physics collider (pointer picking)
+    ColliderPlacement placed_;     // as last given to the physics world
 };
 
 class BoxCollider2D : public Collider {
-public:
+  public:
     Vec2 Size{1, 1};
     static void Describe(ClassTable<BoxCollider2D>& t);
     void SetSize(Vec2 size);
+    ColliderShape Shape() const override;
 };
 
 class CircleCollider2D : public Collider {
-public:
+  public:
     float Radius = 0.5f;
     static void Describe(ClassTable<CircleCollider2D>& t);
     void SetRadius(float radius);
+    ColliderShape Shape() const override;
 };
 
 class EdgeCollider2D : public Collider {
-public:
+  public:
     std::vector<Vec2> Points{{-0.5f, 0}, {0.5f, 0}};  // a chain of segments
     static void Describe(ClassTable<EdgeCollider2D>& t);
     void SetPoints(std::vector<Vec2> points);
+    ColliderShape Shape() const override;
 };
 
 class PolygonCollider2D : public Collider {
-public:
+  public:
     std::vector<Vec2> Points;  // convex, at most 8 points
     static void Describe(ClassTable<PolygonCollider2D>& t);
     void SetPoints(std::vector<Vec2> points);
+    ColliderShape Shape() const override;
 };
 
 }  // namespace brasvel

@@ -113,7 +113,7 @@ GuardResult BuildEdge(const EdgeShape& edge, const Frame& f, std::vector<Box2DSh
 
 }  // namespace
 
-GuardResult FixtureBuilder::Build(const ColliderShape& shape, const Placement& frame,
+GuardResult FixtureBuilder::Build(const ColliderShape& shape, const ColliderPlacement& frame,
                                   std::vector<Box2DShape>& out) {
     out.clear();
     if (GuardResult r = ShapeGuard::CheckPlacement(frame); r.Rejected()) return r;

@@ -22,7 +22,7 @@ class FixtureBuilder {
     // Fills `out` (cleared first) with one shape per fixture. `frame` maps the shape's own
     // coordinates into the body's: the full placement for the shared static body, only the
     // scale for a body that sits at the placement itself. A Rejected result leaves `out` empty.
-    static GuardResult Build(const ColliderShape& shape, const Placement& frame,
+    static GuardResult Build(const ColliderShape& shape, const ColliderPlacement& frame,
                              std::vector<Box2DShape>& out);
 };
 

@@ -50,11 +50,11 @@ struct BodyDesc {
 
 // Where a collider's entity sits: in the world for a bodiless collider, relative to its
 // body's origin for a collider that belongs to a body. Scale stretches the shape.
-struct Placement {
+struct ColliderPlacement {
     Vec2 position;
     float angle = 0;  // degrees
     Vec2 scale{1, 1};
-    constexpr bool operator==(const Placement&) const = default;
+    constexpr bool operator==(const ColliderPlacement&) const = default;
 };
 
 // Shapes, in the collider entity's own frame (before its placement is applied).
@@ -101,10 +101,10 @@ struct ColliderDesc {
     ColliderShape shape = BoxShape{};
     bool isTrigger = false;
     PhysicsMaterial material;
-    float density = 1;     // mass per area on a dynamic body; triggers add no mass
-    uint64_t userKey = 0;  // the caller's own id, named in contact events and point queries
-    BodyId body;           // null: bodiless (static until its entity moves)
-    Placement placement;   // world placement if bodiless, else relative to the body
+    float density = 1;            // mass per area on a dynamic body; triggers add no mass
+    uint64_t userKey = 0;         // the caller's own id, named in contact events and point queries
+    BodyId body;                  // null: bodiless (static until its entity moves)
+    ColliderPlacement placement;  // world placement if bodiless, else relative to the body
     bool enabled = true;
 };
 

@@ -168,7 +168,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
         ColliderSlot& c = colliders_[index];
         DestroyFixtures(c);
         // Leave it where the body carried it.
-        const Placement& local = c.desc.placement;
+        const ColliderPlacement& local = c.desc.placement;
         c.desc.placement = {pose.position + Rotate(local.position, pose.angle),
                             pose.angle + local.angle, local.scale};
         c.desc.body = {};
@@ -308,7 +308,7 @@ std::vector<ContactEvent> PhysicsWorld::SetColliderEnabled(ColliderId id, bool e
     return leaves;
 }
 
-void PhysicsWorld::MoveCollider(ColliderId id, const Placement& placement) {
+void PhysicsWorld::MoveCollider(ColliderId id, const ColliderPlacement& placement) {
     ColliderSlot* slot = Find(id);
     if (!slot || !CheckValue(ShapeGuard::CheckPlacement(placement), "collider placement")) return;
     if (!slot->placementValid) {
@@ -318,7 +318,7 @@ void PhysicsWorld::MoveCollider(ColliderId id, const Placement& placement) {
         Rebuild(id.index);
         return;
     }
-    const Placement old = slot->desc.placement;
+    const ColliderPlacement old = slot->desc.placement;
     if (old == placement) return;
     const bool scaleChanged = old.scale != placement.scale;
     const bool poseChanged = old.position != placement.position || old.angle != placement.angle;
@@ -389,7 +389,7 @@ void PhysicsWorld::SetColliderTrigger(ColliderId id, bool isTrigger) {
     Rebuild(id.index);
 }
 
-void PhysicsWorld::SetColliderBody(ColliderId id, BodyId body, const Placement& placement) {
+void PhysicsWorld::SetColliderBody(ColliderId id, BodyId body, const ColliderPlacement& placement) {
     ColliderSlot* slot = Find(id);
     if (!slot) return;
     BodySlot* target = Find(body);
@@ -421,7 +421,7 @@ void PhysicsWorld::BuildFixtures(uint32_t index) {
         return;
     }
     b2Body* target = sharedStatic_;
-    Placement frame = slot.desc.placement;
+    ColliderPlacement frame = slot.desc.placement;
     if (BodySlot* body = Find(slot.desc.body)) {
         target = body->body;
     } else if (slot.ownBody) {
@@ -490,7 +490,7 @@ void PhysicsWorld::DriveMovedColliders(float dt) {
         ColliderSlot& slot = colliders_[index];
         if (!slot.alive || !slot.moveQueued || !slot.ownBody) continue;
         b2Body* body = slot.ownBody;
-        const Placement& target = slot.desc.placement;
+        const ColliderPlacement& target = slot.desc.placement;
         float angle = body->GetAngle();
         // Turn the short way round: entity angles may jump from 359 to 1 degree.
         float delta = std::remainder(target.angle * kDegToRad - angle, 2.0f * kPi);

@@ -71,14 +71,14 @@ class PhysicsWorld {
     std::vector<ContactEvent> SetColliderEnabled(ColliderId id, bool enabled);
     // The collider's entity moved (placement as in ColliderDesc). A bodiless collider gets its
     // own kinematic body on its first move, which then travels there during the next step.
-    void MoveCollider(ColliderId id, const Placement& placement);
+    void MoveCollider(ColliderId id, const ColliderPlacement& placement);
     void SetColliderShape(ColliderId id, const ColliderShape& shape);
     void SetColliderMaterial(ColliderId id, PhysicsMaterial material);
     // An overlap that goes on across the change keeps the kind it began with.
     void SetColliderTrigger(ColliderId id, bool isTrigger);
     // Moves the collider onto `body` (placement relative to it) or, with a null body, makes it
     // bodiless at the world placement given.
-    void SetColliderBody(ColliderId id, BodyId body, const Placement& placement);
+    void SetColliderBody(ColliderId id, BodyId body, const ColliderPlacement& placement);
 
     bool IsAlive(ColliderId id) const;
     uint64_t GetUserKey(ColliderId id) const;

@@ -6,13 +6,14 @@
 #include "platform/ClassTable.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/physics/PhysicsTypes.h"
 
 namespace brasvel {
 
 enum class BodyType { Dynamic = 0, Kinematic = 1 };
 
 class Rigidbody2D : public Component {
-public:
+  public:
     // Scene settings (read when the body is made).
     BodyType Type = BodyType::Dynamic;
     float GravityScale = 1;
@@ -22,6 +23,8 @@ public:
 
     static void Describe(ClassTable<Rigidbody2D>& t);
 
+    // Without a body (not live, or no physics system) these read and write stored values; a
+    // body made later starts with the stored velocities.
     float GetGravityScale() const;
     void SetGravityScale(float scale);
     Vec2 GetVelocity() const;
@@ -30,13 +33,17 @@ public:
     void SetAngularVelocity(float degreesPerSecond);
     void AddImpulse(Vec2 impulse);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsSystem;
     uint64_t bodyHandle_ = 0;  // the physics world's id of the body, 0 while none
+    Vec2 velocity_;
+    float angularVelocity_ = 0;
+    Pose driven_;                 // the pose last written to the entity
+    uint32_t drivenVersion_ = 0;  // the entity's placement version after that write
 };
 
 }  // namespace brasvel

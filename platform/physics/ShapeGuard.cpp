@@ -42,7 +42,7 @@ GuardResult ShapeGuard::Point(Vec2 p) {
     return {};
 }
 
-GuardResult ShapeGuard::CheckPlacement(const Placement& placement) {
+GuardResult ShapeGuard::CheckPlacement(const ColliderPlacement& placement) {
     if (GuardResult r = Point(placement.position); r.Rejected()) return r;
     if (!std::isfinite(placement.angle)) return Reject("angle is not finite");
     if (!IsFinite(placement.scale)) return Reject("scale is not finite");

@@ -39,7 +39,7 @@ class ShapeGuard {
     // A finite point within the usable range.
     static GuardResult Point(Vec2 p);
     // Finite position, angle and scale within range (a zero scale is left to the shape checks).
-    static GuardResult CheckPlacement(const Placement& placement);
+    static GuardResult CheckPlacement(const ColliderPlacement& placement);
     // Half extents of a box as Box2D will get them: negative sizes are taken as positive and
     // tiny or zero ones grow to kMinHalfExtent.
     static Guarded<Vec2> BoxHalfExtents(Vec2 half);

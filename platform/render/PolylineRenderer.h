@@ -1,20 +1,26 @@
 // Draws a polyline through points in the entity's local space (or world space), with a start
 // and end width, a colour gradient along its length, round caps, an optional loop, and
-// Ramer-Douglas-Peucker simplification.
+// Ramer-Douglas-Peucker simplification. The mesh is kept between frames and rebuilt only
+// when the points or the line settings change, so a long unchanged line costs a copy a frame.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/ClassTable.h"
-#include "platform/Component.h"
 #include "platform/Refs.h"
-#include "platform/render/Gradient.h"
+#include "platform/render/GradientCodec.h"
 #include "platform/render/MaterialCodec.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/PolylineMesh.h"
+#include "platform/render/WorldRenderer.h"
 
 namespace brasvel {
 
-class PolylineRenderer : public Component {
-public:
+class PolylineRenderer : public WorldRenderer {
+  public:
+    // Written through the setters below; code that edits the vector itself calls MarkDirty.
     std::vector<Vec3> Points;
     float StartWidth = 0.1f;
     float EndWidth = 0.1f;
@@ -30,6 +36,7 @@ public:
         t.Field("Points", &PolylineRenderer::Points)
             .Field("StartWidth", &PolylineRenderer::StartWidth)
             .Field("EndWidth", &PolylineRenderer::EndWidth)
+            .Field("Colors", &PolylineRenderer::Colors)
             .Field("CapVertices", &PolylineRenderer::CapVertices)
             .Field("Loop", &PolylineRenderer::Loop)
             .Field("UseWorldSpace", &PolylineRenderer::UseWorldSpace)
@@ -39,14 +46,34 @@ public:
     }
 
     int PositionCount() const { return static_cast<int>(Points.size()); }
-    void SetPositionCount(int n) { Points.resize(n < 0 ? 0 : static_cast<size_t>(n)); }
-    void SetPosition(int i, Vec3 p) {
-        if (i >= 0 && i < PositionCount()) Points[static_cast<size_t>(i)] = p;
-    }
+    void SetPositionCount(int n);
+    void SetPosition(int i, Vec3 p);
+    void SetPositions(std::span<const Vec3> points);
     Vec3 GetPosition(int i) const { return Points.at(static_cast<size_t>(i)); }
     void SetColors(Color start, Color end) { Colors = Gradient::TwoColor(start, end); }
-    // Drops points closer than `tolerance` to the simplified line.
+    // Drops points closer than `tolerance` to the simplified line (first and last kept).
     void Simplify(float tolerance);
+    // The points were changed in place: rebuild the mesh before the next draw.
+    void MarkDirty() { ++version_; }
+
+    void Draw(DrawList& out, Renderer* renderer) override;
+
+    // The line's triangles in its own space (local or world), as of the last draw.
+    const Mesh& CurrentMesh() const { return mesh_; }
+    // How many times the mesh was built (a rebuild costs O(points); drawing does not).
+    uint64_t MeshBuilds() const { return builds_; }
+
+  private:
+    PolylineStyle CurrentStyle() const;
+    void RebuildIfChanged();
+
+    Mesh mesh_;
+    PolylineStyle builtStyle_;
+    std::vector<Vec2> scratch_;
+    uint64_t version_ = 0, builtVersion_ = 0;
+    size_t builtCount_ = 0;
+    bool built_ = false;
+    uint64_t builds_ = 0;
 };
 
 }  // namespace brasvel

@@ -1,22 +1,23 @@
 // Draws one sprite (a PNG under assets/) centred on its entity, in world units, tinted by a
-// colour, in sorting order, with normal or additive blending.
+// colour, in sorting order, with normal or additive blending. The entity's world position,
+// z rotation and scale place it; the material's emission is added over it in a second pass.
 #pragma once
 
 #include "platform/ClassTable.h"
-#include "platform/Component.h"
 #include "platform/Refs.h"
 #include "platform/render/MaterialCodec.h"
+#include "platform/render/WorldRenderer.h"
 
 namespace brasvel {
 
-class SpriteRenderer : public Component {
-public:
-    AssetPath Sprite;
+class SpriteRenderer : public WorldRenderer {
+  public:
+    AssetPath Sprite;  // empty: a plain rectangle of the tint
     Color Tint = colors::White;
     Vec2 Size{1, 1};  // world units at scale 1
     int SortingOrder = 0;
     bool Additive = false;
-    Material Mat;  // emission and parameters; blend follows `Additive`
+    Material Mat;  // emission and parameters; additive when `Additive`, else the material's blend
 
     static void Describe(ClassTable<SpriteRenderer>& t) {
         t.Field("Sprite", &SpriteRenderer::Sprite)
@@ -26,6 +27,10 @@ public:
             .Field("Additive", &SpriteRenderer::Additive)
             .Field("Material", &SpriteRenderer::Mat);
     }
+
+    void SetSprite(const AssetPath& sprite) { Sprite = sprite; }
+
+    void Draw(DrawList& out, Renderer* renderer) override;
 };
 
 }  // namespace brasvel

@@ -12,6 +12,7 @@
 
 #include "platform/ClassTable.h"
 #include "platform/Component.h"
+#include "platform/Ids.h"
 
 namespace brasvel {
 
@@ -35,7 +36,7 @@ struct FieldCodec<AnimationClip> {
 };
 
 class Animator : public Component {
-public:
+  public:
     std::vector<AnimationClip> Clips;
     std::string DefaultClip;  // played when the animator becomes live; empty: none
     bool UnscaledTime = false;
@@ -51,16 +52,31 @@ public:
     bool Play(const std::string& clipName);
     const std::string& CurrentClip() const { return current_; }
     float ClipTime() const { return time_; }
+    // A clip is running (a finished clip that does not loop has stopped at its last values).
+    bool IsPlaying() const { return playing_; }
     // Advances the current clip and applies it (called by the UI system each frame).
     void Advance(float dt);
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
+    // What one track of the current clip drives, found when the clip starts (by id, so a
+    // destroyed target is noticed and looked up again).
+    struct Binding {
+        ObjectId entity, rect, image, text, mesh, sprite;
+    };
+    const AnimationClip* Find(const std::string& clipName) const;
+    void Bind(const AnimationClip& clip);
+    Binding BindTrack(const AnimationTrack& track) const;
+    void Apply(const AnimationClip& clip);
+
+    std::vector<Binding> bindings_;  // one per track of the current clip
+
     std::string current_;
     float time_ = 0;
     bool playing_ = false;
+    bool pendingStart_ = false;  // played while not live: starts on enable
 };
 
 }  // namespace brasvel

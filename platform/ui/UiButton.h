@@ -4,6 +4,7 @@
 // do not reach the entities below. The image on the same entity is tinted by state.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,15 @@ struct FieldCodec<UiCall> {
     }
 };
 
+class World;
+
+// Runs one binding: the first component on the target whose type name is `component` gets
+// the operation by name. A binding without a stored argument passes `value` to an operation
+// that takes an integer (a toggle's new state). False, with a log line, when it cannot run.
+bool RunUiCall(World& world, const UiCall& call, std::optional<int> value = std::nullopt);
+
 class UiButton : public Component {
-public:
+  public:
     bool Interactable = true;
     Color NormalColor = colors::White;
     Color PressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -66,7 +74,7 @@ public:
     // Runs the bindings as a click would (tests, keyboard).
     void Click();
 
-private:
+  private:
     friend class UiSystem;
     bool pressed_ = false;
 };

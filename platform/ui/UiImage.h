@@ -13,7 +13,7 @@ namespace brasvel {
 enum class ImageFill { None = 0, Horizontal = 1, Vertical = 2 };
 
 class UiImage : public Component {
-public:
+  public:
     AssetPath Sprite;  // empty: a plain rectangle of the colour
     Color Tint = colors::White;
     ImageFill Fill = ImageFill::None;
@@ -33,7 +33,7 @@ public:
     void SetFillAmount(float f) { fillAmount_ = std::clamp(f, 0.0f, 1.0f); }
     void SetSprite(const AssetPath& sprite) { Sprite = sprite; }
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 

@@ -15,7 +15,7 @@ struct ScreenRect {
 };
 
 class UiRect : public Component {
-public:
+  public:
     Vec2 AnchorMin{0.5f, 0.5f};  // (0, 0) bottom-left of the parent, (1, 1) top-right
     Vec2 AnchorMax{0.5f, 0.5f};
     Vec2 Pivot{0.5f, 0.5f};
@@ -33,23 +33,34 @@ public:
     // Where the element was laid out in the last layout pass.
     const ScreenRect& Screen() const { return screen_; }
 
-private:
+  private:
     friend class UiSystem;
+    friend class UiLayout;
     ScreenRect screen_;
 };
 
 // The root of a UI tree: everything below is laid out in screen space over the world.
 class UiCanvas : public Component {
-public:
+  public:
     Vec2 ReferenceResolution{1280, 720};
     float MatchWidthOrHeight = 0.5f;  // 0: scale by width, 1: by height, between: blend
-    int SortingOrder = 0;              // canvases draw in this order
+    int SortingOrder = 0;             // canvases draw in this order
 
     static void Describe(ClassTable<UiCanvas>& t) {
         t.Field("ReferenceResolution", &UiCanvas::ReferenceResolution)
             .Field("MatchWidthOrHeight", &UiCanvas::MatchWidthOrHeight)
             .Field("SortingOrder", &UiCanvas::SortingOrder);
     }
+
+    // Screen pixels per reference pixel, from the last layout pass.
+    float ScaleFactor() const { return scale_; }
+
+  protected:
+    void OnEnable() override;  // reports to the UI system
+
+  private:
+    friend class UiLayout;
+    float scale_ = 1;
 };
 
 }  // namespace brasvel

@@ -10,7 +10,7 @@
 namespace brasvel {
 
 class UiText : public Component {
-public:
+  public:
     std::string Text;
     int FontSize = 32;  // reference pixels
     bool Bold = false;

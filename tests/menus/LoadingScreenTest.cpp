@@ -75,6 +75,21 @@ TEST_F(LoadingScreenTest, FillGrowsByDeltaOverTimeLeftAndIsClampedAtFull) {
     EXPECT_TRUE(reachedFull);
 }
 
+TEST_F(LoadingScreenTest, BarStaysFullInItsLastFramesInsteadOfEmptying) {
+    Build();
+    const float dt = 1.0f / 16;
+    while (panel->ActiveSelf()) {
+        Frames(1, dt);
+        if (image->FillAmount() == 1.0f) break;
+    }
+    // From the first full frame until the panel hides, the bar never drops.
+    while (panel->ActiveSelf()) {
+        EXPECT_FLOAT_EQ(image->FillAmount(), 1.0f);
+        Frames(1, dt);
+    }
+    EXPECT_FLOAT_EQ(image->FillAmount(), 1.0f);
+}
+
 TEST_F(LoadingScreenTest, TimeScaleZeroHoldsBarAndPanel) {
     Build();
     Frames(10);

@@ -15,7 +15,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 struct ShapeCase {
     const char* name;
     ColliderShape shape;
-    Placement placement;
+    ColliderPlacement placement;
     ShapeStatus expected;
 };
 
@@ -25,7 +25,7 @@ std::vector<Vec2> RegularPolygon(int n, float radius) {
     return pts;
 }
 
-const Placement kHere{};
+const ColliderPlacement kHere{};
 
 const ShapeCase kShapeCases[] = {
     {"fine box", BoxShape({1, 0.1f}), kHere, ShapeStatus::Ok},

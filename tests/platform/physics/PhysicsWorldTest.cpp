@@ -99,12 +99,12 @@ TEST_F(PhysicsTest, BodilessCollidersShareOneStaticBodyUntilTheyMove) {
 
 TEST_F(PhysicsTest, MovedColliderArrivesAtItsPlacementWithinOneStep) {
     ColliderId c = Box(1, {0, 0}, {0.5f, 0.5f});
-    const Placement targets[] = {
+    const ColliderPlacement targets[] = {
         {{0.1f, 0}, 10, {1, 1}},
         {{0.1f, 0}, 350, {1, 1}},  // the short way round, -20 degrees
         {{50, -20}, 355, {1, 1}},  // further than Box2D lets a body travel in one step
     };
-    for (const Placement& p : targets) {
+    for (const ColliderPlacement& p : targets) {
         world.MoveCollider(c, p);
         world.Step(kStep);
         EXPECT_EQ(world.CollidersAt(p.position), Keys{1});

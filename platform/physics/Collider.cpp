@@ -1,0 +1,103 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/Entity.h"
+#include "platform/World.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace brasvel {
+
+namespace {
+PhysicsSystem* SystemOf(const Component& c) {
+    return c.GetWorld().GetSystem<PhysicsSystem>();
+}
+}  // namespace
+
+void Collider::SetTrigger(bool trigger) {
+    IsTrigger = trigger;
+    if (colliderHandle_)
+        if (PhysicsSystem* s = SystemOf(*this)) s->UpdateTrigger(*this);
+}
+
+void Collider::SetMaterial(const PhysicsMaterialRef& material) {
+    Material = material;
+    if (colliderHandle_)
+        if (PhysicsSystem* s = SystemOf(*this)) s->UpdateMaterial(*this);
+}
+
+void Collider::SetOffset(Vec2 offset) {
+    Offset = offset;
+    ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
+    if (colliderHandle_)
+        if (PhysicsSystem* s = SystemOf(*this)) s->UpdateShape(*this);
+}
+
+Rigidbody2D* Collider::AttachedBody() const {
+    for (const Entity* e = &GetEntity(); e; e = e->Parent().Get())
+        if (Rigidbody2D* body = e->Get<Rigidbody2D>(); body && body->IsLive()) return body;
+    return nullptr;
+}
+
+void Collider::OnEnable() {
+    if (PhysicsSystem* s = SystemOf(*this)) s->CreateCollider(*this);
+}
+
+void Collider::OnDisable() {
+    if (!colliderHandle_) return;
+    if (PhysicsSystem* s = SystemOf(*this)) s->DestroyCollider(*this);
+}
+
+// ---- shapes ---------------------------------------------------------------------------------
+
+void BoxCollider2D::Describe(ClassTable<BoxCollider2D>& t) {
+    DescribeCommon(t);
+    t.Field("Size", &BoxCollider2D::Size);
+}
+void BoxCollider2D::SetSize(Vec2 size) {
+    Size = size;
+    ShapeChanged();
+}
+ColliderShape BoxCollider2D::Shape() const {
+    return BoxShape(Size, Offset);
+}
+
+void CircleCollider2D::Describe(ClassTable<CircleCollider2D>& t) {
+    DescribeCommon(t);
+    t.Field("Radius", &CircleCollider2D::Radius);
+}
+void CircleCollider2D::SetRadius(float radius) {
+    Radius = radius;
+    ShapeChanged();
+}
+ColliderShape CircleCollider2D::Shape() const {
+    return CircleShape(Radius, Offset);
+}
+
+void EdgeCollider2D::Describe(ClassTable<EdgeCollider2D>& t) {
+    DescribeCommon(t);
+    t.Field("Points", &EdgeCollider2D::Points);
+}
+void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
+    Points = std::move(points);
+    ShapeChanged();
+}
+ColliderShape EdgeCollider2D::Shape() const {
+    return EdgeShape(Points, Offset);
+}
+
+void PolygonCollider2D::Describe(ClassTable<PolygonCollider2D>& t) {
+    DescribeCommon(t);
+    t.Field("Points", &PolygonCollider2D::Points);
+}
+void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
+    Points = std::move(points);
+    ShapeChanged();
+}
+ColliderShape PolygonCollider2D::Shape() const {
+    return PolygonShape(Points, Offset);
+}
+
+}  // namespace brasvel

@@ -1,0 +1,80 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/Camera.h"
+#include "platform/Entity.h"
+#include "platform/World.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/ui/UiOverlay.h"
+#include "platform/ui/UiSystem.h"
+
+namespace brasvel {
+
+namespace {
+
+template <class Fn>
+void ForEachLiveRenderer(World& world, Fn&& fn) {
+    world.ForEachEntity([&](Entity& e) {
+        if (!e.ActiveInHierarchy() || e.IsDestroying()) return;
+        for (const auto& c : e.Components())
+            if (auto* r = dynamic_cast<WorldRenderer*>(c.get()); r && r->IsLive()) fn(*r);
+    });
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::LateFrame(World& world) {
+    const FrameClock& clock = world.Time();
+    ForEachLiveRenderer(world, [&](WorldRenderer& r) { r.LateUpdate(clock); });
+}
+
+void RenderSystem::BuildWorldList(World& world, DrawList& out, Renderer* renderer) {
+    out.Clear();
+    ForEachLiveRenderer(world, [&](WorldRenderer& r) { r.Draw(out, renderer); });
+}
+
+PostProcessImage RenderSystem::CollectPostProcess(World& world, int width, int height) {
+    PostProcessImage image;
+    image.width = width;
+    image.height = height;
+    world.ForEachLiveBehaviour(
+        [&](Behaviour& b) { world.CallHook(b, "OnPostProcess", [&] { b.OnPostProcess(image); }); });
+    return image;
+}
+
+void RenderSystem::RenderFrame(World& world, Renderer& renderer) {
+    const Camera* camera = Camera::Main(world);
+    const Camera fallback;  // no camera: the default view around the origin
+    const Color clear = camera ? camera->BackgroundColor : fallback.BackgroundColor;
+    const Vec2 center = camera ? camera->GetEntity().Position().XY() : Vec2{};
+    const float size = camera ? camera->OrthographicSize : fallback.OrthographicSize;
+
+    BuildWorldList(world, world_, &renderer);
+    const PostProcessImage image =
+        CollectPostProcess(world, renderer.PixelWidth(), renderer.PixelHeight());
+
+    renderer.BeginFrame(clear, image.effect);
+    renderer.DrawWorld(world_, renderer.CameraView(center, size));
+    renderer.ComposeWorld();
+    DrawUi(world, renderer);
+}
+
+void RenderSystem::DrawUi(World& world, Renderer& renderer) {
+    // Text textures belong to one renderer.
+    if (!text_ || textOwner_ != &renderer) {
+        text_.reset();
+        text_ = std::make_unique<TextRenderer>(renderer, &world.Log());
+        textOwner_ = &renderer;
+    }
+    overlay_.Clear();
+    // The UI is drawn over the effect, so a ripple never bends the buttons.
+    if (world.GetSystem<UiSystem>()) brasvel::BuildOverlay(world, overlay_, *text_, renderer);
+    renderer.DrawOverlay(overlay_);
+    text_->EndFrame();
+}
+
+}  // namespace brasvel

@@ -1,0 +1,133 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/Entity.h"
+#include "platform/World.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiMeshGraphic.h"
+#include "platform/ui/UiToggle.h"
+
+namespace brasvel {
+
+namespace {
+
+bool IsInteractable(Component& control) {
+    if (auto* b = dynamic_cast<UiButton*>(&control)) return b->IsInteractable();
+    if (auto* t = dynamic_cast<UiToggle*>(&control)) return t->IsInteractable();
+    return false;
+}
+
+}  // namespace
+
+void UiSystem::Track(std::vector<ObjectId>& list, Component& c) {
+    if (std::find(list.begin(), list.end(), c.Id()) == list.end()) list.push_back(c.Id());
+}
+
+void UiSystem::Track(Animator& animator) {
+    Track(animators_, animator);
+}
+
+template <class T>
+std::vector<T*> UiSystem::LiveOf(World& world, std::vector<ObjectId>& list) {
+    std::vector<T*> out;
+    std::erase_if(list, [&](ObjectId id) {
+        Component* c = world.GetComponent(id);
+        if (!c || !c->IsLive()) return true;
+        out.push_back(static_cast<T*>(c));  // only T's are tracked in `list`
+        return false;
+    });
+    return out;
+}
+
+void UiSystem::FindExisting(World& world) {
+    if (searched_) return;
+    searched_ = true;
+    world.ForEachEntity([&](Entity& e) {
+        if (!e.ActiveInHierarchy()) return;
+        for (auto& c : e.Components()) {
+            if (!c->IsLive()) continue;
+            if (dynamic_cast<UiCanvas*>(c.get())) Track(canvases_, *c);
+            if (dynamic_cast<Animator*>(c.get())) Track(animators_, *c);
+        }
+    });
+}
+
+void UiSystem::Layout(World& world) {
+    FindExisting(world);
+    layout_.Run(world, LiveOf<UiCanvas>(world, canvases_));
+}
+
+void UiSystem::BuildOverlay(World& world, DrawList& out, TextRenderer& text, Renderer& renderer) {
+    Layout(world);
+    brasvel::BuildOverlay(layout_, out, text, renderer);
+}
+
+Component* UiSystem::PressedControl(World& world) const {
+    if (pressed_.IsNull()) return nullptr;
+    Component* c = world.GetComponent(pressed_);
+    return c && c->IsLive() && !c->GetEntity().IsDestroying() ? c : nullptr;
+}
+
+void UiSystem::SetPressedLook(World& world, bool pressed) {
+    Component* c = world.GetComponent(pressed_);
+    if (auto* b = dynamic_cast<UiButton*>(c)) b->pressed_ = pressed;
+    if (auto* t = dynamic_cast<UiToggle*>(c)) t->pressed_ = pressed;
+}
+
+void UiSystem::PointerPhase(World& world) {
+    PointerFrame pointer = world.Pointer();
+    if (!pointer.wentDown && pressed_.IsNull()) return;
+    Layout(world);
+    auto controlAt = [&](Vec2 p) -> Component* {
+        auto hit = layout_.HitTest(p);
+        return hit ? layout_.ControlFor(*hit) : nullptr;
+    };
+
+    if (pointer.wentDown) {
+        if (!pressed_.IsNull()) SetPressedLook(world, false);
+        pressed_ = {};
+        if (auto hit = layout_.HitTest(pointer.position)) {
+            pointer.overUi = true;
+            world.SetPointer(pointer);
+            Component* control = layout_.ControlFor(*hit);
+            if (control && IsInteractable(*control)) pressed_ = control->Id();
+        }
+    }
+    if (pressed_.IsNull()) return;
+
+    Component* control = PressedControl(world);
+    if (!control || !IsInteractable(*control)) {
+        SetPressedLook(world, false);
+        pressed_ = {};
+        return;
+    }
+    const bool over = controlAt(pointer.position) == control;
+    if (pointer.wentUp || !pointer.held) {
+        SetPressedLook(world, false);
+        pressed_ = {};
+        if (!pointer.wentUp || !over) return;
+        if (auto* b = dynamic_cast<UiButton*>(control))
+            b->Click();
+        else if (auto* t = dynamic_cast<UiToggle*>(control))
+            t->Flip();
+        return;
+    }
+    // Held: looks pressed only while the pointer is still over it.
+    SetPressedLook(world, over);
+}
+
+void UiSystem::LateFrame(World& world) {
+    FindExisting(world);
+    const FrameClock& clock = world.Time();
+    for (Animator* a : LiveOf<Animator>(world, animators_))
+        if (a->IsLive()) a->Advance(a->UnscaledTime ? clock.unscaledDeltaTime : clock.deltaTime);
+    Layout(world);
+    for (UiToggle* t : layout_.Toggles())
+        if (t->IsLive()) t->SyncGraphic();
+    for (UiMeshGraphic* g : layout_.MeshGraphics())
+        if (g->IsLive() && g->IsDirty()) g->Rebuild();
+}
+
+}  // namespace brasvel

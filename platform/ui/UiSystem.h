@@ -1,0 +1,60 @@
+// The UI system: lays out every canvas for the current screen, gives presses over UI controls
+// to them before the world's entities see the pointer, clicks buttons and toggles on release,
+// steps the animators and has dirty mesh graphics rebuilt. Drawing is BuildOverlay's job.
+// Canvases and animators report to it when they become live, so a frame never walks the
+// world's other entities (the pieces of a drawn line).
+#pragma once
+
+#include <vector>
+
+#include "platform/Ids.h"
+#include "platform/System.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiOverlay.h"
+
+namespace brasvel {
+
+class Animator;
+
+class UiSystem : public System {
+  public:
+    // Before the physics system's pointer phase, which skips presses the UI took.
+    int Order() const override { return -100; }
+
+    // A press over a raycast target marks the pointer frame as over the UI and presses the
+    // control under it; a release over the same control (still live and interactable) clicks
+    // it. Clicks run here, never inside a physics step. Lays out first whenever the pointer
+    // went down or a press is held.
+    void PointerPhase(World& world) override;
+    // Animators (scaled or unscaled time), layout, toggle graphics, then mesh rebuilds.
+    void LateFrame(World& world) override;
+    void SceneLoaded(World& world) override { Layout(world); }
+
+    // Lays out every canvas now (after a change of screen size, or in tests).
+    void Layout(World& world);
+    const UiLayout& LastLayout() const { return layout_; }
+    // The overlay of the live UI, laid out afresh (see UiOverlay.h).
+    void BuildOverlay(World& world, DrawList& out, TextRenderer& text, Renderer& renderer);
+    // The control (button or toggle) a held press began on, if it is still there.
+    Component* PressedControl(World& world) const;
+
+    // Called by canvases and animators as they become live; they are dropped once not live.
+    void Track(UiCanvas& canvas) { Track(canvases_, canvas); }
+    void Track(Animator& animator);
+
+  private:
+    static void Track(std::vector<ObjectId>& list, Component& c);
+    // The live ones, in the order they first became live; drops the rest from `list`.
+    template <class T>
+    std::vector<T*> LiveOf(World& world, std::vector<ObjectId>& list);
+    // Picks up canvases and animators that were live before this system was added.
+    void FindExisting(World& world);
+    void SetPressedLook(World& world, bool pressed);
+
+    UiLayout layout_;
+    std::vector<ObjectId> canvases_, animators_;
+    bool searched_ = false;
+    ObjectId pressed_;
+};
+
+}  // namespace brasvel

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiToggle.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace brasvel::test {
+namespace {
+
+// Canvas at 1280x720 (scale 1) with a 200x100 button centred on the screen whose bindings
+// call the HookRecorder on "Target".
+class UiButtonTest : public UiFixture {
+  protected:
+    UiButtonTest() {
+        MakeUiWorld(1280, 720);
+        canvas = &Canvas();
+        target = &*world->CreateEntity("Target");
+        target->Add<HookRecorder>();
+        buttonEntity =
+            &Element("Button", *canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 100}});
+        buttonEntity->Add<UiImage>();
+        button = &buttonEntity->Add<UiButton>();
+        world->RunFrame(1.0f / 60);  // the recorder starts
+        log.ClearCaptured();
+    }
+
+    UiCall Call(const std::string& operation, MethodArg arg = {}) {
+        return {target->Ref(), "HookRecorder", operation, std::move(arg)};
+    }
+    std::vector<std::string> Calls() { return Lines("Target.Ping"); }
+
+    static constexpr Vec2 kOn{640, 360};
+    static constexpr Vec2 kOff{100, 100};
+    Entity* canvas = nullptr;
+    Entity* target = nullptr;
+    Entity* buttonEntity = nullptr;
+    UiButton* button = nullptr;
+};
+
+struct BindingCase {
+    const char* name;
+    const char* operation;
+    MethodArg arg;
+    const char* expected;
+};
+
+class UiButtonBindings : public UiButtonTest, public ::testing::WithParamInterface<BindingCase> {};
+
+TEST_P(UiButtonBindings, ATapCallsTheBoundOperationWithItsArgument) {
+    const BindingCase& c = GetParam();
+    button->OnClick = {Call(c.operation, c.arg)};
+    Tap(kOn);
+    EXPECT_EQ(Calls(), std::vector<std::string>{c.expected});
+    button->Click();  // the same bindings, without a pointer
+    EXPECT_EQ(Calls().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Args, UiButtonBindings,
+                         ::testing::Values(BindingCase{"None", "Ping", std::monostate{},
+                                                       "Target.Ping"},
+                                           BindingCase{"Int", "PingInt", 3, "Target.PingInt 3"},
+                                           BindingCase{"String", "PingText", std::string("Level2"),
+                                                       "Target.PingText Level2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiButtonTest, ClicksOnlyOnAReleaseOverTheButtonThePressBeganOn) {
+    button->OnClick = {Call("Ping")};
+
+    Press(kOn);
+    EXPECT_TRUE(world->Pointer().overUi);
+    EXPECT_TRUE(button->IsPressed());
+    Hold(kOff);  // dragged off: no longer looks pressed
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_FALSE(world->Pointer().overUi) << "only the press frame is marked";
+    Release(kOff);
+    EXPECT_TRUE(Calls().empty()) << "released elsewhere";
+
+    Press(kOff);
+    EXPECT_FALSE(world->Pointer().overUi);
+    Release(kOn);
+    EXPECT_TRUE(Calls().empty()) << "the press began elsewhere";
+
+    Press(kOn);
+    Hold(kOff);
+    Hold(kOn);  // back over it before letting go
+    EXPECT_TRUE(button->IsPressed());
+    EXPECT_TRUE(Calls().empty()) << "nothing before the release";
+    Release(kOn);
+    EXPECT_EQ(Calls().size(), 1u);
+    EXPECT_FALSE(button->IsPressed());
+
+    world->SetPointer({true, true, true, kOn, false});  // press and release within one frame
+    world->RunFrame(1.0f / 60);
+    EXPECT_EQ(Calls().size(), 2u);
+}
+
+TEST_F(UiButtonTest, ANonInteractableButtonNeverClicks) {
+    button->OnClick = {Call("Ping")};
+    button->SetInteractable(false);
+    Press(kOn);
+    EXPECT_FALSE(world->Pointer().overUi) << "its image is no raycast target";
+    Release(kOn);
+    buttonEntity->Get<UiImage>()->RaycastTarget = true;
+    Press(kOn);
+    EXPECT_TRUE(world->Pointer().overUi) << "the image still blocks the world";
+    Release(kOn);
+    EXPECT_TRUE(Calls().empty());
+
+    // Made non-interactable while held.
+    button->SetInteractable(true);
+    Press(kOn);
+    button->SetInteractable(false);
+    Release(kOn);
+    EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(UiButtonTest, AButtonGoneBeforeTheReleaseDoesNotClick) {
+    button->OnClick = {Call("Ping")};
+    Press(kOn);
+    buttonEntity->SetActive(false);
+    Release(kOn);
+    buttonEntity->SetActive(true);
+    Press(kOn);
+    world->Destroy(buttonEntity->Ref());
+    Hold(kOn);
+    Release(kOn);
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(ui->PressedControl(*world), nullptr);
+}
+
+TEST_F(UiButtonTest, TheTopmostTargetTakesThePressAndLabelsPassItToTheirButton) {
+    button->OnClick = {Call("PingInt", 1)};
+    // A later sibling over the same spot draws on top.
+    Entity& over = Element("Over", *canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {}, {100, 50}});
+    over.Add<UiButton>().OnClick = {Call("PingInt", 2)};
+    // An icon inside the first button, outside the second one: its press goes to the button.
+    Entity& icon = Element("Icon", *buttonEntity, {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {30, 30}});
+    icon.Add<UiImage>().RaycastTarget = true;
+
+    Tap({650, 350});  // inside both
+    Tap({555, 395});  // over the icon
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Target.PingInt 2", "Target.PingInt 1"}));
+
+    // A canvas sorted above, made later or earlier, covers the button with a raycast image.
+    log.ClearCaptured();
+    Entity& top = Canvas("Top", 5);
+    Element("Blocker", top, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}).Add<UiImage>().RaycastTarget =
+        true;
+    Tap({650, 350});
+    EXPECT_TRUE(Calls().empty());
+    top.Get<UiCanvas>()->SortingOrder = -5;
+    Tap({650, 350});
+    EXPECT_EQ(Calls(), std::vector<std::string>{"Target.PingInt 2"});
+}
+
+TEST_F(UiButtonTest, BadBindingsAreLoggedAndTheOthersStillRun) {
+    UiCall noComponent = Call("Ping");
+    noComponent.component = "LevelSelector";
+    UiCall gone = Call("Ping");
+    gone.target = {};
+    button->OnClick = {noComponent, Call("PingInt", std::string("x")), gone, Call("Ping")};
+    Tap(kOn);
+    EXPECT_EQ(Calls(), std::vector<std::string>{"Target.Ping"});
+    EXPECT_EQ(log.Count("UI call LevelSelector.Ping: 'Target' has no LevelSelector"), 1);
+    EXPECT_EQ(log.Count("HookRecorder.PingInt takes another argument"), 1);
+    EXPECT_EQ(log.Count("UI call HookRecorder.Ping: its target is gone"), 1);
+}
+
+TEST_F(UiButtonTest, AToggleFlipsShowsItsGraphicAndPassesTheNewState) {
+    Entity& toggleEntity =
+        Element("Toggle", *canvas, {{0, 1}, {0, 1}, {0, 1}, {}, {100, 100}});  // top-left
+    Entity& check = *world->CreateEntity("Check", toggleEntity.Ref());
+    auto& toggle = toggleEntity.Add<UiToggle>();
+    toggle.Graphic = check.Ref();
+    toggle.OnValueChanged = {Call("PingInt"), Call("Ping"), Call("PingInt", 7)};
+    world->RunFrame(1.0f / 60);
+    EXPECT_FALSE(check.ActiveSelf()) << "off at first";
+
+    Tap({50, 50});
+    EXPECT_TRUE(toggle.IsOn);
+    EXPECT_TRUE(check.ActiveSelf());
+    Tap({50, 50});
+    EXPECT_FALSE(check.ActiveSelf());
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"Target.PingInt 1", "Target.Ping", "Target.PingInt 7",
+                                        "Target.PingInt 0", "Target.Ping", "Target.PingInt 7"}));
+    log.ClearCaptured();
+    toggle.SetIsOn(false);  // no change, no call
+    toggle.SetIsOnWithoutNotify(true);
+    EXPECT_TRUE(check.ActiveSelf());
+    toggle.IsOn = false;  // a direct write shows at the end of the frame
+    world->RunFrame(1.0f / 60);
+    EXPECT_FALSE(check.ActiveSelf());
+    toggle.SetInteractable(false);
+    Tap({50, 50});
+    EXPECT_FALSE(toggle.IsOn);
+    EXPECT_TRUE(Calls().empty());
+}
+
+}  // namespace
+}  // namespace brasvel::test
