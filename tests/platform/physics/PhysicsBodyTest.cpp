@@ -2,6 +2,8 @@
 // behaviours, scene settings, and a World without a physics system.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "tests/platform/physics/PhysicsSystemTestSupport.h"
 
 namespace brasvel::test {
@@ -98,7 +100,9 @@ TEST_F(PhysicsSystemTest, UnknownMaterialNameIsLoggedAndUsesTheDefaults) {
 }
 
 // Unit tests of other code run without a physics system: components keep their values.
-TEST_F(WorldFixture, BodiesAndCollidersWithoutAPhysicsSystemKeepTheirValues) {
+class NoPhysicsSystemTest : public WorldFixture {};
+
+TEST_F(NoPhysicsSystemTest, BodiesAndCollidersKeepTheirValuesAndDoNothing) {
     RegisterEngineTypes(types);
     MakeWorld();
     EntityRef e = world->CreateEntity("E");

@@ -2,12 +2,15 @@
 // hooks which destroy, disable, throw or add bodies leave the rest of the dispatch sound.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
 #include "tests/platform/physics/PhysicsSystemTestSupport.h"
 
 namespace brasvel::test {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 TEST_F(PhysicsSystemTest, BallThroughTriggerTellsBothSidesEnterEveryStepStayAndOneLeave) {
