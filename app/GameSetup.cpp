@@ -8,6 +8,7 @@
 #include "drawing/PlayerTouch.h"
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
+#include "frame/GameServicesScreen.h"
 #include "frame/PlayGlobalSound.h"
 #include "frame/PlaySoundOnEnableManager.h"
 #include "frame/ReportAchievementsManager.h"
@@ -16,11 +17,13 @@
 #include "level/CreateStarsXMLFile.h"
 #include "level/LevelManager.h"
 #include "level/LightCollision.h"
+#include "level/StarPickup.h"
 #include "level/StarsXML.h"
 #include "menus/BackToMenuHelper.h"
 #include "menus/ChaptersUnlockManager.h"
 #include "menus/LevelSelector.h"
 #include "menus/LoadingScreen.h"
+#include "menus/PanelSwitcher.h"
 #include "platform/Host.h"
 #include "platform/World.h"
 #include "platform/services/LocalGameServices.h"
@@ -29,6 +32,7 @@ namespace brasvel {
 
 void RegisterGameTypes(TypeRegistry& types) {
     types.Register<GameServicesManager>("GameServicesManager");
+    types.Register<GameServicesScreen>("GameServicesScreen");
     types.Register<ReportAchievementsManager>("ReportAchievementsManager");
     types.Register<ReportLeaderboardNrStarsGained>("ReportLeaderboardNrStarsGained");
     types.Register<SoundManager>("SoundManager");
@@ -38,6 +42,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<LoadingScreen>("LoadingScreen");
     types.Register<ChaptersUnlockManager>("ChaptersUnlockManager");
     types.Register<LevelSelector>("LevelSelector");
+    types.Register<PanelSwitcher>("PanelSwitcher");
     types.Register<DrawLine>("DrawLine");
     types.Register<LineCollision>("LineCollision");
     types.Register<PlayerTouch>("PlayerTouch");
@@ -45,6 +50,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<LevelManager>("LevelManager");
     types.Register<CreateStarsXMLFile>("CreateStarsXMLFile");
     types.Register<StarsXML>("StarsXML");
+    types.Register<StarPickup>("StarPickup");
 }
 
 void InstallGameServices(Host& host) {

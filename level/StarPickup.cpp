@@ -1,0 +1,21 @@
+#include "level/StarPickup.h"
+
+#include "platform/Entity.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace brasvel {
+
+void StarPickup::OnTriggerEnter(Collider& other) {
+    if (_taken || !other.GetEntity().CompareTag("LightCharacter")) return;
+    _taken = true;
+    for (SpriteRenderer* sprite : GetEntity().GetAll<SpriteRenderer>()) sprite->SetEnabled(false);
+}
+
+void StarPickup::OnFrame() {
+    if (!_taken || _collidersOff) return;
+    for (Collider* collider : GetEntity().GetAll<Collider>()) collider->SetEnabled(false);
+    _collidersOff = true;
+}
+
+}  // namespace brasvel
