@@ -363,8 +363,9 @@ TEST_F(PreferencesStoreTest, AStoreKilledWhileSavingStartsFromOneWholeSave) {
     std::uniform_int_distribution<int> delayMicros(0, 20000);
     int seen[3] = {0, 0, 0};
     for (int kill = 0; kill < 80; ++kill) {
-        int ready[2];
+        int ready[2], saved[2];
         ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -377,14 +378,23 @@ TEST_F(PreferencesStoreTest, AStoreKilledWhileSavingStartsFromOneWholeSave) {
             for (int round = 0;; ++round) {
                 for (const auto& key : keys) store.SetInt(key, 2 - round % 2);
                 if (!store.Flush()) ::_exit(3);
+                if (::write(saved[1], "s", 1) != 1) ::_exit(5);
             }
         }
         ::close(ready[1]);
+        ::close(saved[1]);
         char byte = 0;
         const bool started = ::read(ready[0], &byte, 1) == 1;
         ::close(ready[0]);
-        if (started) ::usleep(static_cast<useconds_t>(delayMicros(rng)));
+        if (started && kill % 4 == 0) {
+            // Right after a whole first save: a slow (sanitized, loaded) machine still sees
+            // the second round's values on disk, whatever the random delays do elsewhere.
+            ASSERT_EQ(::read(saved[0], &byte, 1), 1);
+        } else if (started) {
+            ::usleep(static_cast<useconds_t>(delayMicros(rng)));
+        }
         ::kill(pid, SIGKILL);
+        ::close(saved[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(started && WIFSIGNALED(status))
