@@ -165,22 +165,18 @@ void World::MarkSurvivesSceneLoad(Entity& entity) {
 
 EntityRef World::Instantiate(const TemplateRef& tmpl, Vec3 position, Vec3 rotation,
                              EntityRef parentRef) {
-    if (!tmpl) return {};
-    Entity* parent = parentRef.Get();
-    std::string error;
-    Entity* e = loader_->InstantiateTemplate(*tmpl.data, parent, error);
-    if (!e) {
-        log_.Write(error);
-        return {};
-    }
-    e->SetPosition(position);
-    e->SetRotation(rotation);
-    e->staged_ = false;
-    UpdateActive(*e, parent ? parent->activeInHierarchy_ : true);
-    return e->Ref();
+    return Spawn(tmpl, parentRef, [&](Entity& e) {
+        e.SetPosition(position);
+        e.SetRotation(rotation);
+    });
 }
 
 EntityRef World::InstantiateLocal(const TemplateRef& tmpl, EntityRef parentRef) {
+    return Spawn(tmpl, parentRef, [](Entity& e) { e.PlacementChanged(); });
+}
+
+EntityRef World::Spawn(const TemplateRef& tmpl, EntityRef parentRef,
+                       const std::function<void(Entity&)>& place) {
     if (!tmpl) return {};
     Entity* parent = parentRef.Get();
     std::string error;
@@ -189,7 +185,8 @@ EntityRef World::InstantiateLocal(const TemplateRef& tmpl, EntityRef parentRef) 
         log_.Write(error);
         return {};
     }
-    e->PlacementChanged();
+    // Placed before its hooks run, so OnCreate already sees where it stands.
+    place(*e);
     e->staged_ = false;
     UpdateActive(*e, parent ? parent->activeInHierarchy_ : true);
     return e->Ref();

@@ -161,6 +161,8 @@ class World {
     };
 
     Entity& NewEntity(std::string name, Entity* parent, bool staged);
+    EntityRef Spawn(const TemplateRef& tmpl, EntityRef parent,
+                    const std::function<void(Entity&)>& place);
     void RegisterComponent(Entity& e, Component& c, const std::string* typeName);
     void Activate(Entity& e);
     void Deactivate(Entity& e);
