@@ -37,14 +37,14 @@ class UiFixture : public WorldFixture {
         return e;
     }
 
-    Entity& Element(const std::string& name, Entity& parent, const RectSpec& spec = {}) {
+    Entity& Element(const std::string& name, Entity& parent, const RectSpec& layout = {}) {
         Entity& e = *world->CreateEntity(name, parent.Ref());
         auto& r = e.Add<UiRect>();
-        r.AnchorMin = spec.anchorMin;
-        r.AnchorMax = spec.anchorMax;
-        r.Pivot = spec.pivot;
-        r.Position = spec.position;
-        r.Size = spec.size;
+        r.AnchorMin = layout.anchorMin;
+        r.AnchorMax = layout.anchorMax;
+        r.Pivot = layout.pivot;
+        r.Position = layout.position;
+        r.Size = layout.size;
         return e;
     }
 
