@@ -1,0 +1,230 @@
+"""The level scenes: what every level shares (camera, character, drawing, level manager, ink bar,
+win panel) and the layout of each level (platforms, enemies, stars, finish).
+
+World units: the camera shows 10 units of height around the origin (17.8 wide at 16:9); the
+character is a ball of radius 0.3 and falls at 9.81 units/s^2 once released.
+"""
+
+from scene_kit import (background, blocker, call, camera, canvas, comp, entity, icon_button,
+                       image, sound_manager, sprite, text)
+
+TILE = 0.6  # size of one platform tile (block.png)
+CHARACTER_RADIUS = 0.3
+
+LINE_MATERIAL = {"shader": "Line", "blend": "additive"}
+LINE_COLOR = [0.35, 0.95, 1.0, 1.0]
+
+
+# ---- level pieces ---------------------------------------------------------------------------
+
+def platform(name, x, y, tiles, angle=0.0):
+    """A solid row of `tiles` blocks centred on (x, y), turned by `angle` degrees."""
+    # Tiles drawn a little larger than their pitch, so the glowing rims meet.
+    kids = [entity("Tile", [comp("SpriteRenderer", Sprite=sprite("block.png"),
+                                 Size=[TILE * 1.12, TILE * 1.12])],
+                   position=[(i - (tiles - 1) / 2) * TILE, 0]) for i in range(tiles)]
+    return entity(name, [comp("BoxCollider2D", Size=[tiles * TILE, TILE])], kids,
+                  position=[x, y], rotation=angle)
+
+
+def spikes(name, x, y, count=1):
+    """A row of spikes standing on y (their bases), deadly on touch."""
+    width = 1.8
+    kids = [entity("Spike", [comp("SpriteRenderer", Sprite=sprite("enemy_spikes.png"),
+                                  Size=[width, width / 2], SortingOrder=2)],
+                   position=[(i - (count - 1) / 2) * width, 0]) for i in range(count)]
+    return entity(name, [comp("BoxCollider2D", IsTrigger=True, Size=[count * width - 0.2, 0.55],
+                              Offset=[0, -0.12])], kids, tag="Enemy",
+                  position=[x, y + width / 4])
+
+
+def tower(name, x, ground):
+    """The electric tower: 3.2 units tall, standing on `ground`."""
+    h = 3.2
+    return entity(name, [
+        comp("SpriteRenderer", Sprite=sprite("enemy_tower.png"), Size=[h / 2, h], SortingOrder=2),
+        comp("BoxCollider2D", IsTrigger=True, Size=[0.9, h - 0.3], Offset=[0, -0.1]),
+    ], tag="Enemy", position=[x, ground + h / 2])
+
+
+def ufo(name, x, y):
+    return entity(name, [
+        comp("SpriteRenderer", Sprite=sprite("enemy_ufo.png"), Size=[2.2, 2.2], SortingOrder=2),
+        comp("BoxCollider2D", IsTrigger=True, Size=[1.7, 0.75], Offset=[0, 0.05]),
+    ], tag="Enemy", position=[x, y])
+
+
+def bounds():
+    """Deadly areas just outside the view, so a ball that leaves the level is lost, not left
+    falling for ever."""
+    def area(name, x, y, w, h):
+        return entity(name, [comp("BoxCollider2D", IsTrigger=True, Size=[w, h])], tag="Enemy",
+                      position=[x, y])
+    return [area("OutBelow", 0, -6.6, 30, 1), area("OutLeft", -10.3, 0, 1, 14),
+            area("OutRight", 10.3, 0, 1, 14)]
+
+
+def star(name, x, y):
+    return entity(name, [
+        comp("CircleCollider2D", IsTrigger=True, Radius=0.35),
+        comp("SpriteRenderer", Sprite=sprite("star.png"), Size=[0.8, 0.8], SortingOrder=5),
+        comp("StarPickup"),
+    ], tag="Star", position=[x, y])
+
+
+def finish(x, y):
+    return entity("Finish", [
+        comp("CircleCollider2D", IsTrigger=True, Radius=0.55),
+        comp("SpriteRenderer", Sprite=sprite("finish.png"), Size=[1.8, 1.8], SortingOrder=3),
+    ], tag="FinishLine", position=[x, y])
+
+
+def ghost():
+    # Played by the level manager where the character died (it detaches this entity first).
+    settings = {
+        "duration": 1.0, "looping": False, "playOnAwake": False, "rateOverTime": 0,
+        "bursts": [{"time": 0, "count": 5}], "startLifetime": [0.8, 1.1],
+        "startSpeed": [0.6, 1.4], "startSize": [0.7, 1.1], "shape": "cone", "coneAngle": 30,
+        "shapeRadius": 0.2, "simulationSpace": "world", "seed": 7,
+        "colorOverLifetime": {"alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]},
+    }
+    return entity("Ghost", [comp("ParticleEmitter", Settings=settings, Texture=sprite("ghost.png"),
+                                 SortingOrder=20, PlayOnEnable=False)], id="Ghost")
+
+
+def character(x, y):
+    return entity("Character", [
+        comp("CircleCollider2D", Radius=CHARACTER_RADIUS),
+        comp("SpriteRenderer", Sprite=sprite("character.png"), Size=[1.2, 1.2], SortingOrder=10),
+        comp("LightCollision"),
+        comp("PlayerTouch", ParentObject="Character", DrawLineController="Drawing"),
+    ], [ghost()], id="Character", tag="LightCharacter", position=[x, y])
+
+
+def drawing(max_ink):
+    return entity("Drawing", [comp(
+        "DrawLine", CollisionParticle="templates/CollisionParticle.json",
+        LightCharacter="Character", MaxInk=max_ink, ProgressImageInkBar="InkFill",
+        LineMaterial=LINE_MATERIAL, LineFX="PenTip", LineColor=LINE_COLOR,
+        JumpyMaterialHigh="JumpyMaterialHigh", JumpyMaterialMedium="JumpyMaterialMedium",
+        JumpyMaterialSoft="JumpyMaterialSoft")], id="Drawing")
+
+
+def pen_tip():
+    return entity("PenTip", [comp("SpriteRenderer", Sprite=sprite("pentip.png"), Size=[0.9, 0.9],
+                                  Color=LINE_COLOR, Additive=True, SortingOrder=501)],
+                  id="PenTip", active=False)
+
+
+# ---- the level's UI -------------------------------------------------------------------------
+
+def hud(hint):
+    kids = [
+        image("InkBar", "ui_inkbar_frame.png", position=(30, -24), size=(384, 48), anchor=(0, 1),
+              pivot=(0, 1), id="InkBar",
+              children=[image("InkFill", "ui_inkbar_fill.png", size=(384, 48), fill=1,
+                              id="InkFill")]),
+        icon_button("RestartButton", "icon_restart.png", (-66, -60),
+                    [call("LevelManager", "LevelManager", "ResetCurrentLevel")], size=92,
+                    anchor=(1, 1), click_sound=None),
+        icon_button("MenuButton", "icon_menu.png", (-168, -60),
+                    [call("LevelManager", "LevelManager", "GoToMainMenu")], size=92, anchor=(1, 1),
+                    click_sound=None),
+    ]
+    if hint:
+        kids.append(text("Hint", hint, position=(0, -130), size=(700, 50), font=28,
+                         color=[0.8, 0.95, 1, 0.9], anchor=(0.5, 1), id="Hint"))
+    return kids
+
+
+def win_panel():
+    slots = [entity("Slot%d" % (i + 1), [
+        comp("UiRect", Position=[-130 + 130 * i, 25], Size=[110, 110]),
+        comp("UiImage", Sprite=sprite("star_empty.png")),
+    ], [image("Effect", "star_full.png", size=(110, 110), active=False)]) for i in range(3)]
+    return entity("WinPanel", [comp("UiRect", AnchorMin=[0, 0], AnchorMax=[1, 1], Size=[0, 0])], [
+        blocker(alpha=0.55),
+        image("Window", "ui_panel.png", size=(660, 460), color=[0.75, 0.85, 1, 0.95]),
+        text("Title", "Level Complete!", position=(0, 150), size=(600, 70), font=50, bold=True),
+        entity("StarsContainer", [comp("UiRect", Size=[420, 130])], slots),
+        icon_button("MenuButton", "icon_menu.png", (-150, -135),
+                    [call("LevelManager", "LevelManager", "GoToMainMenu")], size=110,
+                    click_sound=None, id="WinMenuButton"),
+        icon_button("RestartButton", "icon_restart.png", (0, -135),
+                    [call("LevelManager", "LevelManager", "ResetCurrentLevel")], size=110,
+                    click_sound=None, id="WinRestartButton"),
+        icon_button("NextButton", "icon_next.png", (150, -135),
+                    [call("LevelManager", "LevelManager", "GoToNextLevel")], size=110,
+                    click_sound=None, id="WinNextButton"),
+    ], id="WinPanel", active=False)
+
+
+def level(spec):
+    x, y = spec["character"]
+    world = [platform("Platform%d" % (i + 1), *p) for i, p in enumerate(spec.get("platforms", []))]
+    world += spec.get("enemies", []) + bounds()
+    world += [star("Star%d" % (i + 1), *s) for i, s in enumerate(spec["stars"])]
+    world.append(finish(*spec["finish"]))
+    entities = [
+        camera(),
+        background(spec["background"]),
+        sound_manager(),
+        # The star record is made here too, so a level started directly (a replay, a test, a
+        # player who never opened the menu) still records its stars.
+        entity("Stars", [comp("CreateStarsXMLFile")]),
+        character(x, y),
+        drawing(spec["ink"]),
+        pen_tip(),
+    ] + world + [
+        # Switched off by a win: the character first (the lose sequence uses it), then what
+        # would otherwise go on drawing or showing over the win panel.
+        entity("LevelManager", [comp("LevelManager", GhostParticle="Ghost", WinPanel="WinPanel",
+                                     ObjectsToDisable=["Character", "Drawing", "PenTip", "InkBar"]
+                                     + (["Hint"] if spec.get("hint") else []))],
+               id="LevelManager"),
+        canvas("Canvas", hud(spec.get("hint")) + [win_panel()]),
+    ]
+    return {"version": 1, "entities": entities}
+
+
+# ---- the levels -----------------------------------------------------------------------------
+
+# Level 1, the tutorial: the ball hangs over spikes; any line under it that slopes down to
+# the right bounces it onto the long ramp, which rolls it through the stars into the portal.
+LEVEL01 = {
+    "background": "bg_chapter1.png",
+    "character": (-5.8, 3.2),
+    "ink": 700,
+    "hint": "Draw a sloping line under the ball, then let go",
+    "platforms": [(0.0, -1.3, 16, -10.0), (6.6, -3.4, 8), (8.75, -2.2, 4, 90.0)],
+    "enemies": [spikes("Spikes", -6.2, -5.0, 3)],
+    "stars": [(-2.4, -0.35), (0.4, -0.85), (3.0, -1.3)],
+    "finish": (6.8, -2.4),
+}
+
+# Level 2, the electric tower: a ball dropped without a line rolls down the floor into the
+# tower; a line must throw it over the tower onto the platform beyond.
+LEVEL02 = {
+    "background": "bg_chapter1.png",
+    "character": (-6.6, 3.2),
+    "ink": 500,
+    "platforms": [(-5.8, -4.1, 11, -6.0), (-1.6, -4.9, 3), (4.6, -2.6, 15), (8.75, -1.4, 4, 90.0)],
+    "enemies": [tower("Tower", -1.6, -4.6)],
+    "stars": [(-4.0, 1.0), (-1.6, 0.4), (1.5, -1.5)],
+    "finish": (7.2, -1.7),
+}
+
+# Level 3, the UFO: the ball hangs over spikes on the right; it must be thrown left, under the
+# hovering UFO and over the spike pit, onto the ledge with the portal.
+LEVEL03 = {
+    "background": "bg_chapter1.png",
+    "character": (4.6, 3.4),
+    "ink": 450,
+    "platforms": [(-5.5, -2.2, 12), (-8.75, -1.0, 4, 90.0)],
+    "enemies": [spikes("Spikes", 5.4, -5.0, 4), spikes("PitSpikes", -0.3, -5.0, 3),
+                ufo("Ufo", 0.9, 2.2)],
+    "stars": [(2.6, 0.9), (0.2, 0.6), (-2.5, -0.6)],
+    "finish": (-7.2, -1.3),
+}
+
+LEVELS = {1: LEVEL01, 2: LEVEL02, 3: LEVEL03}

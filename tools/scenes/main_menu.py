@@ -1,0 +1,181 @@
+"""The menu scene: loading bar, main menu, chapters, the level buttons of each chapter, the
+game-service screen and the screen fade before a level loads."""
+
+from scene_kit import (blocker, button, call, camera, background, canvas, comp, entity,
+                       icon_button, image, label_button, rect, sound_manager, sprite, text)
+
+# (panel name, title, chapter card, name of its ChaptersUnlockManager fields or None)
+CHAPTERS = [
+    ("Chapter1Levels", "City Lights", "chapter_1.png", None, None),
+    ("EgyptLevels", "Egypt", "chapter_egypt.png", "Egypt", ("icon_star.png", "25 stars")),
+    ("JapanLevels", "Japan", "chapter_japan.png", "Japan", ("icon_star.png", "50 stars")),
+    ("IndustrialLevels", "Industrial", "chapter_industrial.png", "Industrial",
+     ("icon_star.png", "75 stars")),
+    ("ChallengesLevels", "Challenges", "chapter_challenges.png", "Challenges",
+     ("icon_coin.png", "3000 coins")),
+]
+LEVELS_PER_CHAPTER = 9
+
+MENU = "Menu"  # the entity carrying BackToMenuHelper and the panel switcher
+SOUND_SWITCH = "SoundSwitch"
+
+
+def show(panel):
+    return call(MENU, "PanelSwitcher", "Show", panel)
+
+
+def back_button(panel):
+    return icon_button("BackButton", "icon_back.png", (80, -70),
+                       [call(MENU, "PanelSwitcher", "Back")], size=96, anchor=(0, 1),
+                       id=panel + "Back")
+
+
+def main_menu_panel():
+    return entity("MainMenuPanel", [full_rect_comp()], [
+        image("Logo", "logo.png", position=(0, 175), size=(760, 190)),
+        label_button("PlayButton", "Play", (0, -20), [show("ChaptersPanel")], size=(340, 110),
+                     icon="icon_play.png", font=46),
+        icon_button("SoundOnButton", "icon_sound_on.png", (-180, -200),
+                    [call("SoundManager", "SoundManager", "Mute"),
+                     call(SOUND_SWITCH, "PanelSwitcher", "Show", "SoundOffButton")]),
+        icon_button("SoundOffButton", "icon_sound_off.png", (-180, -200),
+                    [call("SoundManager", "SoundManager", "Unmute"),
+                     call(SOUND_SWITCH, "PanelSwitcher", "Show", "SoundOnButton")], active=False),
+        icon_button("AchievementsButton", "icon_trophy.png", (0, -200),
+                    [call("GameServices", "ReportAchievementsManager", "ShowAchievements")]),
+        icon_button("LeaderboardButton", "icon_leaderboard.png", (180, -200),
+                    [call("GameServices", "ReportLeaderboardNrStarsGained", "ShowLeaderboard")]),
+    ], id="MainMenuPanel")
+
+
+def full_rect_comp():
+    return comp("UiRect", AnchorMin=[0, 0], AnchorMax=[1, 1], Size=[0, 0])
+
+
+def chapter_card(index, chapter, position):
+    panel, title, card, unlock_name, requirement = chapter
+    kids = [text("Name", title, position=(0, -62), size=(340, 44), font=30, bold=True)]
+    if requirement:
+        icon, label = requirement
+        width = 120 + 14 * len(label)
+        kids.append(entity(unlock_name + "Required", [
+            rect((0, 14), (width, 64)),
+            comp("UiImage", Sprite=sprite("ui_panel.png"), Color=[0.05, 0.05, 0.1, 0.85]),
+        ], [
+            image("Icon", icon, position=(-width / 2 + 34, 0), size=(46, 46)),
+            image("Lock", "icon_lock.png", position=(width / 2 - 30, 0), size=(40, 40)),
+            text("Label", label, position=(2, 0), size=(width - 120, 50), font=26, bold=True),
+        ], id=unlock_name + "Required"))
+    return button("Chapter%dButton" % (index + 1), card, position, (360, 180), [show(panel)],
+                  interactable=requirement is None, children=kids,
+                  id=(unlock_name + "Button") if unlock_name else "Chapter1Button")
+
+
+def chapters_panel():
+    spots = [(-410, 95), (0, 95), (410, 95), (-205, -150), (205, -150)]
+    return entity("ChaptersPanel", [full_rect_comp()], [
+        text("Title", "Chapters", position=(0, 285), size=(600, 80), font=56, bold=True),
+        back_button("ChaptersPanel"),
+    ] + [chapter_card(i, c, spots[i]) for i, c in enumerate(CHAPTERS)],
+        id="ChaptersPanel", active=False)
+
+
+def level_button(number, position):
+    name = "Level%02d" % number
+    bid = name + "Button"
+    stars = [image("Star%d" % (i + 1), "star_empty.png", position=(-34 + 34 * i, 0), size=(32, 32))
+             for i in range(3)]
+    return button(bid, "ui_level_button.png", position, (140, 140),
+                  [call(bid, "LevelSelector", "GoToLevel", name)], id=bid, children=[
+                      text("Number", str(number), position=(0, 16), size=(120, 70), font=46,
+                           bold=True),
+                      entity("StarsContainer", [rect((0, -34), (110, 36))], stars),
+                  ], extra=[comp("LevelSelector", ButtonId=number, TransitionAnimator="ScreenFade",
+                                 LockedNormalSprite=sprite("ui_level_button.png"),
+                                 UnlockedSprite=sprite("ui_level_button.png"))])
+
+
+def level_panel(chapter_index):
+    panel, title = CHAPTERS[chapter_index][0], CHAPTERS[chapter_index][1]
+    buttons = []
+    for i in range(LEVELS_PER_CHAPTER):
+        col, row = i % 3, i // 3
+        buttons.append(level_button(chapter_index * LEVELS_PER_CHAPTER + i + 1,
+                                    (-180 + 180 * col, 120 - 170 * row)))
+    return entity(panel, [full_rect_comp()], [
+        text("Title", title, position=(0, 285), size=(600, 80), font=56, bold=True),
+        back_button(panel),
+    ] + buttons, id=panel, active=False)
+
+
+def services_panel():
+    return entity("GameServicesPanel", [full_rect_comp()], [
+        blocker(alpha=0.75),
+        image("Window", "ui_panel.png", size=(1060, 640), color=[0.7, 0.8, 1, 0.95]),
+        text("Title", "Achievements", position=(0, 262), size=(700, 70), font=44, bold=True,
+             id="ServicesTitle"),
+        text("Left", "", position=(-250, -20), size=(480, 470), font=22, align=0,
+             id="ServicesLeft"),
+        text("Right", "", position=(250, -20), size=(480, 470), font=22, align=0,
+             id="ServicesRight"),
+        icon_button("CloseButton", "icon_back.png", (-470, 262),
+                    [call("ServicesScreen", "GameServicesScreen", "Close")], size=84),
+    ], id="GameServicesPanel", active=False)
+
+
+def loading_panel():
+    return entity("LoadingPanel", [
+        full_rect_comp(),
+        comp("UiImage", Color=[0.02, 0.02, 0.06, 1], RaycastTarget=True),
+        comp("LoadingScreen", ProgressImage="LoadingBarFill", LoadingPanel="LoadingPanel"),
+    ], [
+        image("Logo", "logo.png", position=(0, 90), size=(760, 190)),
+        image("LoadingBarFrame", "ui_loading_frame.png", position=(0, -140), size=(512, 64),
+              children=[image("LoadingBarFill", "ui_loading_fill.png", size=(512, 64), fill=1,
+                              fill_amount=0, id="LoadingBarFill")]),
+        text("Label", "Loading...", position=(0, -200), size=(400, 50), font=28),
+    ], id="LoadingPanel")
+
+
+def screen_fade():
+    clip = {"name": "endSceneFade", "trigger": "endSceneFade", "duration": 0.5,
+            "tracks": [{"path": "", "property": "alpha", "keys": [[0, 0], [0.5, 1]]}]}
+    return entity("ScreenFade", [full_rect_comp(), comp("UiImage", Color=[0, 0, 0, 0]),
+                                 comp("Animator", Clips=[clip])], id="ScreenFade")
+
+
+def build():
+    level_buttons = ["Level%02dButton" % n
+                     for n in range(1, len(CHAPTERS) * LEVELS_PER_CHAPTER + 1)]
+    panels = ["MainMenuPanel", "ChaptersPanel"] + [c[0] for c in CHAPTERS]
+    back_to = ["", "MainMenuPanel"] + ["ChaptersPanel"] * len(CHAPTERS)
+    unlock = {}
+    for c in CHAPTERS:
+        if c[3]:
+            unlock[c[3] + "Button"] = c[3] + "Button"
+            unlock[c[3] + "RequiredContainer"] = c[3] + "Required"
+    entities = [
+        camera(),
+        background("bg_menu.png"),
+        sound_manager(),
+        entity("GameServices", [comp("GameServicesManager"), comp("ReportAchievementsManager"),
+                                comp("ReportLeaderboardNrStarsGained")]),
+        entity("Stars", [comp("CreateStarsXMLFile"),
+                         comp("StarsXML", FullStarImage=sprite("star_full.png"),
+                              LevelButtons=level_buttons)]),
+        entity("Chapters", [comp("ChaptersUnlockManager", **unlock)]),
+        entity(MENU, [
+            comp("BackToMenuHelper", LoadingScreenPanel="LoadingPanel",
+                 MainMenuPanel="MainMenuPanel", ChaptersSelectPanel="ChaptersPanel"),
+            comp("PanelSwitcher", Panels=panels, BackTo=back_to,
+                 BackBlockers=["LoadingPanel", "GameServicesPanel"]),
+        ]),
+        entity(SOUND_SWITCH, [comp("PanelSwitcher", Panels=["SoundOnButton", "SoundOffButton"])]),
+        entity("ServicesScreen", [comp("GameServicesScreen", Panel="GameServicesPanel",
+                                       Title="ServicesTitle",
+                                       Columns=["ServicesLeft", "ServicesRight"])]),
+        canvas("Canvas", [main_menu_panel(), chapters_panel()]
+               + [level_panel(i) for i in range(len(CHAPTERS))]
+               + [services_panel(), loading_panel(), screen_fade()]),
+    ]
+    return {"version": 1, "entities": entities}

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes the game's scene files under assets/scenes/: the scene list, the menu, the built
+levels and the shared placeholder of the levels not built yet.
+
+    python3 tools/scenes/make_scenes.py [assets-folder]
+
+The scenes are data (the engine reads only the JSON); this script is where their repeated parts
+are written once. Edit the layouts in main_menu.py and levels.py and run it again.
+"""
+
+import json
+import os
+import sys
+
+import levels
+import main_menu
+from scene_kit import background, call, camera, canvas, comp, image, label_button, text
+
+LEVEL_COUNT = 45
+
+
+def scene_list():
+    scenes = ["MainMenu"]
+    for n in range(1, LEVEL_COUNT + 1):
+        name = "Level%02d" % n
+        scenes.append(name if n in levels.LEVELS else {"name": name, "file": "LevelNotBuilt"})
+    return {"version": 1, "scenes": scenes}
+
+
+def level_not_built():
+    # LevelSelector's menu handler serves the button; the level manager is not used here, so
+    # the contact flags a previous level left behind can never win or lose this scene.
+    back = label_button("MenuButton", "Menu", (0, -110), [], size=(300, 100), icon="icon_menu.png")
+    back["components"].append(comp("LevelSelector", UnlockedSprite="sprites/ui_button.png",
+                                   LockedNormalSprite="sprites/ui_button.png"))
+    back["components"][2]["OnClick"].insert(0, call("MenuButton", "LevelSelector", "GoToMainMenu"))
+    return {"version": 1, "entities": [
+        camera(),
+        background("bg_chapter1.png"),
+        levels.sound_manager(),
+        canvas("Canvas", [
+            image("Window", "ui_panel.png", size=(760, 420), color=[0.75, 0.85, 1, 0.95]),
+            text("Title", "Coming soon", position=(0, 110), size=(640, 70), font=50, bold=True),
+            text("Message", "This level is not built yet.", position=(0, 25), size=(640, 50),
+                 font=30),
+            back,
+        ]),
+    ]}
+
+
+def write(folder, name, data):
+    path = os.path.join(folder, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+    folder = os.path.join(root, "scenes")
+    os.makedirs(folder, exist_ok=True)
+    write(folder, "scenes", scene_list())
+    write(folder, "MainMenu", main_menu.build())
+    write(folder, "LevelNotBuilt", level_not_built())
+    for n, spec in levels.LEVELS.items():
+        write(folder, "Level%02d" % n, levels.level(spec))
+
+
+if __name__ == "__main__":
+    main()
