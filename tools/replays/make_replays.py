@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Writes the shipped replays under assets/replays/ (format: platform/Replay.h).
+
+    python3 tools/replays/make_replays.py [assets-folder]
+
+Each stroke is given in world units of its level and converted to screen pixels the way the
+level's camera converts back (platform/Camera.cpp: the camera at the origin, orthographic size
+5, on a 1280x720 screen), so a stroke stays right if a level is moved, by editing it here.
+Frames are the host's 1-based frame numbers; one point is sent per frame, spaced so the finger
+travels about STEP_PX screen pixels a frame.
+"""
+
+import math
+import os
+import sys
+
+SCREEN_W, SCREEN_H = 1280, 720
+ORTHO_SIZE = 5.0
+CAMERA = (0.0, 0.0)
+STEP_PX = 14.0
+
+
+def to_screen(p):
+    pixels_per_unit = SCREEN_H / (2 * ORTHO_SIZE)
+    return (SCREEN_W / 2 + (p[0] - CAMERA[0]) * pixels_per_unit,
+            SCREEN_H / 2 - (p[1] - CAMERA[1]) * pixels_per_unit)
+
+
+def stroke(first_frame, points):
+    """A press at the first point, held moves along the polyline, a release at the last."""
+    pixels = [to_screen(p) for p in points]
+    path = [pixels[0]]
+    for a, b in zip(pixels, pixels[1:]):
+        steps = max(1, math.ceil(math.dist(a, b) / STEP_PX))
+        path += [(a[0] + (b[0] - a[0]) * i / steps, a[1] + (b[1] - a[1]) * i / steps)
+                 for i in range(1, steps + 1)]
+    lines = ["%d down %.1f %.1f" % (first_frame, *path[0])]
+    frame = first_frame
+    for p in path[1:]:
+        frame += 1
+        lines.append("%d held %.1f %.1f" % (frame, *p))
+    lines.append("%d up %.1f %.1f" % (frame + 1, *path[-1]))
+    return lines, frame + 1
+
+
+def tap(frame, point):
+    x, y = to_screen(point)
+    return ["%d down %.1f %.1f" % (frame, x, y), "%d up %.1f %.1f" % (frame + 2, x, y)]
+
+
+def replay(comment, lines):
+    return "\n".join(["# " + c for c in comment] + ["screen %d %d" % (SCREEN_W, SCREEN_H)] +
+                     lines) + "\n"
+
+
+REPLAYS = {}
+
+# Level 1: a line under the ball, sloping down to the right.
+REPLAYS["level01.txt"] = replay(
+    ["Level 1 won: a line under the ball, sloping down to the right, bounces it onto the ramp,",
+     "which rolls it through the three stars into the portal."],
+    stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
+
+# Level 2 lost: a tap drops the ball without a line; it rolls down the floor into the tower.
+REPLAYS["level02_lose.txt"] = replay(
+    ["Level 2 lost: a tap (no line) drops the ball, which rolls into the electric tower."],
+    tap(30, (3.0, 2.0)))
+
+# Level 3: a long, low line sloping down to the left throws the ball under the UFO and over
+# the spike pit onto the ledge; drawn from the right so the part it hits is the bounciest.
+REPLAYS["level03.txt"] = replay(
+    ["Level 3 won: a low line sloping down to the left throws the ball under the UFO, over the",
+     "spike pit and onto the ledge with the portal, through the three stars."],
+    stroke(30, [(6.8, -0.5), (3.6, -2.5)])[0])
+
+
+def main():
+    if len(sys.argv) > 2 and sys.argv[1] == "--try":
+        # Trying a stroke out: --try OUT.txt "x,y x,y ..." (world units) writes one replay.
+        points = [tuple(float(v) for v in p.split(",")) for p in sys.argv[3].split()]
+        lines = tap(30, points[0]) if len(points) == 1 else stroke(30, points)[0]
+        with open(sys.argv[2], "w", encoding="utf-8") as f:
+            f.write(replay(["trial"], lines))
+        return
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+    folder = os.path.join(root, "replays")
+    os.makedirs(folder, exist_ok=True)
+    for name, text in REPLAYS.items():
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()
