@@ -48,6 +48,22 @@ def tap(frame, point):
     return ["%d down %.1f %.1f" % (frame, x, y), "%d up %.1f %.1f" % (frame + 2, x, y)]
 
 
+def click(frame, ui_point):
+    """A press and release on a UI control, given in reference pixels from the screen centre
+    (y up); the menus' canvases match 1280x720 exactly, so these are screen pixels too."""
+    x, y = SCREEN_W / 2 + ui_point[0], SCREEN_H / 2 - ui_point[1]
+    return ["%d down %.1f %.1f" % (frame, x, y), "%d up %.1f %.1f" % (frame + 2, x, y)]
+
+
+def shifted(lines, first_frame):
+    """The events of a replay made to start at frame 30, moved to start at `first_frame`."""
+    out = []
+    for line in lines:
+        frame, rest = line.split(" ", 1)
+        out.append("%d %s" % (int(frame) - 30 + first_frame, rest))
+    return out
+
+
 def replay(comment, lines):
     return "\n".join(["# " + c for c in comment] + ["screen %d %d" % (SCREEN_W, SCREEN_H)] +
                      lines) + "\n"
@@ -72,6 +88,16 @@ REPLAYS["level03.txt"] = replay(
     ["Level 3 won: a low line sloping down to the left throws the ball under the UFO, over the",
      "spike pit and onto the ledge with the portal, through the three stars."],
     stroke(30, [(6.8, -0.5), (3.6, -2.5)])[0])
+
+# The whole first loop, from the menu's first visit: the loading bar runs 1.5 s; Play, the first
+# chapter, level 1's button (the fade and load take 0.5 s); the level 1 stroke; the win panel's
+# menu button, back to the menu, which opens on the chapters.
+LEVEL01_STROKE = stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0]
+REPLAYS["loop_menu_level01.txt"] = replay(
+    ["From the menu into level 1 and back: Play, the first chapter, level 1, the winning line,",
+     "then the win panel's menu button."],
+    click(110, (0, -20)) + click(130, (-410, 95)) + click(150, (-180, 120)) +
+    shifted(LEVEL01_STROKE, 220) + click(560, (-150, -135)))
 
 
 def main():

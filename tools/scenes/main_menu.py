@@ -112,12 +112,10 @@ def services_panel():
     return entity("GameServicesPanel", [full_rect_comp()], [
         blocker(alpha=0.75),
         image("Window", "ui_panel.png", size=(1060, 640), color=[0.7, 0.8, 1, 0.95]),
-        text("Title", "Achievements", position=(0, 262), size=(700, 70), font=44, bold=True,
-             id="ServicesTitle"),
-        text("Left", "", position=(-250, -20), size=(480, 470), font=22, align=0,
-             id="ServicesLeft"),
-        text("Right", "", position=(250, -20), size=(480, 470), font=22, align=0,
-             id="ServicesRight"),
+        text("ServicesTitle", "Achievements", position=(0, 262), size=(700, 70), font=44,
+             bold=True),
+        text("ServicesLeft", "", position=(-250, -20), size=(480, 470), font=22, align=0),
+        text("ServicesRight", "", position=(250, -20), size=(480, 470), font=22, align=0),
         icon_button("CloseButton", "icon_back.png", (-470, 262),
                     [call("ServicesScreen", "GameServicesScreen", "Close")], size=84),
     ], id="GameServicesPanel", active=False)

@@ -1,0 +1,140 @@
+// Whole-game runs for end-to-end tests: the real Host, set up as the executable sets it up
+// (game types, game services), headless at the fixed 1/60 s frame, over the shipped assets and
+// a temporary data folder, with the log captured and the shared flags of earlier runs cleared.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "drawing/DrawLine.h"
+#include "drawing/LineCollision.h"
+#include "frame/GameServicesManager.h"
+#include "frame/GlobalRefs.h"
+#include "level/LightCollision.h"
+#include "level/StarsFile.h"
+#include "level/StarsXML.h"
+#include "menus/BackToMenuHelper.h"
+#include "platform/Entity.h"
+#include "platform/Host.h"
+#include "platform/PreferencesStore.h"
+#include "platform/World.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SilentAudio.h"
+#include "tests/TestSupport.h"
+
+namespace brasvel::test {
+
+inline std::string ShippedAsset(const std::string& relative) {
+    return (std::filesystem::path(BRASVEL_SOURCE_ASSETS) / relative).string();
+}
+
+// One run of the game. Flags shared by behaviours live for the whole test program, so each
+// run starts from the values a fresh program has.
+class GameRun {
+  public:
+    // `scene` is a name or an index; `replay` a file under assets/replays/, an absolute path,
+    // or empty.
+    GameRun(const std::filesystem::path& dataDir, const std::string& scene,
+            const std::string& replay = {}) {
+        ResetSharedFlags();
+        HostOptions options;
+        options.headless = true;
+        options.scene = scene;
+        options.dataDir = dataDir.string();
+        options.logFile = (dataDir / "log.txt").string();
+        options.assetsDir = BRASVEL_SOURCE_ASSETS;
+        if (!replay.empty())
+            options.replayFile = std::filesystem::path(replay).is_absolute()
+                                     ? replay
+                                     : ShippedAsset("replays/" + replay);
+        host_ = std::make_unique<Host>(options);
+        host_->Log().SetEchoToStderr(false);
+        host_->Log().StartCapture();
+        started_ = host_->Init(RegisterGameTypes);
+        if (started_) InstallGameServices(*host_);
+    }
+    ~GameRun() {
+        host_.reset();
+        ResetSharedFlags();
+    }
+
+    static void ResetSharedFlags() {
+        DrawLine::FinishedDrawingTheLine = false;
+        LineCollision::CharacterCollidedWithLine = false;
+        LightCollision::NrOfStarsCollected = 0;
+        LightCollision::PlayerDied = false;
+        LightCollision::WinLevel = false;
+        BackToMenuHelper::StartedPlaying = false;
+        GameServicesManager::SignedIn = false;
+        StarsXML::TotalExistentStars = 0;
+        GlobalRefs::SoundManager = {};
+    }
+
+    bool Started() const { return started_; }
+    // Runs `n` frames; false if the host asked to stop.
+    bool Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            if (!host_->Frame(Host::kHeadlessFrameTime)) return false;
+        return true;
+    }
+    // Runs frames until `done` holds (checked after each frame) or `limit` frames have run;
+    // returns the number of frames run, or -1 when it never held.
+    template <class Pred>
+    int FramesUntil(Pred done, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            host_->Frame(Host::kHeadlessFrameTime);
+            if (done()) return i;
+        }
+        return -1;
+    }
+
+    Host& GetHost() { return *host_; }
+    World& GetWorld() { return host_->GetWorld(); }
+    PreferencesStore& Prefs() { return host_->Prefs(); }
+    const std::vector<std::string>& Lines() const { return host_->Log().Captured(); }
+    int Count(const std::string& line) const { return host_->Log().Count(line); }
+    bool Logged(const std::string& line) const { return host_->Log().Contains(line); }
+    // Lines with the given prefix, in order.
+    std::vector<std::string> LinesStartingWith(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& l : Lines())
+            if (l.rfind(prefix, 0) == 0) out.push_back(l);
+        return out;
+    }
+    SilentAudio* Audio() {
+        auto* audio = GetWorld().GetSystem<AudioSystem>();
+        return audio ? audio->Silent() : nullptr;
+    }
+    int Played(const std::string& clip) {
+        SilentAudio* audio = Audio();
+        return audio ? audio->Count(clip) : -1;
+    }
+    // Lines by which the host and the engine report a failure (a bad scene file, a hook or
+    // task that threw, a binding or operation that does not resolve, a file not written).
+    std::vector<std::string> Failures() const {
+        static const char* kMarks[] = {"Scene file error",       " failed",   "has no operation",
+                                       "takes another argument", "UI call ",  "has no routine",
+                                       "Task not started",       "not saved", "Cannot ",
+                                       "not in the scene list"};
+        std::vector<std::string> out;
+        for (const auto& l : Lines())
+            for (const char* mark : kMarks)
+                if (l.find(mark) != std::string::npos) {
+                    out.push_back(l);
+                    break;
+                }
+        return out;
+    }
+    EntityRef Find(const std::string& name) { return GetWorld().Find(name); }
+
+  private:
+    std::unique_ptr<Host> host_;
+    bool started_ = false;
+};
+
+}  // namespace brasvel::test
