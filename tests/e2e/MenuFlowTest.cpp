@@ -138,5 +138,23 @@ TEST(MenuFlowTest, AchievementsButtonOpensTheGamesOwnListAndTheBackKeyClosesIt) 
                 ::testing::HasSubstr("Nr Stars Gained"));
 }
 
+TEST(MenuFlowTest, SoundButtonsSwitchTheListenerOffAndOnAndSwapPlaces) {
+    TempDir data;
+    GameRun run(data.Path(), "MainMenu");
+    run.Frames(100);
+    auto* audio = run.GetWorld().GetSystem<AudioSystem>();
+    ASSERT_NE(audio, nullptr);
+    run.Find("SoundOnButton")->Get<UiButton>()->Click();
+    run.Frames(1);
+    EXPECT_EQ(audio->GetListenerVolume(), 0.0f);
+    EXPECT_FALSE(Shown(run, "SoundOnButton"));
+    ASSERT_TRUE(Shown(run, "SoundOffButton"));
+    run.Find("SoundOffButton")->Get<UiButton>()->Click();
+    run.Frames(1);
+    EXPECT_EQ(audio->GetListenerVolume(), 1.0f);
+    EXPECT_TRUE(Shown(run, "SoundOnButton"));
+    EXPECT_FALSE(Shown(run, "SoundOffButton"));
+}
+
 }  // namespace
 }  // namespace brasvel::test

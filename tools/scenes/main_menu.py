@@ -110,13 +110,13 @@ def level_panel(chapter_index):
 
 def services_panel():
     return entity("GameServicesPanel", [full_rect_comp()], [
-        blocker(alpha=0.75),
+        blocker(alpha=0.85),
         image("Window", "ui_panel.png", size=(1060, 640), color=[0.7, 0.8, 1, 0.95]),
         text("ServicesTitle", "Achievements", position=(0, 262), size=(700, 70), font=44,
              bold=True),
-        text("ServicesLeft", "", position=(-250, -20), size=(480, 470), font=22, align=0),
-        text("ServicesRight", "", position=(250, -20), size=(480, 470), font=22, align=0),
-        icon_button("CloseButton", "icon_back.png", (-470, 262),
+        text("ServicesLeft", "", position=(-195, -20), size=(400, 470), font=21, align=0),
+        text("ServicesRight", "", position=(225, -20), size=(400, 470), font=21, align=0),
+        icon_button("CloseButton", "icon_back.png", (-440, 240),
                     [call("ServicesScreen", "GameServicesScreen", "Close")], size=84),
     ], id="GameServicesPanel", active=False)
 
