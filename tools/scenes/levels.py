@@ -11,8 +11,11 @@ from scene_kit import (background, blocker, call, camera, canvas, comp, entity, 
 TILE = 0.6  # size of one platform tile (block.png)
 CHARACTER_RADIUS = 0.3
 
-LINE_MATERIAL = {"shader": "Line", "blend": "additive"}
 LINE_COLOR = [0.35, 0.95, 1.0, 1.0]
+# The drawing behaviour switches the emission on for every line it makes; it is set here too so
+# the material reads as what it is.
+LINE_MATERIAL = {"shader": "Line", "blend": "additive", "keywords": ["_EMISSION"],
+                 "colors": {"_EmissionColor": LINE_COLOR}}
 
 
 # ---- level pieces ---------------------------------------------------------------------------
