@@ -386,10 +386,11 @@ TEST_F(PreferencesStoreTest, AStoreKilledWhileSavingStartsFromOneWholeSave) {
         char byte = 0;
         const bool started = ::read(ready[0], &byte, 1) == 1;
         ::close(ready[0]);
-        if (started && kill % 4 == 0) {
-            // Right after a whole first save: a slow (sanitized, loaded) machine still sees
-            // the second round's values on disk, whatever the random delays do elsewhere.
-            ASSERT_EQ(::read(saved[0], &byte, 1), 1);
+        if (started && kill % 2 == 0) {
+            // Right after one or two whole saves (rounds write 2, then 1): a slow (sanitized,
+            // loaded) machine still sees both rounds on disk, whatever the random delays do.
+            for (int save = 0; save < 1 + kill % 4 / 2; ++save)
+                ASSERT_EQ(::read(saved[0], &byte, 1), 1);
         } else if (started) {
             ::usleep(static_cast<useconds_t>(delayMicros(rng)));
         }
