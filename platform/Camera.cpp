@@ -1,5 +1,7 @@
 #include "platform/Camera.h"
 
+#include <algorithm>
+
 #include "platform/World.h"
 
 namespace brasvel {
@@ -15,10 +17,16 @@ float Camera::Aspect() const {
     return w.ScreenHeight() > 0 ? float(w.ScreenWidth()) / float(w.ScreenHeight()) : 1.0f;
 }
 
+float Camera::ViewSize() const {
+    const float aspect = Aspect();
+    if (MinVisibleWidth <= 0 || aspect <= 0) return OrthographicSize;
+    return std::max(OrthographicSize, MinVisibleWidth / (2 * aspect));
+}
+
 Vec2 Camera::ScreenToWorld(Vec2 px) const {
     const World& w = GetWorld();
     const float h = float(w.ScreenHeight() > 0 ? w.ScreenHeight() : 1);
-    const float unitsPerPixel = 2 * OrthographicSize / h;
+    const float unitsPerPixel = 2 * ViewSize() / h;
     const Vec2 centre = GetEntity().Position().XY();
     return {centre.x + (px.x - 0.5f * float(w.ScreenWidth())) * unitsPerPixel,
             centre.y - (px.y - 0.5f * h) * unitsPerPixel};
@@ -27,7 +35,7 @@ Vec2 Camera::ScreenToWorld(Vec2 px) const {
 Vec2 Camera::WorldToScreen(Vec2 p) const {
     const World& w = GetWorld();
     const float h = float(w.ScreenHeight() > 0 ? w.ScreenHeight() : 1);
-    const float pixelsPerUnit = h / (2 * OrthographicSize);
+    const float pixelsPerUnit = h / (2 * ViewSize());
     const Vec2 centre = GetEntity().Position().XY();
     return {0.5f * float(w.ScreenWidth()) + (p.x - centre.x) * pixelsPerUnit,
             0.5f * h - (p.y - centre.y) * pixelsPerUnit};

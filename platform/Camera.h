@@ -1,6 +1,7 @@
 // The orthographic camera component: `OrthographicSize` is half the view height in world
-// units; the entity's position is the view centre. The main camera is the first live camera
-// with IsMain set.
+// units; the entity's position is the view centre. `MinVisibleWidth` (world units, 0: off)
+// widens the view on narrow (portrait) screens so a level designed for landscape stays
+// whole. The main camera is the first live camera with IsMain set.
 #pragma once
 
 #include "platform/ClassTable.h"
@@ -16,11 +17,13 @@ class Camera : public Component {
     float OrthographicSize = 5;
     Color BackgroundColor{0.02f, 0.02f, 0.06f, 1};
     bool IsMain = true;
+    float MinVisibleWidth = 0;
 
     static void Describe(ClassTable<Camera>& t) {
         t.Field("OrthographicSize", &Camera::OrthographicSize)
             .Field("BackgroundColor", &Camera::BackgroundColor)
-            .Field("IsMain", &Camera::IsMain);
+            .Field("IsMain", &Camera::IsMain)
+            .Field("MinVisibleWidth", &Camera::MinVisibleWidth);
     }
 
     static Camera* Main(const World& world);
@@ -29,6 +32,8 @@ class Camera : public Component {
     Vec2 ScreenToWorld(Vec2 pixels) const;
     Vec2 WorldToScreen(Vec2 world) const;
     float Aspect() const;  // width / height
+    // Half the height actually shown: OrthographicSize, or more where MinVisibleWidth needs it.
+    float ViewSize() const;
 };
 
 }  // namespace brasvel

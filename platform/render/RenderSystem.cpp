@@ -51,7 +51,7 @@ void RenderSystem::RenderFrame(World& world, Renderer& renderer) {
     const Camera fallback;  // no camera: the default view around the origin
     const Color clear = camera ? camera->BackgroundColor : fallback.BackgroundColor;
     const Vec2 center = camera ? camera->GetEntity().Position().XY() : Vec2{};
-    const float size = camera ? camera->OrthographicSize : fallback.OrthographicSize;
+    const float size = camera ? camera->ViewSize() : fallback.OrthographicSize;
 
     BuildWorldList(world, world_, &renderer);
     const PostProcessImage image =

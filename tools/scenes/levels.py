@@ -9,6 +9,9 @@ from scene_kit import (background, blocker, call, camera, canvas, comp, entity, 
                        image, sound_manager, sprite, text)
 
 TILE = 0.6  # size of one platform tile (block.png)
+# The width every level must show: just under what 16:9 shows at the default size, so 16:9
+# and wider screens keep that size and narrower ones (portrait) see a taller view instead.
+LEVEL_VIEW_WIDTH = 17.7
 CHARACTER_RADIUS = 0.3
 
 LINE_COLOR = [0.35, 0.95, 1.0, 1.0]
@@ -169,7 +172,7 @@ def level(spec):
     world += [star("Star%d" % (i + 1), *s) for i, s in enumerate(spec["stars"])]
     world.append(finish(*spec["finish"]))
     entities = [
-        camera(),
+        camera(min_width=LEVEL_VIEW_WIDTH),
         background(spec["background"]),
         sound_manager(),
         # The star record is made here too, so a level started directly (a replay, a test, a

@@ -52,8 +52,12 @@ def sprite(path):
 
 # ---- world parts ----------------------------------------------------------------------------
 
-def camera(size=5.0):
-    return entity("Main Camera", [comp("Camera", OrthographicSize=size)], position=[0, 0])
+def camera(size=5.0, min_width=None):
+    # min_width keeps a landscape level whole on a portrait screen (the view grows taller).
+    settings = {"OrthographicSize": size}
+    if min_width is not None:
+        settings["MinVisibleWidth"] = min_width
+    return entity("Main Camera", [comp("Camera", **settings)], position=[0, 0])
 
 
 def background(picture, size=(18.5, 10.4)):
