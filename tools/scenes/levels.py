@@ -165,30 +165,30 @@ def win_panel():
     ], id="WinPanel", active=False)
 
 
-def level(spec):
-    x, y = spec["character"]
-    world = [platform("Platform%d" % (i + 1), *p) for i, p in enumerate(spec.get("platforms", []))]
-    world += spec.get("enemies", []) + bounds()
-    world += [star("Star%d" % (i + 1), *s) for i, s in enumerate(spec["stars"])]
-    world.append(finish(*spec["finish"]))
+def level(layout):
+    x, y = layout["character"]
+    world = [platform("Platform%d" % (i + 1), *p) for i, p in enumerate(layout.get("platforms", []))]
+    world += layout.get("enemies", []) + bounds()
+    world += [star("Star%d" % (i + 1), *s) for i, s in enumerate(layout["stars"])]
+    world.append(finish(*layout["finish"]))
     entities = [
         camera(min_width=LEVEL_VIEW_WIDTH),
-        background(spec["background"]),
+        background(layout["background"]),
         sound_manager(),
         # The star record is made here too, so a level started directly (a replay, a test, a
         # player who never opened the menu) still records its stars.
         entity("Stars", [comp("CreateStarsXMLFile")]),
         character(x, y),
-        drawing(spec["ink"]),
+        drawing(layout["ink"]),
         pen_tip(),
     ] + world + [
         # Switched off by a win: the character first (the lose sequence uses it), then what
         # would otherwise go on drawing or showing over the win panel.
         entity("LevelManager", [comp("LevelManager", GhostParticle="Ghost", WinPanel="WinPanel",
                                      ObjectsToDisable=["Character", "Drawing", "PenTip", "InkBar"]
-                                     + (["Hint"] if spec.get("hint") else []))],
+                                     + (["Hint"] if layout.get("hint") else []))],
                id="LevelManager"),
-        canvas("Canvas", hud(spec.get("hint")) + [win_panel()]),
+        canvas("Canvas", hud(layout.get("hint")) + [win_panel()]),
     ]
     return {"version": 1, "entities": entities}
 

@@ -63,8 +63,8 @@ def main():
     write(folder, "scenes", scene_list())
     write(folder, "MainMenu", main_menu.build())
     write(folder, "LevelNotBuilt", level_not_built())
-    for n, spec in levels.LEVELS.items():
-        write(folder, "Level%02d" % n, levels.level(spec))
+    for n, layout in levels.LEVELS.items():
+        write(folder, "Level%02d" % n, levels.level(layout))
 
 
 if __name__ == "__main__":
