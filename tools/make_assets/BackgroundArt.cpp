@@ -15,15 +15,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-NeonStyle tube(Color color, float halfWidth, float glowRadius, float glowStrength) {
-    NeonStyle s;
-    s.color = color;
-    s.halfWidth = halfWidth;
-    s.glowRadius = glowRadius;
-    s.glowStrength = glowStrength;
-    return s;
-}
-
 // Paint scale of a canvas: 1 at the full 576 px height.
 float unitOf(const Canvas& c) {
     return c.height() / 576.0f;

@@ -22,6 +22,16 @@ struct NeonStyle {
     float bodyAlpha = 1.0f;               // fill strength inside filled shapes
 };
 
+// A stroke style: colour, tube half width, halo length and halo brightness.
+inline NeonStyle tube(Color color, float halfWidth, float glowRadius, float glowStrength = 0.8f) {
+    NeonStyle s;
+    s.color = color;
+    s.halfWidth = halfWidth;
+    s.glowRadius = glowRadius;
+    s.glowStrength = glowStrength;
+    return s;
+}
+
 class Canvas {
   public:
     using Shader = std::function<Color(Vec2)>;

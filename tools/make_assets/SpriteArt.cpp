@@ -61,15 +61,6 @@ Shape unitPolygon(std::vector<Vec2> pts, Vec2 centre, float scale, float round =
     return s.transformed(centre, scale);
 }
 
-NeonStyle tube(Color color, float halfWidth, float glowRadius, float glowStrength = 0.8f) {
-    NeonStyle s;
-    s.color = color;
-    s.halfWidth = halfWidth;
-    s.glowRadius = glowRadius;
-    s.glowStrength = glowStrength;
-    return s;
-}
-
 Shape heart(Vec2 c, float size) {
     Shape s;
     s.circle(c + Vec2{-0.5f, -0.25f} * size, 0.52f * size);

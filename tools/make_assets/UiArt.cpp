@@ -17,15 +17,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-NeonStyle tube(Color color, float halfWidth, float glowRadius, float glowStrength) {
-    NeonStyle s;
-    s.color = color;
-    s.halfWidth = halfWidth;
-    s.glowRadius = glowRadius;
-    s.glowStrength = glowStrength;
-    return s;
-}
-
 Shape speaker() {
     Shape s;
     s.polygon({{-0.6f, -0.2f},
