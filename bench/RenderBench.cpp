@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BusySparks.h"
 #include "platform/render/ParticleQuads.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PolylineMesh.h"
@@ -72,18 +73,7 @@ class BusyFrame {
         lineMaterial_.SetColor(Material::kEmissionColor, {0.3f, 0.1f, 0.6f, 1});
         points_.resize(500);
 
-        ParticleSettings ps;
-        ps.maxParticles = 200;
-        ps.rateOverTime = 150;
-        ps.startLifetime = {1.5f, 2.5f};
-        ps.startSpeed = {1, 3};
-        ps.startSize = {0.2f, 0.6f};
-        ps.startColor = {1, 0.8f, 0.3f, 1};
-        ps.colorOverLifetimeEnabled = true;
-        ps.colorOverLifetime = Gradient::TwoColor({1, 1, 1, 1}, {1, 0.2f, 0, 0});
-        ps.rotationSpeed = {-90, 90};
-        ps.gravityModifier = 0.1f;
-        particles_ = ParticleSystem(ps);
+        particles_ = ParticleSystem(bench::BusySparks());
         particles_.Emit(200);
         ripple_ = Material(std::string(Material::kRippleShader));
     }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/BusySparks.h"
 #include "platform/Camera.h"
 #include "platform/EngineTypes.h"
 #include "platform/Log.h"
@@ -106,18 +107,7 @@ struct BusyLevel {
         fx.Texture = {"sprites/particle.png"};
         fx.Additive = true;
         fx.SortingOrder = 600;
-        ParticleSettings ps;
-        ps.maxParticles = 200;
-        ps.rateOverTime = 150;
-        ps.startLifetime = {1.5f, 2.5f};
-        ps.startSpeed = {1, 3};
-        ps.startSize = {0.2f, 0.6f};
-        ps.startColor = {1, 0.8f, 0.3f, 1};
-        ps.colorOverLifetimeEnabled = true;
-        ps.colorOverLifetime = Gradient::TwoColor({1, 1, 1, 1}, {1, 0.2f, 0, 0});
-        ps.rotationSpeed = {-90, 90};
-        ps.gravityModifier = 0.1f;
-        fx.SetSettings(ps);
+        fx.SetSettings(bench::BusySparks());
         fx.System().Emit(200);
         particles = &fx;
 
