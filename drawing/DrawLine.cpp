@@ -89,11 +89,7 @@ void DrawLine::OnFrame() {
 void DrawLine::Hold() {
     World& world = GetWorld();
     const Vec2 screen = world.Pointer().position;
-    Camera* camera = camera_.Get();
-    if (!camera || !camera->IsLive() || !camera->IsMain) {
-        camera = Camera::Main(world);
-        camera_ = Ref<Camera>(camera);
-    }
+    Camera* camera = Camera::Main(world);
     if (!camera) throw std::runtime_error("DrawLine: no main camera to place the line");
     const Vec2 w = camera->ScreenToWorld(screen);
 

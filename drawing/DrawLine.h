@@ -17,7 +17,6 @@
 namespace brasvel {
 
 class BoxCollider2D;
-class Camera;
 class PolylineRenderer;
 
 class DrawLine : public Behaviour {
@@ -85,9 +84,6 @@ class DrawLine : public Behaviour {
     bool _canDraw = false;
     EntityRef _previousLine;
     float _lineLength = 0;
-    // The main camera, looked up again only when it stops being live or main: a lookup walks
-    // every entity, and a long line makes hundreds of them.
-    Ref<Camera> camera_;
 };
 
 }  // namespace brasvel

@@ -21,11 +21,7 @@
 namespace brasvel {
 
 EntityRef LevelManager::MainCameraEntity() {
-    Camera* camera = camera_.Get();
-    if (!camera || !camera->IsLive() || !camera->IsMain) {
-        camera = Camera::Main(GetWorld());
-        camera_ = Ref<Camera>(camera);
-    }
+    Camera* camera = Camera::Main(GetWorld());
     return camera ? camera->GetEntity().Ref() : EntityRef{};
 }
 

@@ -15,7 +15,6 @@
 
 namespace brasvel {
 
-class Camera;
 
 class LevelManager : public Behaviour {
   public:
@@ -77,8 +76,6 @@ class LevelManager : public Behaviour {
   private:
     EntityRef _cameraTransform;  // the main camera's entity (its placement)
     Vec3 _cameraCurrentPos;
-    // Looked up again only when it stops being live or main: a lookup walks every entity.
-    Ref<Camera> camera_;
 };
 
 }  // namespace brasvel

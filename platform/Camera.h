@@ -34,6 +34,11 @@ class Camera : public Component {
     float Aspect() const;  // width / height
     // Half the height actually shown: OrthographicSize, or more where MinVisibleWidth needs it.
     float ViewSize() const;
+
+  protected:
+    // Live cameras are listed in the World, so finding the main one walks only cameras.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace brasvel

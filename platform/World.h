@@ -146,6 +146,7 @@ class World {
 
   private:
     friend class Entity;
+    friend class Camera;
     friend class Component;
     friend class SceneLoader;
     friend class SceneFileContext;
@@ -193,6 +194,7 @@ class World {
     FrameClock clock_;
     PointerFrame pointer_;
     bool backPressed_ = false;
+    std::vector<ObjectId> liveCameras_;  // in the order they became live (Camera::Main)
     int screenWidth_ = 1280, screenHeight_ = 720;
     Random random_;
     SceneList scenes_;
