@@ -192,6 +192,7 @@ void RenderBusyFrame(benchmark::State& state, const char* name, bool software, f
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["particles"] = static_cast<double>(scene.ParticleCount());
+    state.counters["copies"] = static_cast<double>(renderer->ScreenSizeCopyCount());
     state.SetLabel(renderer->BackendName());
 }
 

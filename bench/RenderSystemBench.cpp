@@ -165,6 +165,7 @@ void RenderLevelFrame(benchmark::State& state, bool lineMoves) {
     state.counters["items"] = static_cast<double>(render.WorldList().Items().size() +
                                                   render.OverlayList().Items().size());
     state.counters["particles"] = static_cast<double>(level.particles->System().ParticleCount());
+    state.counters["copies"] = static_cast<double>(renderer->ScreenSizeCopyCount());
     state.SetLabel(renderer->BackendName());
     level.world.reset();  // its text renderer goes before the renderer
 }

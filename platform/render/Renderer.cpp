@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Log.h"
 #include "platform/render/DriverScope.h"
 #include "platform/render/RippleGrid.h"
+#include "platform/render/ScreenSizeCopies.h"
 
 namespace brasvel {
 
@@ -31,6 +33,44 @@ SDL_BlendMode ToSdl(BlendMode mode) {
             break;
     }
     return SDL_BLENDMODE_BLEND;
+}
+
+// The whole-pixel screen rectangle of an opaque quad drawn upright and unmirrored over its
+// whole texture and covering at least a quarter of the output: a background, which is drawn
+// from a copy at its screen size (see ScreenSizeCopies).
+std::optional<SDL_Rect> BackgroundRect(const DrawList::Item& item, const MeshVertex* v,
+                                       const ViewTransform& view, int outWidth, int outHeight) {
+    if (item.blend != BlendMode::Opaque || item.texture.IsWhite() || item.vertexCount != 4 ||
+        item.indexCount != 6)
+        return std::nullopt;
+    Vec2 p[4];
+    for (int k = 0; k < 4; ++k) p[k] = view.WorldToScreen(v[k].position);
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Vec2& q : p) {
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    if ((maxX - minX) * (maxY - minY) < 0.25f * static_cast<float>(outWidth) * outHeight)
+        return std::nullopt;
+    constexpr float kEps = 0.01f;  // pixels
+    for (int k = 0; k < 4; ++k) {
+        const bool left = std::abs(p[k].x - minX) < kEps, right = std::abs(p[k].x - maxX) < kEps;
+        const bool top = std::abs(p[k].y - minY) < kEps, bottom = std::abs(p[k].y - maxY) < kEps;
+        // Each corner sits on a corner of the box, with the texture's matching corner
+        // (our v runs up from the bottom of the texture).
+        if (left == right || top == bottom) return std::nullopt;
+        if (v[k].uv.x != (right ? 1.0f : 0.0f) || v[k].uv.y != (top ? 1.0f : 0.0f))
+            return std::nullopt;
+    }
+    SDL_Rect r;
+    r.x = static_cast<int>(std::lround(minX));
+    r.y = static_cast<int>(std::lround(minY));
+    r.w = static_cast<int>(std::lround(maxX)) - r.x;
+    r.h = static_cast<int>(std::lround(maxY)) - r.y;
+    if (r.w <= 0 || r.h <= 0) return std::nullopt;
+    return r;
 }
 
 }  // namespace
@@ -100,12 +140,14 @@ bool Renderer::Init(std::string& error) {
     SDL_UpdateTexture(w, nullptr, white, 4);
     SDL_SetTextureBlendMode(w, SDL_BLENDMODE_BLEND);
     slots_[0] = {w, 1, 1, 0};
+    copies_ = std::make_unique<ScreenSizeCopies>(renderer_);
     UpdateOutputSize();
     return true;
 }
 
 Renderer::~Renderer() {
     DriverScope driver;
+    copies_.reset();
     if (worldTarget_) SDL_DestroyTexture(worldTarget_);
     for (Slot& s : slots_)
         if (s.texture) SDL_DestroyTexture(s.texture);
@@ -176,6 +218,10 @@ int Renderer::TextureHeight(TextureHandle h) const {
     return IsValid(h) ? slots_[h.index].height : 1;
 }
 
+size_t Renderer::ScreenSizeCopyCount() const {
+    return copies_->CopyCount();
+}
+
 size_t Renderer::TextureCount() const {
     return static_cast<size_t>(
         std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.texture; }));
@@ -223,6 +269,7 @@ TextureHandle Renderer::AdoptTexture(SDL_Texture* texture) {
 void Renderer::ReleaseTexture(TextureHandle h) {
     if (h.index == 0 || !IsValid(h)) return;
     Slot& s = slots_[h.index];
+    copies_->Forget(s.texture);
     SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
     ++s.generation;  // old handles now resolve to white
@@ -354,6 +401,7 @@ void Renderer::Present() {
     DriverScope driver;
     if (phase_ == Phase::World) ComposeWorld();
     SDL_RenderPresent(renderer_);
+    copies_->EndFrame();
     phase_ = Phase::Idle;
 }
 
@@ -390,6 +438,15 @@ void Renderer::Draw(const DrawList& list, const ViewTransform& view) {
     for (uint32_t i : order_) {
         const DrawList::Item& item = items[i];
         SDL_Texture* tex = Resolve(item.texture);
+        SDL_Texture* copy = nullptr;
+        const auto rect =
+            BackgroundRect(item, &verts[item.firstVertex], view, pixelWidth_, pixelHeight_);
+        if (rect && !software_) {
+            // Made before the batch so far goes out, as making it switches render targets.
+            Flush(current, currentBlend);
+            copy = copies_->Get(tex, rect->w, rect->h);
+            if (copy) tex = copy;
+        }
         // Consecutive items that share texture and blend go out in one call.
         if (tex != current || item.blend != currentBlend) {
             Flush(current, currentBlend);
@@ -399,13 +456,20 @@ void Renderer::Draw(const DrawList& list, const ViewTransform& view) {
         const int base = static_cast<int>(batchVertices_.size());
         for (uint32_t k = 0; k < item.vertexCount; ++k) {
             const MeshVertex& v = verts[item.firstVertex + k];
-            const Vec2 p = view.WorldToScreen(v.position);
             SDL_Vertex out;
-            out.position = {p.x, p.y};
-            out.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
-                         ToByte(v.color.a)};
             // Our v runs up from the bottom of the texture; SDL's runs down from the top.
             out.tex_coord = {v.uv.x, 1.0f - v.uv.y};
+            if (copy) {
+                // The copy covers its whole-pixel rectangle texel for pixel.
+                out.position = {
+                    static_cast<float>(rect->x + (out.tex_coord.x > 0.5f ? rect->w : 0)),
+                    static_cast<float>(rect->y + (out.tex_coord.y > 0.5f ? rect->h : 0))};
+            } else {
+                const Vec2 p = view.WorldToScreen(v.position);
+                out.position = {p.x, p.y};
+            }
+            out.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
+                         ToByte(v.color.a)};
             batchVertices_.push_back(out);
         }
         for (uint32_t k = 0; k < item.indexCount; ++k)

@@ -1,7 +1,8 @@
 // The picture layer over SDL2: owns the window and the SDL renderer, loads and caches
 // textures, and draws a frame from draw lists. The world list is drawn through a camera into
 // an off-screen image, which then reaches the screen through an optional full-screen effect
-// (the ripple); the overlay list (UI) is drawn on top, unaffected by that effect.
+// (the ripple); the overlay list (UI) is drawn on top, unaffected by that effect. A large
+// opaque background is drawn from a copy made at its screen size (see ScreenSizeCopies).
 #pragma once
 
 #include <filesystem>
@@ -25,6 +26,7 @@ struct SDL_Vertex;
 namespace brasvel {
 
 class Logger;
+class ScreenSizeCopies;
 
 struct RendererConfig {
     std::string title = "brasvel";
@@ -75,6 +77,8 @@ class Renderer {
     int TextureWidth(TextureHandle handle) const;
     int TextureHeight(TextureHandle handle) const;
     size_t TextureCount() const;  // live textures, the white one included
+    // Backgrounds kept at their screen size (see ScreenSizeCopies).
+    size_t ScreenSizeCopyCount() const;
 
     // One frame: BeginFrame, DrawWorld (any number), ComposeWorld, DrawOverlay, Present.
     // Skipped steps are filled in: an overlay or Present after world drawing composes first.
@@ -125,6 +129,7 @@ class Renderer {
     std::vector<Slot> slots_;  // slot 0: the white texture
     std::vector<uint32_t> freeSlots_;
     std::unordered_map<std::string, TextureHandle> byPath_;
+    std::unique_ptr<ScreenSizeCopies> copies_;
 
     SDL_Texture* worldTarget_ = nullptr;
     int targetWidth_ = 0, targetHeight_ = 0;

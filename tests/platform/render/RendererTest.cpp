@@ -1,10 +1,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenSizeCopies.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel {
@@ -215,6 +217,106 @@ TEST_P(RendererTest, EmissionBrightensTheShape) {
     EXPECT_EQ(px.r, 255);
     EXPECT_NEAR(px.g, 128, 1);
     EXPECT_NEAR(px.b, 128, 1);
+}
+
+// A full-screen background (16 x 9 units is the whole 160 x 90 view).
+SpriteDraw Background(Color tint = colors::White) {
+    SpriteDraw s;
+    s.size = {16, 9};
+    s.color = tint;
+    return s;
+}
+
+TEST_P(RendererTest, BackgroundIsDrawnFromAScreenSizeCopyThatLooksTheSame) {
+    DrawList list;
+    DrawState s = Opaque();
+    s.texture = StripedTexture();
+    list.AddSprite(s, Background({1, 0.5f, 1, 1}));
+    list.AddSprite(Opaque(1), Square({2, 1}, 2, colors::Red));  // drawn over it
+    const auto frame = [&] {
+        renderer_->BeginFrame();
+        renderer_->DrawWorld(list, View());
+        PixelImage img = renderer_->ReadPixels();
+        renderer_->Present();
+        return img;
+    };
+    const PixelImage direct = frame();
+    EXPECT_EQ(renderer_->ScreenSizeCopyCount(), 0u) << "a new size is drawn directly";
+    const PixelImage copied = frame();
+    // The software renderer samples without filtering anyway and gains nothing from a copy.
+    EXPECT_EQ(renderer_->ScreenSizeCopyCount(), renderer_->IsSoftware() ? 0u : 1u);
+    ASSERT_EQ(copied.rgba.size(), direct.rgba.size());
+    int worst = 0;
+    for (size_t i = 0; i < direct.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(direct.rgba[i] - copied.rgba[i]));
+    EXPECT_LE(worst, 1);
+    EXPECT_EQ(copied.At(100, 35), (Rgba8{255, 0, 0, 255}));
+}
+
+TEST_P(RendererTest, OnlyStillUprightOpaqueBackgroundsAreCopied) {
+    const TextureHandle stripes = StripedTexture();
+    struct Case {
+        const char* name;
+        void (*change)(DrawState&, SpriteDraw&, int frame);
+    };
+    const Case cases[] = {
+        {"zooming",
+         [](DrawState&, SpriteDraw& d, int f) {
+             d.scale = {1.0f + f * 0.1f, 1};
+         }},
+        {"turned", [](DrawState&, SpriteDraw& d, int) { d.rotation = 30; }},
+        {"mirrored", [](DrawState&, SpriteDraw& d, int) { d.flipX = true; }},
+        {"part of the texture",
+         [](DrawState&, SpriteDraw& d, int) {
+             d.uv = {0, 0, 0.5f, 1};
+         }},
+        {"see-through", [](DrawState& s, SpriteDraw&, int) { s.blend = BlendMode::Alpha; }},
+        {"small",
+         [](DrawState&, SpriteDraw& d, int) {
+             d.size = {7, 4};
+         }},
+    };
+    for (const Case& c : cases) {
+        for (int f = 0; f < 4; ++f) {
+            DrawState s = Opaque();
+            s.texture = stripes;
+            SpriteDraw d = Background();
+            c.change(s, d, f);
+            DrawList list;
+            list.AddSprite(s, d);
+            renderer_->BeginFrame();
+            renderer_->DrawWorld(list, View());
+            renderer_->Present();
+        }
+        EXPECT_EQ(renderer_->ScreenSizeCopyCount(), 0u) << c.name;
+    }
+}
+
+TEST_P(RendererTest, CopiesGoWhenUnusedOrWhenTheirTextureIsReleased) {
+    if (renderer_->IsSoftware()) GTEST_SKIP() << "the software renderer makes no copies";
+    const TextureHandle stripes = StripedTexture();
+    const auto frames = [&](int n, bool background) {
+        DrawList list;
+        DrawState s = Opaque();
+        s.texture = stripes;
+        if (background) list.AddSprite(s, Background());
+        for (int i = 0; i < n; ++i) {
+            renderer_->BeginFrame();
+            renderer_->DrawWorld(list, View());
+            renderer_->Present();
+        }
+    };
+    frames(2, true);
+    ASSERT_EQ(renderer_->ScreenSizeCopyCount(), 1u);
+    frames(ScreenSizeCopies::kKeepFrames - 1, false);
+    EXPECT_EQ(renderer_->ScreenSizeCopyCount(), 1u) << "kept across a short pause";
+    frames(1, false);
+    EXPECT_EQ(renderer_->ScreenSizeCopyCount(), 0u);
+
+    frames(2, true);
+    ASSERT_EQ(renderer_->ScreenSizeCopyCount(), 1u);
+    renderer_->ReleaseTexture(stripes);
+    EXPECT_EQ(renderer_->ScreenSizeCopyCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RendererTest, ::testing::Values(false, true),
