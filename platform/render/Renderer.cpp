@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "platform/render/DriverScope.h"
 #include "platform/render/RippleGrid.h"
 #include "platform/render/ScreenSizeCopies.h"
+#include "platform/render/SpriteTrim.h"
 
 namespace brasvel {
 
@@ -70,6 +72,19 @@ std::optional<SDL_Rect> BackgroundRect(const DrawList::Item& item, const MeshVer
     r.w = static_cast<int>(std::lround(maxX)) - r.x;
     r.h = static_cast<int>(std::lround(maxY)) - r.y;
     if (r.w <= 0 || r.h <= 0) return std::nullopt;
+    return r;
+}
+
+UvRect VisiblePartOf(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return {};
+    UvRect r;
+    if (SDL_LockSurface(rgba) == 0) {
+        r = VisibleBounds(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+        SDL_UnlockSurface(rgba);
+    }
+    SDL_FreeSurface(rgba);
     return r;
 }
 
@@ -139,7 +154,7 @@ bool Renderer::Init(std::string& error) {
     }
     SDL_UpdateTexture(w, nullptr, white, 4);
     SDL_SetTextureBlendMode(w, SDL_BLENDMODE_BLEND);
-    slots_[0] = {w, 1, 1, 0};
+    slots_[0] = {w, 1, 1, 0, {}};
     copies_ = std::make_unique<ScreenSizeCopies>(renderer_);
     UpdateOutputSize();
     return true;
@@ -179,7 +194,7 @@ bool Renderer::IsFullscreen() const {
 
 // ---- Textures ----
 
-TextureHandle Renderer::AddSlot(SDL_Texture* texture, int width, int height) {
+TextureHandle Renderer::AddSlot(SDL_Texture* texture, int width, int height, UvRect visible) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     uint32_t index;
@@ -194,6 +209,7 @@ TextureHandle Renderer::AddSlot(SDL_Texture* texture, int width, int height) {
     s.texture = texture;
     s.width = width;
     s.height = height;
+    s.visible = visible;
     return {index, s.generation};
 }
 
@@ -202,6 +218,10 @@ SDL_Texture* Renderer::Resolve(TextureHandle h) const {
     const Slot& s = slots_[h.index];
     if (!s.texture || s.generation != h.generation) return slots_[0].texture;
     return s.texture;
+}
+
+UvRect Renderer::VisiblePart(TextureHandle h) const {
+    return IsValid(h) ? slots_[h.index].visible : UvRect{};
 }
 
 bool Renderer::IsValid(TextureHandle h) const {
@@ -235,7 +255,7 @@ TextureHandle Renderer::LoadTexture(std::string_view assetPath) {
     TextureHandle handle;  // white unless the file loads
     if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface))
-            handle = AddSlot(t, surface->w, surface->h);
+            handle = AddSlot(t, surface->w, surface->h, VisiblePartOf(surface));
         else
             Log("Texture not created: " + key);
         SDL_FreeSurface(surface);
@@ -256,7 +276,7 @@ TextureHandle Renderer::CreateTexture(int width, int height, const uint8_t* rgba
         return {};
     }
     SDL_UpdateTexture(t, nullptr, rgba, width * 4);
-    return AddSlot(t, width, height);
+    return AddSlot(t, width, height, VisibleBounds(rgba, width, height, width * 4));
 }
 
 TextureHandle Renderer::AdoptTexture(SDL_Texture* texture) {
@@ -453,9 +473,21 @@ void Renderer::Draw(const DrawList& list, const ViewTransform& view) {
             current = tex;
             currentBlend = item.blend;
         }
+        const MeshVertex* source = &verts[item.firstVertex];
+        std::array<MeshVertex, 4> trimmed;
+        if (!copy && !software_ && item.vertexCount == 4 && item.indexCount == 6) {
+            // A sprite over a texture with transparent margins covers only its visible part.
+            // (The software renderer, whose edges would then fall on other pixels, and which
+            // gains almost nothing, draws quads as given.)
+            const UvRect visible = VisiblePart(item.texture);
+            if (visible != UvRect{}) {
+                std::copy_n(source, 4, trimmed.begin());
+                if (TrimQuad(trimmed, visible)) source = trimmed.data();
+            }
+        }
         const int base = static_cast<int>(batchVertices_.size());
         for (uint32_t k = 0; k < item.vertexCount; ++k) {
-            const MeshVertex& v = verts[item.firstVertex + k];
+            const MeshVertex& v = source[k];
             SDL_Vertex out;
             // Our v runs up from the bottom of the texture; SDL's runs down from the top.
             out.tex_coord = {v.uv.x, 1.0f - v.uv.y};

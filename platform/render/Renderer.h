@@ -105,6 +105,7 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         uint32_t generation = 0;
+        UvRect visible;  // the part not fully transparent (see SpriteTrim)
     };
     enum class Phase { Idle, World, Screen };
 
@@ -112,8 +113,9 @@ class Renderer {
     bool Init(std::string& error);
     bool EnsureTarget();
     void UpdateOutputSize();
-    TextureHandle AddSlot(SDL_Texture* texture, int width, int height);
+    TextureHandle AddSlot(SDL_Texture* texture, int width, int height, UvRect visible = {});
     SDL_Texture* Resolve(TextureHandle handle) const;
+    UvRect VisiblePart(TextureHandle handle) const;
     void Draw(const DrawList& list, const ViewTransform& view);
     void Flush(SDL_Texture* texture, BlendMode blend);
     void Log(std::string_view line) const;

@@ -319,6 +319,50 @@ TEST_P(RendererTest, CopiesGoWhenUnusedOrWhenTheirTextureIsReleased) {
     EXPECT_EQ(renderer_->ScreenSizeCopyCount(), 0u);
 }
 
+TEST_P(RendererTest, SpritesWithTransparentMarginsLookTheSameTrimmed) {
+    // A soft blob off the centre of an otherwise transparent texture.
+    std::vector<uint8_t> px(32 * 32 * 4, 0);
+    for (int y = 6; y < 20; ++y)
+        for (int x = 3; x < 15; ++x) {
+            uint8_t* p = &px[(y * 32 + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 16);
+            p[1] = 200;
+            p[2] = static_cast<uint8_t>(y * 12);
+            p[3] = static_cast<uint8_t>(60 + (x + y) * 6);
+        }
+    DrawState s;
+    s.texture = renderer_->CreateTexture(32, 32, px.data());
+    SpriteDraw d = Square({1, -0.5f}, 6, {1, 0.8f, 0.9f, 0.9f});
+    d.rotation = 33;
+    d.flipX = true;
+    DrawList sprite;
+    sprite.AddSprite(s, d);
+    // The same corners as a mesh with a spare vertex, which is drawn just as given.
+    Mesh whole;
+    whole.vertices.assign(sprite.Vertices().begin(), sprite.Vertices().end());
+    whole.vertices.push_back(whole.vertices[0]);
+    whole.indices = {0, 1, 2, 2, 3, 0};
+    DrawList untrimmed;
+    untrimmed.AddMesh(s, whole);
+
+    const auto draw = [&](const DrawList& list) {
+        renderer_->BeginFrame({0.1f, 0.1f, 0.3f, 1});
+        renderer_->DrawWorld(list, View());
+        PixelImage img = renderer_->ReadPixels();
+        renderer_->Present();
+        return img;
+    };
+    const PixelImage a = draw(sprite), b = draw(untrimmed);
+    ASSERT_EQ(a.rgba.size(), b.rgba.size());
+    int worst = 0, lit = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) {
+        worst = std::max(worst, std::abs(a.rgba[i] - b.rgba[i]));
+        lit += (i % 4 == 1) && b.rgba[i] > 100;
+    }
+    EXPECT_LE(worst, 1);
+    EXPECT_GT(lit, 100) << "the blob is on screen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RendererTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Software" : "Picked"; });
 
