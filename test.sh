@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/setup.sh
+# Every C++ source must be clang-formatted (checked where the tree is a git checkout).
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+fi
 dir=${1:-build}
 shift || true
 cmake -S . -B "$dir" -G Ninja -DBRASVEL_WERROR=ON "$@" >/dev/null

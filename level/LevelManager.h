@@ -15,7 +15,6 @@
 
 namespace brasvel {
 
-
 class LevelManager : public Behaviour {
   public:
     Ref<ParticleEmitter> GhostParticle;  // under the character; detached when it dies

@@ -21,8 +21,8 @@ Task LoadingScreen::WaitForLoadingBar() {
         // up the bar shows full: dividing by a time left of 0 or below would empty it for the
         // last frame before the panel hides.
         if (ProgressImage && dt != 0)
-            ProgressImage->SetFillAmount(remaining > 0 ? ProgressImage->FillAmount() + dt / remaining
-                                                       : 1.0f);
+            ProgressImage->SetFillAmount(
+                remaining > 0 ? ProgressImage->FillAmount() + dt / remaining : 1.0f);
         co_await NextFrame();
     } while (remaining >= 0);
     if (!LoadingPanel) throw std::runtime_error("LoadingPanel is not set");

@@ -19,14 +19,19 @@ struct FieldCodec<Material> {
                 m.SetShader(value.get<std::string>());
             } else if (key == "blend") {
                 const std::string b = value.is_string() ? value.get<std::string>() : "";
-                if (b == "alpha") m.SetBlend(BlendMode::Alpha);
-                else if (b == "additive") m.SetBlend(BlendMode::Additive);
-                else if (b == "opaque") m.SetBlend(BlendMode::Opaque);
-                else return "material blend: expected alpha, additive or opaque";
+                if (b == "alpha")
+                    m.SetBlend(BlendMode::Alpha);
+                else if (b == "additive")
+                    m.SetBlend(BlendMode::Additive);
+                else if (b == "opaque")
+                    m.SetBlend(BlendMode::Opaque);
+                else
+                    return "material blend: expected alpha, additive or opaque";
             } else if (key == "colors" && value.is_object()) {
                 for (auto& [name, c] : value.items()) {
                     Color color;
-                    if (auto err = FieldCodec<Color>::Read(c, color, ctx)) return "material colour " + name + ": " + *err;
+                    if (auto err = FieldCodec<Color>::Read(c, color, ctx))
+                        return "material colour " + name + ": " + *err;
                     m.SetColor(name, color);
                 }
             } else if (key == "floats" && value.is_object()) {
