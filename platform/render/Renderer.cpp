@@ -40,9 +40,10 @@ SDL_BlendMode ToSdl(BlendMode mode) {
 // The whole-pixel screen rectangle of an opaque quad drawn upright and unmirrored over its
 // whole texture and covering at least a quarter of the output: a background, which is drawn
 // from a copy at its screen size (see ScreenSizeCopies).
-std::optional<SDL_Rect> BackgroundRect(const DrawList::Item& item, const MeshVertex* v,
-                                       const ViewTransform& view, int outWidth, int outHeight) {
-    if (item.blend != BlendMode::Opaque || item.texture.IsWhite() || item.vertexCount != 4 ||
+std::optional<SDL_Rect> BackgroundRect(const DrawList::Item& item, BlendMode blend,
+                                       const MeshVertex* v, const ViewTransform& view, int outWidth,
+                                       int outHeight) {
+    if (blend != BlendMode::Opaque || item.texture.IsWhite() || item.vertexCount != 4 ||
         item.indexCount != 6)
         return std::nullopt;
     Vec2 p[4];
@@ -75,17 +76,18 @@ std::optional<SDL_Rect> BackgroundRect(const DrawList::Item& item, const MeshVer
     return r;
 }
 
-UvRect VisiblePartOf(SDL_Surface* surface) {
-    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return {};
+AlphaCoverage ScanSurface(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return {{}, true};
+    AlphaCoverage coverage;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return {};
-    UvRect r;
+    if (!rgba) return coverage;
     if (SDL_LockSurface(rgba) == 0) {
-        r = VisibleBounds(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+        coverage =
+            ScanAlpha(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
         SDL_UnlockSurface(rgba);
     }
     SDL_FreeSurface(rgba);
-    return r;
+    return coverage;
 }
 
 }  // namespace
@@ -154,7 +156,7 @@ bool Renderer::Init(std::string& error) {
     }
     SDL_UpdateTexture(w, nullptr, white, 4);
     SDL_SetTextureBlendMode(w, SDL_BLENDMODE_BLEND);
-    slots_[0] = {w, 1, 1, 0, {}};
+    slots_[0] = {w, 1, 1, 0, {{}, true}};
     copies_ = std::make_unique<ScreenSizeCopies>(renderer_);
     UpdateOutputSize();
     return true;
@@ -194,7 +196,8 @@ bool Renderer::IsFullscreen() const {
 
 // ---- Textures ----
 
-TextureHandle Renderer::AddSlot(SDL_Texture* texture, int width, int height, UvRect visible) {
+TextureHandle Renderer::AddSlot(SDL_Texture* texture, int width, int height,
+                                AlphaCoverage coverage) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     uint32_t index;
@@ -209,7 +212,7 @@ TextureHandle Renderer::AddSlot(SDL_Texture* texture, int width, int height, UvR
     s.texture = texture;
     s.width = width;
     s.height = height;
-    s.visible = visible;
+    s.coverage = coverage;
     return {index, s.generation};
 }
 
@@ -220,8 +223,8 @@ SDL_Texture* Renderer::Resolve(TextureHandle h) const {
     return s.texture;
 }
 
-UvRect Renderer::VisiblePart(TextureHandle h) const {
-    return IsValid(h) ? slots_[h.index].visible : UvRect{};
+const AlphaCoverage& Renderer::Coverage(TextureHandle h) const {
+    return slots_[IsValid(h) ? h.index : 0].coverage;
 }
 
 bool Renderer::IsValid(TextureHandle h) const {
@@ -255,7 +258,7 @@ TextureHandle Renderer::LoadTexture(std::string_view assetPath) {
     TextureHandle handle;  // white unless the file loads
     if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface))
-            handle = AddSlot(t, surface->w, surface->h, VisiblePartOf(surface));
+            handle = AddSlot(t, surface->w, surface->h, ScanSurface(surface));
         else
             Log("Texture not created: " + key);
         SDL_FreeSurface(surface);
@@ -276,7 +279,7 @@ TextureHandle Renderer::CreateTexture(int width, int height, const uint8_t* rgba
         return {};
     }
     SDL_UpdateTexture(t, nullptr, rgba, width * 4);
-    return AddSlot(t, width, height, VisibleBounds(rgba, width, height, width * 4));
+    return AddSlot(t, width, height, ScanAlpha(rgba, width, height, width * 4));
 }
 
 TextureHandle Renderer::AdoptTexture(SDL_Texture* texture) {
@@ -445,6 +448,25 @@ void Renderer::Flush(SDL_Texture* texture, BlendMode blend) {
     batchIndices_.clear();
 }
 
+// Alpha blending a texture without a see-through pixel at full tint changes nothing, and
+// drawing it opaque is cheaper.
+BlendMode Renderer::EffectiveBlend(const DrawList::Item& item, const MeshVertex* v) const {
+    if (item.blend != BlendMode::Alpha || !Coverage(item.texture).opaque) return item.blend;
+    for (uint32_t k = 0; k < item.vertexCount; ++k)
+        if (v[k].color.a < 1) return item.blend;
+    return BlendMode::Opaque;
+}
+
+// A sprite over a texture with transparent margins covers only its visible part.
+const MeshVertex* Renderer::Trimmed(const DrawList::Item& item, const MeshVertex* v,
+                                    std::array<MeshVertex, 4>& scratch) const {
+    if (item.vertexCount != 4 || item.indexCount != 6) return v;
+    const UvRect& visible = Coverage(item.texture).visible;
+    if (visible == UvRect{}) return v;
+    std::copy_n(v, 4, scratch.begin());
+    return TrimQuad(scratch, visible) ? scratch.data() : v;
+}
+
 void Renderer::Draw(const DrawList& list, const ViewTransform& view) {
     if (list.Empty()) return;
     list.SortedOrder(order_);
@@ -457,45 +479,41 @@ void Renderer::Draw(const DrawList& list, const ViewTransform& view) {
     batchIndices_.clear();
     for (uint32_t i : order_) {
         const DrawList::Item& item = items[i];
-        SDL_Texture* tex = Resolve(item.texture);
-        SDL_Texture* copy = nullptr;
-        const auto rect =
-            BackgroundRect(item, &verts[item.firstVertex], view, pixelWidth_, pixelHeight_);
-        if (rect && !software_) {
-            // Made before the batch so far goes out, as making it switches render targets.
-            Flush(current, currentBlend);
-            copy = copies_->Get(tex, rect->w, rect->h);
-            if (copy) tex = copy;
-        }
-        // Consecutive items that share texture and blend go out in one call.
-        if (tex != current || item.blend != currentBlend) {
-            Flush(current, currentBlend);
-            current = tex;
-            currentBlend = item.blend;
-        }
         const MeshVertex* source = &verts[item.firstVertex];
-        std::array<MeshVertex, 4> trimmed;
-        if (!copy && !software_ && item.vertexCount == 4 && item.indexCount == 6) {
-            // A sprite over a texture with transparent margins covers only its visible part.
-            // (The software renderer, whose edges would then fall on other pixels, and which
-            // gains almost nothing, draws quads as given.)
-            const UvRect visible = VisiblePart(item.texture);
-            if (visible != UvRect{}) {
-                std::copy_n(source, 4, trimmed.begin());
-                if (TrimQuad(trimmed, visible)) source = trimmed.data();
+        SDL_Texture* tex = Resolve(item.texture);
+        const BlendMode blend = EffectiveBlend(item, source);
+        // A background is drawn from its copy at screen size. (The software renderer, which
+        // samples without filtering anyway, and whose edges would fall on other pixels after
+        // trimming, draws everything as given.)
+        std::optional<SDL_Rect> copyRect;
+        if (!software_) {
+            if (auto rect = BackgroundRect(item, blend, source, view, pixelWidth_, pixelHeight_)) {
+                Flush(current, currentBlend);  // making a copy switches render targets
+                if (SDL_Texture* copy = copies_->Get(tex, rect->w, rect->h)) {
+                    tex = copy;
+                    copyRect = rect;
+                }
             }
         }
+        // Consecutive items that share texture and blend go out in one call.
+        if (tex != current || blend != currentBlend) {
+            Flush(current, currentBlend);
+            current = tex;
+            currentBlend = blend;
+        }
+        std::array<MeshVertex, 4> trimmed;
+        if (!copyRect && !software_) source = Trimmed(item, source, trimmed);
         const int base = static_cast<int>(batchVertices_.size());
         for (uint32_t k = 0; k < item.vertexCount; ++k) {
             const MeshVertex& v = source[k];
             SDL_Vertex out;
             // Our v runs up from the bottom of the texture; SDL's runs down from the top.
             out.tex_coord = {v.uv.x, 1.0f - v.uv.y};
-            if (copy) {
+            if (copyRect) {
                 // The copy covers its whole-pixel rectangle texel for pixel.
                 out.position = {
-                    static_cast<float>(rect->x + (out.tex_coord.x > 0.5f ? rect->w : 0)),
-                    static_cast<float>(rect->y + (out.tex_coord.y > 0.5f ? rect->h : 0))};
+                    static_cast<float>(copyRect->x + (out.tex_coord.x > 0.5f ? copyRect->w : 0)),
+                    static_cast<float>(copyRect->y + (out.tex_coord.y > 0.5f ? copyRect->h : 0))};
             } else {
                 const Vec2 p = view.WorldToScreen(v.position);
                 out.position = {p.x, p.y};

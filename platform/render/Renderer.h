@@ -5,6 +5,7 @@
 // opaque background is drawn from a copy made at its screen size (see ScreenSizeCopies).
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
 #include "platform/render/PixelImage.h"
+#include "platform/render/SpriteTrim.h"
 #include "platform/render/ViewTransform.h"
 
 struct SDL_Window;
@@ -105,7 +107,7 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         uint32_t generation = 0;
-        UvRect visible;  // the part not fully transparent (see SpriteTrim)
+        AlphaCoverage coverage;  // see SpriteTrim
     };
     enum class Phase { Idle, World, Screen };
 
@@ -113,9 +115,12 @@ class Renderer {
     bool Init(std::string& error);
     bool EnsureTarget();
     void UpdateOutputSize();
-    TextureHandle AddSlot(SDL_Texture* texture, int width, int height, UvRect visible = {});
+    TextureHandle AddSlot(SDL_Texture* texture, int width, int height, AlphaCoverage coverage = {});
     SDL_Texture* Resolve(TextureHandle handle) const;
-    UvRect VisiblePart(TextureHandle handle) const;
+    const AlphaCoverage& Coverage(TextureHandle handle) const;
+    BlendMode EffectiveBlend(const DrawList::Item& item, const MeshVertex* corners) const;
+    const MeshVertex* Trimmed(const DrawList::Item& item, const MeshVertex* corners,
+                              std::array<MeshVertex, 4>& scratch) const;
     void Draw(const DrawList& list, const ViewTransform& view);
     void Flush(SDL_Texture* texture, BlendMode blend);
     void Log(std::string_view line) const;

@@ -5,27 +5,31 @@
 
 namespace brasvel {
 
-UvRect VisibleBounds(const uint8_t* rgba, int width, int height, int pitch) {
-    if (!rgba || width <= 0 || height <= 0) return {};
+AlphaCoverage ScanAlpha(const uint8_t* rgba, int width, int height, int pitch) {
+    AlphaCoverage out;
+    if (!rgba || width <= 0 || height <= 0) return out;
     int minX = width, maxX = -1, minY = height, maxY = -1;
+    bool opaque = true;
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = rgba + static_cast<size_t>(y) * pitch;
         for (int x = 0; x < width; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
+            const uint8_t alpha = row[x * 4 + 3];
+            opaque = opaque && alpha == 255;
+            if (alpha == 0) continue;
             minX = std::min(minX, x);
             maxX = std::max(maxX, x);
             minY = std::min(minY, y);
             maxY = std::max(maxY, y);
         }
     }
-    if (maxX < 0) return {};
+    out.opaque = opaque;
+    if (maxX < 0) return out;
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    UvRect r;
-    r.left = static_cast<float>(std::max(minX - 1, 0)) / w;
-    r.right = static_cast<float>(std::min(maxX + 2, width)) / w;
-    r.top = 1 - static_cast<float>(std::max(minY - 1, 0)) / h;
-    r.bottom = 1 - static_cast<float>(std::min(maxY + 2, height)) / h;
-    return r;
+    out.visible.left = static_cast<float>(std::max(minX - 1, 0)) / w;
+    out.visible.right = static_cast<float>(std::min(maxX + 2, width)) / w;
+    out.visible.top = 1 - static_cast<float>(std::max(minY - 1, 0)) / h;
+    out.visible.bottom = 1 - static_cast<float>(std::min(maxY + 2, height)) / h;
+    return out;
 }
 
 bool TrimQuad(std::array<MeshVertex, 4>& quad, const UvRect& bounds) {

@@ -229,7 +229,7 @@ SpriteDraw Background(Color tint = colors::White) {
 
 TEST_P(RendererTest, BackgroundIsDrawnFromAScreenSizeCopyThatLooksTheSame) {
     DrawList list;
-    DrawState s = Opaque();
+    DrawState s;  // alpha blended, as scenes leave it: the texture has no see-through pixel
     s.texture = StripedTexture();
     list.AddSprite(s, Background({1, 0.5f, 1, 1}));
     list.AddSprite(Opaque(1), Square({2, 1}, 2, colors::Red));  // drawn over it
@@ -270,7 +270,11 @@ TEST_P(RendererTest, OnlyStillUprightOpaqueBackgroundsAreCopied) {
          [](DrawState&, SpriteDraw& d, int) {
              d.uv = {0, 0, 0.5f, 1};
          }},
-        {"see-through", [](DrawState& s, SpriteDraw&, int) { s.blend = BlendMode::Alpha; }},
+        {"see-through",
+         [](DrawState& s, SpriteDraw& d, int) {
+             s.blend = BlendMode::Alpha;
+             d.color.a = 0.5f;
+         }},
         {"small",
          [](DrawState&, SpriteDraw& d, int) {
              d.size = {7, 4};

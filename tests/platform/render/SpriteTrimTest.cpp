@@ -7,22 +7,29 @@
 namespace brasvel {
 namespace {
 
-TEST(SpriteTrimTest, VisibleBoundsKeepAOneTexelRimAndFallBackToTheWholeImage) {
+TEST(SpriteTrimTest, ScanFindsTheVisiblePartWithAOneTexelRimAndWhetherAllIsOpaque) {
     constexpr int kW = 16, kH = 8;
     std::vector<uint8_t> px(kW * kH * 4, 0);
-    EXPECT_EQ(VisibleBounds(px.data(), kW, kH, kW * 4), UvRect{}) << "nothing visible";
+    const auto scan = [&] { return ScanAlpha(px.data(), kW, kH, kW * 4); };
+    EXPECT_EQ(scan().visible, UvRect{}) << "nothing visible";
+    EXPECT_FALSE(scan().opaque);
 
     px[(2 * kW + 5) * 4 + 3] = 1;  // one faint pixel at column 5, row 2 from the top
-    const UvRect one = VisibleBounds(px.data(), kW, kH, kW * 4);
+    const UvRect one = scan().visible;
     EXPECT_FLOAT_EQ(one.left, 4.0f / kW);
     EXPECT_FLOAT_EQ(one.right, 7.0f / kW);
     EXPECT_FLOAT_EQ(one.top, 1 - 1.0f / kH);
     EXPECT_FLOAT_EQ(one.bottom, 1 - 4.0f / kH);
 
     px[(7 * kW + 15) * 4 + 3] = 255;  // the bottom-right corner: the rim is clamped
-    const UvRect wide = VisibleBounds(px.data(), kW, kH, kW * 4);
-    EXPECT_FLOAT_EQ(wide.right, 1);
-    EXPECT_FLOAT_EQ(wide.bottom, 0);
+    EXPECT_FLOAT_EQ(scan().visible.right, 1);
+    EXPECT_FLOAT_EQ(scan().visible.bottom, 0);
+
+    for (int i = 0; i < kW * kH; ++i) px[i * 4 + 3] = 255;
+    EXPECT_TRUE(scan().opaque);
+    EXPECT_EQ(scan().visible, UvRect{});
+    px[3] = 254;
+    EXPECT_FALSE(scan().opaque) << "one pixel a little see-through";
 }
 
 // Corners as DrawList::AddSprite makes them: bottom-left, top-left, top-right, bottom-right.
