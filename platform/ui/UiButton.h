@@ -11,6 +11,7 @@
 #include "platform/ClassTable.h"
 #include "platform/Component.h"
 #include "platform/Refs.h"
+#include "platform/ui/UiSelectable.h"
 
 namespace brasvel {
 
@@ -52,31 +53,17 @@ class World;
 // that takes an integer (a toggle's new state). False, with a log line, when it cannot run.
 bool RunUiCall(World& world, const UiCall& call, std::optional<int> value = std::nullopt);
 
-class UiButton : public Component {
+class UiButton : public UiSelectable {
   public:
-    bool Interactable = true;
-    Color NormalColor = colors::White;
-    Color PressedColor{0.78f, 0.78f, 0.78f, 1};
-    Color DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     std::vector<UiCall> OnClick;
 
     static void Describe(ClassTable<UiButton>& t) {
-        t.Field("Interactable", &UiButton::Interactable)
-            .Field("NormalColor", &UiButton::NormalColor)
-            .Field("PressedColor", &UiButton::PressedColor)
-            .Field("DisabledColor", &UiButton::DisabledColor)
-            .Field("OnClick", &UiButton::OnClick);
+        DescribeSelectable(t);
+        t.Field("OnClick", &UiButton::OnClick);
     }
 
-    bool IsInteractable() const { return Interactable; }
-    void SetInteractable(bool on) { Interactable = on; }
-    bool IsPressed() const { return pressed_; }
     // Runs the bindings as a click would (tests, keyboard).
     void Click();
-
-  private:
-    friend class UiSystem;
-    bool pressed_ = false;
 };
 
 }  // namespace brasvel

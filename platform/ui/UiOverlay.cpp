@@ -25,17 +25,11 @@ Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-template <class Control>
-Color StateTint(const Control& c) {
-    if (!c.IsInteractable()) return c.DisabledColor;
-    return c.IsPressed() ? c.PressedColor : c.NormalColor;
-}
-
 void DrawImage(const UiElement& e, DrawList& out, Renderer& renderer, int order) {
     const UiImage& image = *e.image;
     Color color = image.Tint;
-    if (e.button) color = Multiply(color, StateTint(*e.button));
-    if (e.toggle) color = Multiply(color, StateTint(*e.toggle));
+    if (e.button) color = Multiply(color, e.button->StateTint());
+    if (e.toggle) color = Multiply(color, e.toggle->StateTint());
     if (color.a <= 0) return;
 
     DrawState state;

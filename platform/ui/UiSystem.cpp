@@ -14,9 +14,8 @@ namespace brasvel {
 namespace {
 
 bool IsInteractable(Component& control) {
-    if (auto* b = dynamic_cast<UiButton*>(&control)) return b->IsInteractable();
-    if (auto* t = dynamic_cast<UiToggle*>(&control)) return t->IsInteractable();
-    return false;
+    auto* selectable = dynamic_cast<UiSelectable*>(&control);
+    return selectable && selectable->IsInteractable();
 }
 
 }  // namespace
@@ -72,8 +71,7 @@ Component* UiSystem::PressedControl(World& world) const {
 
 void UiSystem::SetPressedLook(World& world, bool pressed) {
     Component* c = world.GetComponent(pressed_);
-    if (auto* b = dynamic_cast<UiButton*>(c)) b->pressed_ = pressed;
-    if (auto* t = dynamic_cast<UiToggle*>(c)) t->pressed_ = pressed;
+    if (auto* selectable = dynamic_cast<UiSelectable*>(c)) selectable->pressed_ = pressed;
 }
 
 void UiSystem::PointerPhase(World& world) {

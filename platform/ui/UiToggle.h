@@ -12,29 +12,19 @@
 
 namespace brasvel {
 
-class UiToggle : public Component {
+class UiToggle : public UiSelectable {
   public:
     bool IsOn = false;  // read freely; change it with SetIsOn so the bindings run
-    bool Interactable = true;
     EntityRef Graphic;  // the check mark: active exactly while on
-    Color NormalColor = colors::White;
-    Color PressedColor{0.78f, 0.78f, 0.78f, 1};
-    Color DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     std::vector<UiCall> OnValueChanged;
 
     static void Describe(ClassTable<UiToggle>& t) {
+        DescribeSelectable(t);
         t.Field("IsOn", &UiToggle::IsOn)
-            .Field("Interactable", &UiToggle::Interactable)
             .Field("Graphic", &UiToggle::Graphic)
-            .Field("NormalColor", &UiToggle::NormalColor)
-            .Field("PressedColor", &UiToggle::PressedColor)
-            .Field("DisabledColor", &UiToggle::DisabledColor)
             .Field("OnValueChanged", &UiToggle::OnValueChanged);
     }
 
-    bool IsInteractable() const { return Interactable; }
-    void SetInteractable(bool on) { Interactable = on; }
-    bool IsPressed() const { return pressed_; }
     // Runs the bindings when the state changes.
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
@@ -46,10 +36,6 @@ class UiToggle : public Component {
 
   protected:
     void OnEnable() override { SyncGraphic(); }
-
-  private:
-    friend class UiSystem;
-    bool pressed_ = false;
 };
 
 }  // namespace brasvel

@@ -198,5 +198,25 @@ TEST_F(UiButtonTest, AToggleFlipsShowsItsGraphicAndPassesTheNewState) {
     EXPECT_TRUE(Calls().empty());
 }
 
+// Buttons and toggles read their shared state fields from scene files alike.
+TEST_F(UiFixture, ControlsTakeTheirStateAndTintsFromTheScene) {
+    assets.Write("scenes/A.json", R"({"version": 1, "entities": [
+      {"name": "Canvas", "components": [{"type": "UiCanvas"}], "children": [
+        {"name": "B", "components": [{"type": "UiRect"}, {"type": "UiButton",
+          "Interactable": false, "DisabledColor": [0.1, 0.2, 0.3, 0.4]}]},
+        {"name": "T", "components": [{"type": "UiRect"}, {"type": "UiToggle", "IsOn": true,
+          "NormalColor": [1, 0, 0, 1], "PressedColor": [0, 1, 0, 1]}]}]}]})");
+    MakeUiWorld();
+    ASSERT_TRUE(world->LoadSceneNow(0));
+    const UiButton* button = world->Find("B")->Get<UiButton>();
+    const UiToggle* toggle = world->Find("T")->Get<UiToggle>();
+    ASSERT_TRUE(button && toggle);
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_EQ(button->StateTint(), (Color{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_TRUE(toggle->IsOn);
+    EXPECT_EQ(toggle->StateTint(), colors::Red);
+    EXPECT_EQ(toggle->PressedColor, colors::Green);
+}
+
 }  // namespace
 }  // namespace brasvel::test
