@@ -9,6 +9,7 @@
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
 #include "frame/GameServicesScreen.h"
+#include "frame/GlobalRefs.h"
 #include "frame/PlayGlobalSound.h"
 #include "frame/PlaySoundOnEnableManager.h"
 #include "frame/ReportAchievementsManager.h"
@@ -67,6 +68,18 @@ void InstallGameServices(Host& host) {
     World& world = host.GetWorld();
     world.AddSystem(std::move(ids));
     world.AddSystem(std::make_unique<LocalGameServices>(std::move(options), host.Log()));
+}
+
+void ResetSharedFlags() {
+    DrawLine::FinishedDrawingTheLine = false;
+    LineCollision::CharacterCollidedWithLine = false;
+    LightCollision::NrOfStarsCollected = 0;
+    LightCollision::PlayerDied = false;
+    LightCollision::WinLevel = false;
+    BackToMenuHelper::StartedPlaying = false;
+    GameServicesManager::SignedIn = false;
+    StarsXML::TotalExistentStars = 0;
+    GlobalRefs::SoundManager = {};
 }
 
 }  // namespace brasvel

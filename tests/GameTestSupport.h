@@ -156,16 +156,6 @@ class GameWorldFixture : public WorldFixture {
         return out;
     }
 
-    static void ResetSharedFlags() {
-        DrawLine::FinishedDrawingTheLine = false;
-        LineCollision::CharacterCollidedWithLine = false;
-        LightCollision::NrOfStarsCollected = 0;
-        LightCollision::PlayerDied = false;
-        LightCollision::WinLevel = false;
-        BackToMenuHelper::StartedPlaying = false;
-        GlobalRefs::SoundManager = {};
-    }
-
     TempDir data;
     PreferencesStore prefs{log};
     RecordingGameServices* achievements = nullptr;  // owned by the world

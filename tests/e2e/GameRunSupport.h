@@ -63,18 +63,6 @@ class GameRun {
         ResetSharedFlags();
     }
 
-    static void ResetSharedFlags() {
-        DrawLine::FinishedDrawingTheLine = false;
-        LineCollision::CharacterCollidedWithLine = false;
-        LightCollision::NrOfStarsCollected = 0;
-        LightCollision::PlayerDied = false;
-        LightCollision::WinLevel = false;
-        BackToMenuHelper::StartedPlaying = false;
-        GameServicesManager::SignedIn = false;
-        StarsXML::TotalExistentStars = 0;
-        GlobalRefs::SoundManager = {};
-    }
-
     bool Started() const { return started_; }
     // Runs `n` frames; false if the host asked to stop.
     bool Frames(int n) {
