@@ -1,10 +1,10 @@
 // Copies of large opaque textures made at the exact pixel size they cover on screen.
 //
 // A software GL (Mesa's llvmpipe, what a machine without a GPU has) spends about twice as long
-// on a pixel sampled with bilinear filtering as on one read texel for pixel, and a background
-// covers the whole screen every frame. Scaled once with bilinear filtering into a copy of the
-// drawn size, the background is then drawn 1:1 with nearest sampling: the same picture for
-// about half the cost (on one llvmpipe thread, 7 ms a 1280x720 frame become 3.5 ms).
+// on a pixel sampled with bilinear filtering as on a pixel read 1:1, and a background covers
+// the whole screen every frame. Scaled once with bilinear filtering into a copy of the drawn
+// size, the background is then drawn 1:1 with nearest sampling: the same picture for about
+// half the cost (on one llvmpipe thread, about 7 ms of a 1280x720 frame become about 4 ms).
 //
 // A copy is made only once a texture has been asked for at the same size in two frames
 // running, so a background that zooms every frame keeps being drawn directly instead of being
