@@ -9,18 +9,13 @@
 namespace brasvel {
 
 ScreenSizeCopies::~ScreenSizeCopies() {
-    Clear();
+    for (Entry& e : entries_) Release(e);
 }
 
 void ScreenSizeCopies::Release(Entry& e) {
     DriverScope driver;
     if (e.copy) SDL_DestroyTexture(e.copy);
     e.copy = nullptr;
-}
-
-void ScreenSizeCopies::Clear() {
-    for (Entry& e : entries_) Release(e);
-    entries_.clear();
 }
 
 size_t ScreenSizeCopies::CopyCount() const {

@@ -34,7 +34,6 @@ class ScreenSizeCopies {
     void EndFrame();
     // Drops the copy of a texture about to be destroyed.
     void Forget(SDL_Texture* source);
-    void Clear();
 
     size_t CopyCount() const;
 
