@@ -70,16 +70,4 @@ void InstallGameServices(Host& host) {
     world.AddSystem(std::make_unique<LocalGameServices>(std::move(options), host.Log()));
 }
 
-void ResetSharedFlags() {
-    DrawLine::FinishedDrawingTheLine = false;
-    LineCollision::CharacterCollidedWithLine = false;
-    LightCollision::NrOfStarsCollected = 0;
-    LightCollision::PlayerDied = false;
-    LightCollision::WinLevel = false;
-    BackToMenuHelper::StartedPlaying = false;
-    GameServicesManager::SignedIn = false;
-    StarsXML::TotalExistentStars = 0;
-    GlobalRefs::SoundManager = {};
-}
-
 }  // namespace brasvel

@@ -14,8 +14,4 @@ void RegisterGameTypes(TypeRegistry& types);
 // service to a host's World. Call after Host::Init and before the first frame.
 void InstallGameServices(Host& host);
 
-// Puts the flags behaviours share for the whole program back to the values a fresh program
-// starts with, for a program that runs several games in turn (tests, benchmarks).
-void ResetSharedFlags();
-
 }  // namespace brasvel

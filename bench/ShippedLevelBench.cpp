@@ -31,7 +31,6 @@ void RenderShippedLevel(benchmark::State& state) {
     options.assetsDir = BRASVEL_SOURCE_ASSETS;
     options.replayFile = std::string(BRASVEL_SOURCE_ASSETS) + "/replays/level01.txt";
     options.screenshotFile = (data / "unused.png").string();  // asks the host for a picture
-    ResetSharedFlags();  // each repetition plays from the start
     Host host(options);
     host.Log().SetEchoToStderr(false);
     host.Log().StartCapture();

@@ -14,6 +14,10 @@
 
 namespace brasvel {
 
+DrawLine::SharedFlags& DrawLine::Flags(World& world) {
+    return world.State<SharedFlags>();
+}
+
 namespace {
 constexpr float kLineWidth = 0.2f;
 constexpr float kPieceThickness = 0.1f;
@@ -25,7 +29,7 @@ constexpr float kMediumUpTo = 130;
 }  // namespace
 
 void DrawLine::OnFirstFrame() {
-    FinishedDrawingTheLine = false;
+    Flags(GetWorld()).FinishedDrawingTheLine = false;
     // Without an ink bar the behaviour never draws.
     if (UiImage* bar = ProgressImageInkBar.Get()) {
         _currentInk = MaxInk;
@@ -44,13 +48,15 @@ void DrawLine::OnFrame() {
 
     // The flag read here was written one frame earlier, so the body arrives on the second
     // frame after the release.
-    if (FinishedDrawingTheLine && LightCharacter && !LightCharacter->Get<Rigidbody2D>())
+    bool& finished = Flags(world).FinishedDrawingTheLine;
+    if (finished && LightCharacter && !LightCharacter->Get<Rigidbody2D>())
         LightCharacter->Add<Rigidbody2D>();
-    FinishedDrawingTheLine = _stopHolding;
+    finished = _stopHolding;
 
-    if (LineCollision::CharacterCollidedWithLine) {
+    bool& lineHit = LineCollision::Flags(world).CharacterCollidedWithLine;
+    if (lineHit) {
         if (CollisionParticle) world.InstantiateLocal(CollisionParticle, LightCharacter);
-        LineCollision::CharacterCollidedWithLine = false;
+        lineHit = false;
     }
 
     const PointerFrame& pointer = world.Pointer();

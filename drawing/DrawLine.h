@@ -17,14 +17,18 @@
 namespace brasvel {
 
 class BoxCollider2D;
+class World;
 class PolylineRenderer;
 
 class DrawLine : public Behaviour {
   public:
     TemplateRef CollisionParticle;  // copied onto the character on each line hit
     EntityRef LightCharacter;
-    // A stroke has been finished; the character gets its body while this is set.
-    static inline bool FinishedDrawingTheLine = false;
+    struct SharedFlags {
+        // A stroke has been finished; the character gets its body while this is set.
+        bool FinishedDrawingTheLine = false;
+    };
+    static SharedFlags& Flags(World& world);
     float MaxInk = 0;  // screen pixels of pointer travel
     Ref<UiImage> ProgressImageInkBar;
     Material LineMaterial;

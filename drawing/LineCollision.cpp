@@ -6,10 +6,14 @@
 
 namespace brasvel {
 
+LineCollision::SharedFlags& LineCollision::Flags(World& world) {
+    return world.State<SharedFlags>();
+}
+
 void LineCollision::OnCollisionBegin(Collider& other) {
     if (!other.GetEntity().CompareTag("LightCharacter")) return;
-    CharacterCollidedWithLine = true;
     World& world = GetWorld();
+    Flags(world).CharacterCollidedWithLine = true;
     // The line is this piece's parent. A piece made after its line was already destroyed hangs
     // at the top level; it is then the whole of what is left of that line.
     EntityRef line = GetEntity().Parent();

@@ -7,10 +7,15 @@
 
 namespace brasvel {
 
+class World;
+
 class LineCollision : public Behaviour {
   public:
     // Raised on a character contact; the drawing behaviours react to it and clear it.
-    static inline bool CharacterCollidedWithLine = false;
+    struct SharedFlags {
+        bool CharacterCollidedWithLine = false;
+    };
+    static SharedFlags& Flags(World& world);
 
     void OnCollisionBegin(Collider& other) override;
 };

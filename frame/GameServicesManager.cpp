@@ -10,6 +10,10 @@
 
 namespace brasvel {
 
+GameServicesManager::SharedFlags& GameServicesManager::Flags(World& world) {
+    return world.State<SharedFlags>();
+}
+
 void GameServicesManager::OnFirstFrame() {
     World& world = GetWorld();
     GameServices* sdk = world.GetSystem<GameServices>();
@@ -18,14 +22,15 @@ void GameServicesManager::OnFirstFrame() {
         sdk->Initialize(GameServicesConfig{});
         sdk->Activate();
     }
-    if (SignedIn) return;
+    SharedFlags& flags = Flags(world);
+    if (flags.SignedIn) return;
     Log().Write("Trying to sign in 1!");
     Log().Write("Trying to sign in 2!");
     if (!sdk) return;
     // The SDK calls back on the main thread during a later frame (see GameServices).
     Logger* log = &world.Log();
-    sdk->Authenticate([log](bool /*success*/) {
-        SignedIn = true;
+    sdk->Authenticate([log, &flags](bool /*success*/) {
+        flags.SignedIn = true;
         log->Write("Signed in!");
     });
 }
@@ -46,7 +51,7 @@ void GameServicesManager::ShowAchievementsUI(World& world) {
 
 void GameServicesManager::AddNrStarsToLeaderboard(World& world, std::string_view leaderboardId,
                                                   int nrStars) {
-    if (!SignedIn) return;
+    if (!Flags(world).SignedIn) return;
     GameServices* sdk = world.GetSystem<GameServices>();
     if (!sdk) return;
     sdk->ReportScore(static_cast<int64_t>(nrStars), AchievementIds::Resolve(world, leaderboardId),

@@ -13,8 +13,11 @@ class World;
 
 class GameServicesManager : public Behaviour {
   public:
-    // A sign-in attempt has completed in this run, whatever its outcome. Never cleared.
-    static inline bool SignedIn = false;
+    struct SharedFlags {
+        // A sign-in attempt has completed in this run, whatever its outcome. Never cleared.
+        bool SignedIn = false;
+    };
+    static SharedFlags& Flags(World& world);
 
     void OnFirstFrame() override;
 

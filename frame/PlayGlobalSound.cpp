@@ -6,7 +6,8 @@
 namespace brasvel {
 
 void PlayGlobalSound::PlaySound() {
-    if (SoundManager* player = GlobalRefs::SoundManager.Get()) player->PlayOneShot(SoundName);
+    if (SoundManager* player = GlobalRefs::Of(GetWorld()).SoundManager.Get())
+        player->PlayOneShot(SoundName);
 }
 
 }  // namespace brasvel

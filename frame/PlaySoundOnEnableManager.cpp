@@ -11,7 +11,8 @@ void PlaySoundOnEnableManager::OnEnable() {
 
 Task PlaySoundOnEnableManager::PlaySoundWithDelay() {
     co_await WaitForSeconds(Delay);
-    if (SoundManager* player = GlobalRefs::SoundManager.Get()) player->PlayOneShot(SoundName);
+    if (SoundManager* player = GlobalRefs::Of(GetWorld()).SoundManager.Get())
+        player->PlayOneShot(SoundName);
 }
 
 }  // namespace brasvel

@@ -9,14 +9,9 @@
 
 namespace brasvel {
 
-SoundManager::~SoundManager() {
-    // A class-wide reference must not outlive its World: tests and tools make many in one run.
-    if (registered_ && GlobalRefs::SoundManager.Id() == Id()) GlobalRefs::SoundManager = {};
-}
-
 void SoundManager::OnFirstFrame() {
-    GlobalRefs::SoundManager = Ref<brasvel::SoundManager>(this);
-    registered_ = true;
+    // The World's registry; the reference goes stale by itself once this player is gone.
+    GlobalRefs::Of(GetWorld()).SoundManager = Ref<brasvel::SoundManager>(this);
     if (DisableAudioWhenInEditor && RunsInAuthoringTool()) GetEntity().SetActive(false);
 }
 

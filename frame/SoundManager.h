@@ -1,7 +1,7 @@
 // The scene's sound-effects player: plays a clip from its list by name, once, on its audio
 // output and mixed over whatever already plays, and switches all of the game's audio off and on
-// through the listener volume. Behaviours reach it through GlobalRefs::SoundManager, which it
-// fills on its first frame.
+// through the listener volume. Behaviours reach it through GlobalRefs::Of(world).SoundManager,
+// which it fills on its first frame.
 #pragma once
 
 #include <string>
@@ -29,8 +29,6 @@ class SoundManager : public Behaviour {
             .Method("Unmute", &SoundManager::Unmute);
     }
 
-    ~SoundManager() override;
-
     void OnFirstFrame() override;
 
     // Plays the first clip of OneShots whose name equals `name` exactly (case counts) at full
@@ -43,9 +41,6 @@ class SoundManager : public Behaviour {
     // There is no authoring tool for this game: it never runs inside one, so the player always
     // stays active whatever DisableAudioWhenInEditor says.
     static constexpr bool RunsInAuthoringTool() { return false; }
-
-  private:
-    bool registered_ = false;
 };
 
 }  // namespace brasvel

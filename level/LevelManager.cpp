@@ -26,7 +26,7 @@ EntityRef LevelManager::MainCameraEntity() {
 }
 
 void LevelManager::PlaySound(const char* clip) {
-    if (auto* s = GlobalRefs::SoundManager.Get()) s->PlayOneShot(clip);
+    if (auto* s = GlobalRefs::Of(GetWorld()).SoundManager.Get()) s->PlayOneShot(clip);
 }
 
 void LevelManager::OnCreate() {
@@ -38,7 +38,7 @@ void LevelManager::OnEnable() {
 }
 
 void LevelManager::OnFirstFrame() {
-    BackToMenuHelper::StartedPlaying = true;
+    BackToMenuHelper::Flags(GetWorld()).StartedPlaying = true;
     _playerDied = false;
     _levelWon = false;
     _currentLevelNumber = GetWorld().ActiveSceneIndex();
@@ -48,8 +48,9 @@ void LevelManager::OnFrame() {
     _cameraTransform = MainCameraEntity();
     if (_cameraTransform) _cameraCurrentPos = _cameraTransform->LocalPosition();
 
-    _playerDied = LightCollision::PlayerDied;
-    _levelWon = LightCollision::WinLevel;
+    const LightCollision::SharedFlags& contacts = LightCollision::Flags(GetWorld());
+    _playerDied = contacts.PlayerDied;
+    _levelWon = contacts.WinLevel;
     if (_playerDied) LoseLevel();
     if (_levelWon) WinLevel();
 
@@ -87,7 +88,7 @@ Task LevelManager::ProcGhost() {
     // Without a live character or a ghost the step is skipped and PlayerDied stays raised, so the
     // loss repeats every frame until the first reload happens.
     if (character && character->ActiveInHierarchy() && ghost) {
-        LightCollision::PlayerDied = false;
+        LightCollision::Flags(world).PlayerDied = false;
         if (auto* contacts = world.FindComponent<LightCollision>()) contacts->SetEnabled(false);
         Entity& ghostEntity = ghost->GetEntity();
         ghostEntity.SetParent({}, true);  // keeps showing after the character is switched off
@@ -105,7 +106,7 @@ void LevelManager::WinLevel() {
     if (_onlyOnce != 1) return;
     World& world = GetWorld();
     PreferencesStore& prefs = Prefs();
-    _nrOfstarsWon = LightCollision::NrOfStarsCollected;
+    _nrOfstarsWon = LightCollision::Flags(world).NrOfStarsCollected;
     Log().Write("Level Won!");
     _maxLevelReached = prefs.GetInt(PrefKeys::MaxLevelReached, 0);
     _currentLevelNumber = world.ActiveSceneIndex();
@@ -124,7 +125,7 @@ void LevelManager::WinLevel() {
     if (_currentLevelNumber == 1) {
         // The first level always counts as won with three stars.
         _nrOfstarsWon = 3;
-        LightCollision::NrOfStarsCollected = 3;
+        LightCollision::Flags(world).NrOfStarsCollected = 3;
     }
     _onlyOnce = 0;
     SaveNrOfStarsToXML();

@@ -2,34 +2,38 @@
 
 #include "platform/Entity.h"
 #include "platform/Log.h"
+#include "platform/World.h"
 #include "platform/physics/Collider.h"
 
 namespace brasvel {
 
+LightCollision::SharedFlags& LightCollision::Flags(World& world) {
+    return world.State<SharedFlags>();
+}
+
 void LightCollision::OnFirstFrame() {
-    NrOfStarsCollected = 0;
-    PlayerDied = false;
-    WinLevel = false;
+    Flags(GetWorld()) = SharedFlags{};
 }
 
 void LightCollision::OnTriggerEnter(Collider& other) {
     const Entity& e = other.GetEntity();
+    SharedFlags& flags = Flags(GetWorld());
     // Both flags are assigned on every entry, whatever the tag.
     if (e.CompareTag("Enemy")) {
         Log().Write("Player Died!");
-        PlayerDied = true;
+        flags.PlayerDied = true;
     } else {
-        PlayerDied = false;
+        flags.PlayerDied = false;
     }
     if (e.CompareTag("FinishLine")) {
         Log().Write("Level won!");
-        WinLevel = true;
+        flags.WinLevel = true;
     } else {
-        WinLevel = false;
+        flags.WinLevel = false;
     }
     if (e.CompareTag("Star")) {
-        ++NrOfStarsCollected;
-        Log().Write("Nr. of stars collected: ", NrOfStarsCollected);
+        ++flags.NrOfStarsCollected;
+        Log().Write("Nr. of stars collected: ", flags.NrOfStarsCollected);
     }
 }
 

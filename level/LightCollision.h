@@ -7,11 +7,17 @@
 
 namespace brasvel {
 
+class World;
+
 class LightCollision : public Behaviour {
   public:
-    static inline int NrOfStarsCollected = 0;
-    static inline bool PlayerDied = false;
-    static inline bool WinLevel = false;
+    // Shared for the whole run; the level manager polls them every frame.
+    struct SharedFlags {
+        int NrOfStarsCollected = 0;
+        bool PlayerDied = false;
+        bool WinLevel = false;
+    };
+    static SharedFlags& Flags(World& world);
 
     // Clears what the previous level left, before any each-frame hook of this scene.
     void OnFirstFrame() override;

@@ -16,8 +16,12 @@
 
 namespace brasvel {
 
+StarsXML::SharedFlags& StarsXML::Flags(World& world) {
+    return world.State<SharedFlags>();
+}
+
 void StarsXML::OnFirstFrame() {
-    TotalExistentStars = 0;
+    Flags(GetWorld()).TotalExistentStars = 0;
     _totalNumberOfStarsGained = 0;
     _fileStarsCreated = Prefs().GetInt(PrefKeys::StarsXmlCreated, 0);
     // Before the file exists the buttons keep their scene images.
@@ -33,7 +37,7 @@ void StarsXML::ReadXMLFile() {
         return;
     }
     const size_t entries = file.EntryCount();
-    TotalExistentStars = 3 * static_cast<int>(entries);
+    Flags(world).TotalExistentStars = 3 * static_cast<int>(entries);
     for (size_t i = 0; i < entries; ++i) {
         int number = 0, count = 0;
         if (!file.ReadNumber(i, number, error) || !file.ReadStars(i, count, error)) {

@@ -12,6 +12,8 @@
 
 namespace brasvel {
 
+class World;
+
 class StarsXML : public Behaviour {
   public:
     AssetPath FullStarImage;
@@ -21,12 +23,15 @@ class StarsXML : public Behaviour {
   private:
     int _totalNumberOfStarsGained = 0;
 
-  public:
-    // Three times the number of level entries in the file.
-    static inline int TotalExistentStars = 0;
-
   private:
     int _fileStarsCreated = 0;
+
+  public:
+    struct SharedFlags {
+        // Three times the number of level entries in the file.
+        int TotalExistentStars = 0;
+    };
+    static SharedFlags& Flags(World& world);
 
   public:
     static void Describe(ClassTable<StarsXML>& t) {

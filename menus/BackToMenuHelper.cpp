@@ -1,8 +1,13 @@
 #include "menus/BackToMenuHelper.h"
 
 #include "platform/Entity.h"
+#include "platform/World.h"
 
 namespace brasvel {
+
+BackToMenuHelper::SharedFlags& BackToMenuHelper::Flags(World& world) {
+    return world.State<SharedFlags>();
+}
 
 namespace {
 void SetPanelActive(const EntityRef& panel, bool active) {
@@ -11,7 +16,7 @@ void SetPanelActive(const EntityRef& panel, bool active) {
 }  // namespace
 
 void BackToMenuHelper::OnFirstFrame() {
-    if (StartedPlaying) {
+    if (Flags(GetWorld()).StartedPlaying) {
         SetPanelActive(LoadingScreenPanel, false);
         SetPanelActive(MainMenuPanel, false);
         SetPanelActive(ChaptersSelectPanel, true);

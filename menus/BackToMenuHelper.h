@@ -9,13 +9,18 @@
 
 namespace brasvel {
 
+class World;
+
 class BackToMenuHelper : public Behaviour {
   public:
     EntityRef LoadingScreenPanel;   // optional
     EntityRef MainMenuPanel;        // optional
     EntityRef ChaptersSelectPanel;  // optional
-    // A level has started in this run; never cleared.
-    static inline bool StartedPlaying = false;
+    struct SharedFlags {
+        // A level has started in this run; never cleared.
+        bool StartedPlaying = false;
+    };
+    static SharedFlags& Flags(World& world);
 
     static void Describe(ClassTable<BackToMenuHelper>& t) {
         t.Field("LoadingScreenPanel", &BackToMenuHelper::LoadingScreenPanel)

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -68,6 +70,12 @@ class World {
         screenWidth_ = w;
         screenHeight_ = h;
     }
+
+    // Shared state: one value of each type, made on first use and owned by the World, so it
+    // lives for the whole run (across scene loads) and two Worlds never share it. A game class
+    // reaches its own shared flags through a small accessor, e.g. LightCollision::Flags(world).
+    template <class T>
+    T& State();
 
     // Systems.
     void AddSystem(std::unique_ptr<System> system);
@@ -151,6 +159,13 @@ class World {
     friend class SceneLoader;
     friend class SceneFileContext;
     struct TaskEntry;
+    struct StateSlot {
+        virtual ~StateSlot() = default;
+    };
+    template <class T>
+    struct StateBox : StateSlot {
+        T value{};
+    };
     struct DelayedCall {
         ObjectId behaviour;
         std::string operation;
@@ -200,6 +215,7 @@ class World {
     SceneList scenes_;
     std::unique_ptr<SceneLoader> loader_;
     std::vector<std::unique_ptr<System>> systems_;
+    std::unordered_map<std::type_index, std::unique_ptr<StateSlot>> states_;
 
     SlotMap<Entity> entities_;
     SlotMap<Component> components_;
@@ -225,6 +241,13 @@ class World {
     int activeScene_ = -1;
     std::optional<int> pendingScene_;
 };
+
+template <class T>
+T& World::State() {
+    auto& slot = states_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<StateBox<T>>();
+    return static_cast<StateBox<T>&>(*slot).value;
+}
 
 template <class T>
 T* World::FindComponent() const {

@@ -114,11 +114,9 @@ class GameWorldFixture : public WorldFixture {
         assets.Write("scenes/MainMenu.json", R"({"version": 1, "entities": []})");
         assets.Write("scenes/Empty.json", R"({"version": 1, "entities": []})");
         prefs.Open(data.Path());
-        ResetSharedFlags();
     }
     ~GameWorldFixture() override {
         world.reset();  // before the store it uses
-        ResetSharedFlags();
     }
 
     // A world on the scene of `index` (0: the menu, N: level N).

@@ -85,14 +85,14 @@ class DrawLineTest : public GameWorldFixture {
 };
 
 TEST_F(DrawLineTest, FirstFrameFillsInkAndClearsTheFinishedFlag) {
-    DrawLine::FinishedDrawingTheLine = true;
+    DrawLine::Flags(*world).FinishedDrawingTheLine = true;
     EntityRef other = world->CreateEntity("Other");
     DrawLine& d = other->Add<DrawLine>();
     d.MaxInk = 40;
     d.ProgressImageInkBar = bar;
     bar->SetFillAmount(0.3f);
     Idle();
-    EXPECT_FALSE(DrawLine::FinishedDrawingTheLine);
+    EXPECT_FALSE(DrawLine::Flags(*world).FinishedDrawingTheLine);
     EXPECT_EQ(d.CurrentInk(), 40);
     EXPECT_EQ(bar->FillAmount(), 1);
     EXPECT_TRUE(d.CanDraw());
@@ -165,9 +165,9 @@ TEST_F(DrawLineTest, TapMakesNoLineAndTheCharacterFallsTwoFramesAfterTheRelease)
     Release({500, 500});
     EXPECT_TRUE(Lines().empty());  // the pieceless line is destroyed by the release
     EXPECT_TRUE(Draw().FinishedLines().empty());
-    EXPECT_FALSE(DrawLine::FinishedDrawingTheLine);
+    EXPECT_FALSE(DrawLine::Flags(*world).FinishedDrawingTheLine);
     Idle();
-    EXPECT_TRUE(DrawLine::FinishedDrawingTheLine);
+    EXPECT_TRUE(DrawLine::Flags(*world).FinishedDrawingTheLine);
     EXPECT_FALSE(HasBody());
     Idle();
     EXPECT_TRUE(HasBody());
@@ -227,7 +227,7 @@ TEST_F(DrawLineTest, ReleaseInTheFrameInkRunsOutIsSeenOnlyIfTheHoldStaysAboveZer
     Step(false, true, true, {510, 500});
     Idle();
     Idle();
-    EXPECT_FALSE(DrawLine::FinishedDrawingTheLine);
+    EXPECT_FALSE(DrawLine::Flags(*world).FinishedDrawingTheLine);
     EXPECT_FALSE(HasBody());
 }
 
@@ -275,9 +275,9 @@ TEST_F(DrawLineTest, ReleaseWithoutAPressFinishesWithoutALineAndDropsTheCharacte
 }
 
 TEST_F(DrawLineTest, EachRaisedLineHitPutsOneParticleUnderTheCharacter) {
-    LineCollision::CharacterCollidedWithLine = true;
+    LineCollision::Flags(*world).CharacterCollidedWithLine = true;
     Idle();
-    EXPECT_FALSE(LineCollision::CharacterCollidedWithLine);
+    EXPECT_FALSE(LineCollision::Flags(*world).CharacterCollidedWithLine);
     ASSERT_EQ(character->ChildCount(), 1u);
     Entity& spark = *character->Child(0);
     EXPECT_EQ(spark.Name(), "Spark");
@@ -286,7 +286,7 @@ TEST_F(DrawLineTest, EachRaisedLineHitPutsOneParticleUnderTheCharacter) {
     EXPECT_EQ(spark.Position(), (Vec3{2, 3.5f, 0}));
     Idle();
     EXPECT_EQ(character->ChildCount(), 1u);
-    LineCollision::CharacterCollidedWithLine = true;
+    LineCollision::Flags(*world).CharacterCollidedWithLine = true;
     Idle();
     EXPECT_EQ(character->ChildCount(), 2u);
 }
@@ -306,7 +306,7 @@ TEST_F(DrawLineTest, ResetInkRefillsAndClearsEveryLineButKeepsTheStrokeState) {
     EXPECT_EQ(bar->FillAmount(), 1);
     EXPECT_TRUE(drawing->ActiveSelf());
     EXPECT_FALSE(fx->ActiveSelf());
-    EXPECT_TRUE(DrawLine::FinishedDrawingTheLine);  // the character keeps falling
+    EXPECT_TRUE(DrawLine::Flags(*world).FinishedDrawingTheLine);  // the character keeps falling
 }
 
 TEST_F(DrawLineTest, PiecesOfOneLineHitInOneStepRaiseOneParticleAndRemoveTheLine) {
@@ -319,7 +319,7 @@ TEST_F(DrawLineTest, PiecesOfOneLineHitInOneStepRaiseOneParticleAndRemoveTheLine
     EXPECT_FALSE(line);
     Idle();
     EXPECT_EQ(character->ChildCount(), 1u);
-    EXPECT_FALSE(LineCollision::CharacterCollidedWithLine);
+    EXPECT_FALSE(LineCollision::Flags(*world).CharacterCollidedWithLine);
 }
 
 // The character carries PlayerTouch: a press over it switches drawing off until the release.
@@ -355,13 +355,13 @@ TEST_F(DrawLineTouchTest, TapOnTheCharacterBeforeAnyStrokeDropsItWithoutALine) {
 
 TEST_F(DrawLineTouchTest, DragStartedOnTheCharacterDrawsNothingAndKeepsLineHitsPending) {
     PressOnCharacter({700, 200});
-    LineCollision::CharacterCollidedWithLine = true;
+    LineCollision::Flags(*world).CharacterCollidedWithLine = true;
     for (int i = 1; i <= 5; ++i) Hold({700.0f + 20.0f * float(i), 200});
-    EXPECT_TRUE(LineCollision::CharacterCollidedWithLine);  // nobody reacted yet
+    EXPECT_TRUE(LineCollision::Flags(*world).CharacterCollidedWithLine);  // nobody reacted yet
     EXPECT_EQ(Draw().CurrentInk(), 500);
     EXPECT_TRUE(Lines().empty());
     ReleaseFromCharacter({800, 200});
-    EXPECT_FALSE(LineCollision::CharacterCollidedWithLine);
+    EXPECT_FALSE(LineCollision::Flags(*world).CharacterCollidedWithLine);
     EXPECT_EQ(character->ChildCount(), 1u);  // the particle, made when drawing ran again
     Idle();
     Idle();

@@ -37,7 +37,7 @@ TEST_F(LineCollisionTest, CharacterContactRaisesTheFlagAndRemovesLineAndEndCaps)
     EntityRef piece = line->Child(1);
     hooks->Contact(ScriptedHooks::Kind::CollisionBegin, piece, Toucher("LightCharacter"));
     Step();
-    EXPECT_TRUE(LineCollision::CharacterCollidedWithLine);
+    EXPECT_TRUE(LineCollision::Flags(*world).CharacterCollidedWithLine);
     EXPECT_FALSE(line);
     EXPECT_FALSE(piece);
     EXPECT_FALSE(first);
@@ -48,7 +48,7 @@ TEST_F(LineCollisionTest, OtherContactsLeaveTheLineAndTheFlag) {
     for (const char* tag : {"Enemy", "Line", "lightcharacter", "Untagged"})
         hooks->Contact(ScriptedHooks::Kind::CollisionBegin, line->Child(0), Toucher(tag));
     Step();
-    EXPECT_FALSE(LineCollision::CharacterCollidedWithLine);
+    EXPECT_FALSE(LineCollision::Flags(*world).CharacterCollidedWithLine);
     EXPECT_TRUE(line);
     EXPECT_EQ(line->ChildCount(), 3u);
     EXPECT_TRUE(first);
@@ -57,7 +57,7 @@ TEST_F(LineCollisionTest, OtherContactsLeaveTheLineAndTheFlag) {
 TEST_F(LineCollisionTest, TriggerEntriesAreNotLineHits) {
     hooks->Contact(ScriptedHooks::Kind::TriggerEnter, line->Child(0), Toucher("LightCharacter"));
     Step();
-    EXPECT_FALSE(LineCollision::CharacterCollidedWithLine);
+    EXPECT_FALSE(LineCollision::Flags(*world).CharacterCollidedWithLine);
     EXPECT_TRUE(line);
 }
 
@@ -67,7 +67,7 @@ TEST_F(LineCollisionTest, PieceWhoseLineIsGoneRemovesItself) {
     orphan->Add<BoxCollider2D>();
     hooks->Contact(ScriptedHooks::Kind::CollisionBegin, orphan, Toucher("LightCharacter"));
     Step();
-    EXPECT_TRUE(LineCollision::CharacterCollidedWithLine);
+    EXPECT_TRUE(LineCollision::Flags(*world).CharacterCollidedWithLine);
     EXPECT_FALSE(orphan);
     EXPECT_TRUE(line);  // another line is not touched
 }

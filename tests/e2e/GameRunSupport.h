@@ -33,15 +33,13 @@ inline std::string ShippedAsset(const std::string& relative) {
     return (std::filesystem::path(BRASVEL_SOURCE_ASSETS) / relative).string();
 }
 
-// One run of the game. Flags shared by behaviours live for the whole test program, so each
-// run starts from the values a fresh program has.
+// One run of the game, through the real host; its World starts with fresh shared flags.
 class GameRun {
   public:
     // `scene` is a name or an index; `replay` a file under assets/replays/, an absolute path,
     // or empty.
     GameRun(const std::filesystem::path& dataDir, const std::string& scene,
             const std::string& replay = {}) {
-        ResetSharedFlags();
         HostOptions options;
         options.headless = true;
         options.scene = scene;
@@ -58,10 +56,7 @@ class GameRun {
         started_ = host_->Init(RegisterGameTypes);
         if (started_) InstallGameServices(*host_);
     }
-    ~GameRun() {
-        host_.reset();
-        ResetSharedFlags();
-    }
+    ~GameRun() { host_.reset(); }
 
     bool Started() const { return started_; }
     // Runs `n` frames; false if the host asked to stop.

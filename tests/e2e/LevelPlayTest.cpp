@@ -80,7 +80,7 @@ TEST_F(LevelPlayTest, NextLevelAfterAWinStartsCleanAndIsNotWonAgain) {
     ASSERT_EQ(run.GetWorld().ActiveSceneName(), "Level02");
     run.Frames(200);
     EXPECT_EQ(run.Count("Level Won!"), 1);
-    EXPECT_FALSE(LightCollision::WinLevel);
+    EXPECT_FALSE(LightCollision::Flags(run.GetWorld()).WinLevel);
     EXPECT_FALSE(run.Logged("Gets here now! 2 ELSE "));  // "MaxLevelReached" was raised by the win
     EXPECT_EQ(run.Prefs().GetInt(PrefKeys::MaxLevelReached, 0), 2);
     EntityRef character = run.Find("Character");
@@ -110,7 +110,7 @@ TEST_F(LevelPlayTest, Level2LossReloadsTheLevelOneSecondLater) {
     EntityRef again = run.Find("Character");
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Get<Rigidbody2D>(), nullptr);
-    EXPECT_FALSE(LightCollision::PlayerDied);
+    EXPECT_FALSE(LightCollision::Flags(run.GetWorld()).PlayerDied);
     EXPECT_EQ(run.Count("Lose Level!"), 1);
     EXPECT_EQ(run.Prefs().GetInt(PrefKeys::MaxLevelReached, 0), 0);
 }

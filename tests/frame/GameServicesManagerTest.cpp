@@ -23,7 +23,6 @@ using ::testing::IsEmpty;
 class GameServicesManagerTest : public WorldFixture {
   protected:
     GameServicesManagerTest() : prefs(log) {
-        GameServicesManager::SignedIn = false;
         types.Register<GameServicesManager>("GameServicesManager");
         types.Register<ReportLeaderboardNrStarsGained>("ReportLeaderboardNrStarsGained");
         types.Register<ReportAchievementsManager>("ReportAchievementsManager");
@@ -40,7 +39,6 @@ class GameServicesManagerTest : public WorldFixture {
         sdk = owned.get();
         world->AddSystem(std::move(owned));
     }
-    ~GameServicesManagerTest() override { GameServicesManager::SignedIn = false; }
 
     void Load(int scene) {
         ASSERT_TRUE(world->LoadSceneNow(scene));
@@ -61,16 +59,16 @@ class GameServicesManagerTest : public WorldFixture {
 TEST_F(GameServicesManagerTest, FirstStartConfiguresActivatesAndSignsInWhateverTheOutcome) {
     for (bool success : {true, false}) {
         SCOPED_TRACE(success);
-        GameServicesManager::SignedIn = false;
+        GameServicesManager::Flags(*world).SignedIn = false;
         log.ClearCaptured();
         sdk->authenticateCalls = 0;
         Load(0);
         EXPECT_EQ(sdk->authenticateCalls, 1);
         EXPECT_THAT(SignInLines(), ElementsAre("Trying to sign in 1!", "Trying to sign in 2!"));
-        EXPECT_FALSE(GameServicesManager::SignedIn);  // not until the SDK calls back
+        EXPECT_FALSE(GameServicesManager::Flags(*world).SignedIn);  // not until the SDK calls back
 
         sdk->CompleteSignIn(success);
-        EXPECT_TRUE(GameServicesManager::SignedIn);
+        EXPECT_TRUE(GameServicesManager::Flags(*world).SignedIn);
         EXPECT_THAT(SignInLines(),
                     ElementsAre("Trying to sign in 1!", "Trying to sign in 2!", "Signed in!"));
     }
@@ -124,7 +122,7 @@ TEST_F(GameServicesManagerTest, LeaderboardWhileNotSignedInMakesNoCallAndWidensT
     GameServicesManager::AddNrStarsToLeaderboard(*world,
                                                  AchievementIds::leaderboard_nr_stars_gained, 135);
     EXPECT_THAT(sdk->scoreReports, IsEmpty());
-    GameServicesManager::SignedIn = true;
+    GameServicesManager::Flags(*world).SignedIn = true;
     GameServicesManager::AddNrStarsToLeaderboard(*world, "board", -5);
     ASSERT_EQ(sdk->scoreReports.size(), 1u);
     EXPECT_EQ(sdk->scoreReports[0].score, int64_t{-5});
@@ -133,7 +131,7 @@ TEST_F(GameServicesManagerTest, LeaderboardWhileNotSignedInMakesNoCallAndWidensT
 }
 
 TEST_F(GameServicesManagerTest, UnlockAchievementAlwaysReachesTheSdkAndLogsEveryOutcome) {
-    ASSERT_FALSE(GameServicesManager::SignedIn);
+    ASSERT_FALSE(GameServicesManager::Flags(*world).SignedIn);
     GameServicesManager::UnlockAchievement(*world, AchievementIds::achievement_achievement_newbie);
     GameServicesManager::UnlockAchievement(*world, AchievementIds::achievement_achievement_newbie);
     ASSERT_EQ(sdk->progressReports.size(), 2u);  // no memory of earlier reports
@@ -150,7 +148,7 @@ TEST_F(GameServicesManagerTest, KeysAreSentAsTheConfiguredIdentifiers) {
                  R"({"version": 1, "ids": {"achievement_achievement_star": "CgkIabcdefghEAIQCQ",
                                            "leaderboard_nr_stars_gained": "CgkIabcdefghEAIQZZ"}})");
     world->AddSystem(AchievementIds::Load(assets.Path(), log));
-    GameServicesManager::SignedIn = true;
+    GameServicesManager::Flags(*world).SignedIn = true;
     GameServicesManager::UnlockAchievement(*world, AchievementIds::achievement_achievement_star);
     GameServicesManager::AddNrStarsToLeaderboard(*world,
                                                  AchievementIds::leaderboard_nr_stars_gained, 9);
@@ -177,18 +175,16 @@ TEST_F(GameServicesManagerTest, ButtonsOpenTheServiceScreens) {
 class GameServicesManagerWithoutSdkTest : public WorldFixture {};
 
 TEST_F(GameServicesManagerWithoutSdkTest, EveryOperationIsSkipped) {
-    GameServicesManager::SignedIn = false;
     MakeWorld();
     world->CreateEntity("Services")->Add<GameServicesManager>();
     Frames(2);
-    EXPECT_FALSE(GameServicesManager::SignedIn);
-    GameServicesManager::SignedIn = true;
+    EXPECT_FALSE(GameServicesManager::Flags(*world).SignedIn);
+    GameServicesManager::Flags(*world).SignedIn = true;
     GameServicesManager::UnlockAchievement(*world, AchievementIds::achievement_achievement_elite);
     GameServicesManager::AddNrStarsToLeaderboard(*world, "board", 3);
     GameServicesManager::ShowAchievementsUI(*world);
     GameServicesManager::ShowLeaderboardsUI(*world);
     EXPECT_FALSE(log.Contains("Success Achi Id: achievement_achievement_elite"));
-    GameServicesManager::SignedIn = false;
 }
 
 // With our own service: sign-in finishes on its worker thread, and the game sees it only when
@@ -196,7 +192,6 @@ TEST_F(GameServicesManagerWithoutSdkTest, EveryOperationIsSkipped) {
 class GameServicesManagerLocalTest : public WorldFixture {};
 
 TEST_F(GameServicesManagerLocalTest, SignInFromTheWorkerReachesTheGameOnlyInALaterFrame) {
-    GameServicesManager::SignedIn = false;
     MakeWorld();
     TempDir data;
     LocalGameServices::Options options;
@@ -209,18 +204,18 @@ TEST_F(GameServicesManagerLocalTest, SignInFromTheWorkerReachesTheGameOnlyInALat
     world->CreateEntity("Services")->Add<GameServicesManager>();
 
     Frames(1);
-    local.WaitForBackgroundWork();                // the worker has posted its result...
-    EXPECT_FALSE(GameServicesManager::SignedIn);  // ...but nothing reached the game yet
+    local.WaitForBackgroundWork();  // the worker has posted its result...
+    // ...but nothing reached the game yet.
+    EXPECT_FALSE(GameServicesManager::Flags(*world).SignedIn);
     EXPECT_FALSE(log.Contains("Signed in!"));
     Frames(1);
-    EXPECT_TRUE(GameServicesManager::SignedIn);
+    EXPECT_TRUE(GameServicesManager::Flags(*world).SignedIn);
     EXPECT_EQ(log.Count("Signed in!"), 1);
 
     GameServicesManager::UnlockAchievement(*world, "CgkIabcdefghEAIQAQ");
     Frames(1);
     EXPECT_TRUE(log.Contains("Success Achi Id: CgkIabcdefghEAIQAQ"));
     EXPECT_TRUE(local.Achievements().at(0).unlocked);
-    GameServicesManager::SignedIn = false;
 }
 
 }  // namespace

@@ -94,21 +94,22 @@ TEST_F(SoundManagerTest, RegistersOnItsFirstFrameAndTheReferenceDiesWithIt) {
     EntityRef e = world->CreateEntity("SoundManager");
     auto& player = e->Add<SoundManager>();
     player.DisableAudioWhenInEditor = true;  // no authoring tool here: stays active
-    EXPECT_FALSE(GlobalRefs::SoundManager);
+    EXPECT_FALSE(GlobalRefs::Of(*world).SoundManager);
     Frames(1);
-    EXPECT_EQ(GlobalRefs::SoundManager.Get(), &player);
+    EXPECT_EQ(GlobalRefs::Of(*world).SoundManager.Get(), &player);
     EXPECT_TRUE(e->ActiveSelf());
 
     // A later scene's player takes over on its own first frame; until then the old one's
     // reference is stale, never a dangling pointer.
     world->Destroy(e);
     Frames(1);
-    EXPECT_FALSE(GlobalRefs::SoundManager);
+    EXPECT_FALSE(GlobalRefs::Of(*world).SoundManager);
     auto& second = MakePlayer({});
-    EXPECT_EQ(GlobalRefs::SoundManager.Get(), &second);
+    EXPECT_EQ(GlobalRefs::Of(*world).SoundManager.Get(), &second);
 
-    world.reset();  // the World goes without hooks: the reference must not outlive it
-    EXPECT_TRUE(GlobalRefs::SoundManager.Id().IsNull());
+    // The registry belongs to its World: a new one starts empty.
+    MakeWorld();
+    EXPECT_TRUE(GlobalRefs::Of(*world).SoundManager.Id().IsNull());
 }
 
 TEST_F(SoundManagerTest, MissingOutputOrAudioSystemIsSkipped) {

@@ -52,7 +52,7 @@ class LevelManagerTest : public GameWorldFixture {
     LevelManager& Manager() { return *manager->Get<LevelManager>(); }
     int PlayedCount(const std::string& clip) { return audio->Count(clip); }
     void Win(int frames = 1) {
-        LightCollision::WinLevel = true;
+        LightCollision::Flags(*world).WinLevel = true;
         Frames(frames, kDt);
     }
     void WriteStars(const std::vector<int>& stars) {
@@ -65,7 +65,7 @@ class LevelManagerTest : public GameWorldFixture {
 
 TEST_F(LevelManagerTest, FirstFrameMarksThatPlayingHasStarted) {
     StartLevel(4);
-    EXPECT_TRUE(BackToMenuHelper::StartedPlaying);
+    EXPECT_TRUE(BackToMenuHelper::Flags(*world).StartedPlaying);
 }
 
 TEST_F(LevelManagerTest, DeathPlaysGhostShakesAndReloadsTheSameLevelOneSecondLater) {
@@ -74,13 +74,13 @@ TEST_F(LevelManagerTest, DeathPlaysGhostShakesAndReloadsTheSameLevelOneSecondLat
     assets.Write("scenes/Empty.json", R"({"version": 1, "entities": [
         {"name": "Character", "tag": "LightCharacter", "components": [{"type": "LightCollision"}]}]})");
     const Vec3 ghostWorld = ghost->Position();
-    LightCollision::NrOfStarsCollected = 2;
-    LightCollision::PlayerDied = true;
+    LightCollision::Flags(*world).NrOfStarsCollected = 2;
+    LightCollision::Flags(*world).PlayerDied = true;
     Frames(1, kDt);
     EXPECT_THAT(Lines("L"), ElementsAre("Lose Level!"));
     EXPECT_EQ(log.Count("Reset Current Level!"), 1);
     EXPECT_THAT(Played(), ElementsAre("Die", "button_sound1"));
-    EXPECT_FALSE(LightCollision::PlayerDied);
+    EXPECT_FALSE(LightCollision::Flags(*world).PlayerDied);
     EXPECT_FALSE(character->ActiveSelf());
     EXPECT_FALSE(character->Get<LightCollision>()->IsEnabled());
     // The ghost is detached where it was, upright and at unit scale, and plays.
@@ -100,15 +100,16 @@ TEST_F(LevelManagerTest, DeathPlaysGhostShakesAndReloadsTheSameLevelOneSecondLat
     Frames(1, kDt);
     EXPECT_FALSE(manager);
     EXPECT_EQ(world->ActiveSceneIndex(), 7);
-    EXPECT_EQ(LightCollision::NrOfStarsCollected, 2);  // until the new scene's first frame
+    EXPECT_EQ(LightCollision::Flags(*world).NrOfStarsCollected,
+              2);  // until the new scene's first frame
     Frames(1, kDt);
-    EXPECT_EQ(LightCollision::NrOfStarsCollected, 0);
+    EXPECT_EQ(LightCollision::Flags(*world).NrOfStarsCollected, 0);
     EXPECT_EQ(log.Count("Lose Level!"), 1);
 }
 
 TEST_F(LevelManagerTest, ShakeOffsetsStayWithinTheAmountThenValuesReset) {
     StartLevel(7);
-    LightCollision::PlayerDied = true;
+    LightCollision::Flags(*world).PlayerDied = true;
     // 0.5 s of shake counted down at 0.8 per second: 32 frames of offsets from the frame of the
     // death on, then it stops.
     Vec3 last = camera->Position();
@@ -128,7 +129,7 @@ TEST_F(LevelManagerTest, ShakeOffsetsStayWithinTheAmountThenValuesReset) {
 
 TEST_F(LevelManagerTest, ShakeStandsStillWhileTimeIsStopped) {
     StartLevel(7);
-    LightCollision::PlayerDied = true;
+    LightCollision::Flags(*world).PlayerDied = true;
     Frames(1, kDt);
     world->SetTimeScale(0);
     const float left = Manager().shakeDuration;
@@ -140,11 +141,11 @@ TEST_F(LevelManagerTest, ShakeStandsStillWhileTimeIsStopped) {
 TEST_F(LevelManagerTest, WithoutAGhostTheLossRepeatsEveryFrameUntilTheFirstReload) {
     StartLevel(7);
     Manager().GhostParticle = {};
-    LightCollision::PlayerDied = true;
+    LightCollision::Flags(*world).PlayerDied = true;
     Frames(10, kDt);
     EXPECT_EQ(log.Count("Lose Level!"), 10);
     EXPECT_EQ(PlayedCount("Die"), 10);
-    EXPECT_TRUE(LightCollision::PlayerDied);
+    EXPECT_TRUE(LightCollision::Flags(*world).PlayerDied);
     EXPECT_TRUE(character->ActiveSelf());
     Frames(40, kDt);
     EXPECT_TRUE(manager);
@@ -164,14 +165,14 @@ TEST_F(LevelManagerTest, RestartWhilePausedResumesTimeAndRunsTheGhost) {
 
 TEST_F(LevelManagerTest, WinRunsOncePerSceneHowEverLongTheFlagStays) {
     StartLevel(7);
-    LightCollision::NrOfStarsCollected = 2;
+    LightCollision::Flags(*world).NrOfStarsCollected = 2;
     Win(30);
     EXPECT_EQ(log.Count("Level Won!"), 1);
     EXPECT_EQ(PlayedCount("Win"), 1);
     EXPECT_TRUE(panel->ActiveSelf());
     EXPECT_FALSE(character->ActiveSelf());
     EXPECT_FALSE(other->ActiveSelf());
-    EXPECT_EQ(LightCollision::NrOfStarsCollected, 2);
+    EXPECT_EQ(LightCollision::Flags(*world).NrOfStarsCollected, 2);
 }
 
 TEST_F(LevelManagerTest, WinWithThePanelAlreadyShownPlaysNoSound) {
@@ -277,7 +278,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LevelManagerTest, EveryLevelWithAnAchievementReportsOnlyItsOwn) {
     const std::vector<int> reporting = {1, 2, 3, 5, 10, 13, 15, 20, 25, 26, 30, 31, 35, 40, 45};
     for (int level = 0; level <= 46; ++level) {
-        ResetSharedFlags();
         StartLevel(level);
         Win();
         const size_t expected =
@@ -290,7 +290,7 @@ TEST_F(LevelManagerTest, LevelOneAlwaysCountsAsThreeStars) {
     WriteStars({});
     StartLevel(1);
     Win();
-    EXPECT_EQ(LightCollision::NrOfStarsCollected, 3);
+    EXPECT_EQ(LightCollision::Flags(*world).NrOfStarsCollected, 3);
     EXPECT_EQ(StarsColumn(data / "stars.xml")[0], "3");
 }
 
@@ -299,9 +299,8 @@ TEST_F(LevelManagerTest, StarRecordOnlyEverRisesToTheBestResult) {
     const std::vector<std::pair<int, std::string>> attempts = {
         {2, "2"}, {1, "2"}, {3, "3"}, {0, "3"}};
     for (const auto& [won, stored] : attempts) {
-        ResetSharedFlags();
         StartLevel(12);
-        LightCollision::NrOfStarsCollected = won;
+        LightCollision::Flags(*world).NrOfStarsCollected = won;
         Win();
         auto column = StarsColumn(data / "stars.xml");
         EXPECT_EQ(column[11], stored) << won;
@@ -312,18 +311,17 @@ TEST_F(LevelManagerTest, StarRecordOnlyEverRisesToTheBestResult) {
 TEST_F(LevelManagerTest, StarsCountedTwiceAreRecordedAsAtMostThree) {
     WriteStars({});
     StartLevel(8);
-    LightCollision::NrOfStarsCollected = 5;
+    LightCollision::Flags(*world).NrOfStarsCollected = 5;
     Win();
     EXPECT_EQ(StarsColumn(data / "stars.xml")[7], "3");
 }
 
 TEST_F(LevelManagerTest, SceneWithoutAnEntryChangesNothingButSavesTheFileAgain) {
     for (int index : {0, 46}) {
-        ResetSharedFlags();
         const std::string compact = StarsXmlText({1, 2, 3});
         WriteStars({1, 2, 3});
         StartLevel(index);
-        LightCollision::NrOfStarsCollected = 3;
+        LightCollision::Flags(*world).NrOfStarsCollected = 3;
         Win();
         const std::string saved = ReadText(data / "stars.xml");
         EXPECT_NE(saved, compact) << index;  // rewritten, laid out by the writer
@@ -346,7 +344,7 @@ TEST_P(LevelManagerSaveFaultTest, BadStarFileKeepsTheRestOfTheWinAndIsLeftAsItWa
     prefs.SetInt(PrefKeys::StarsXmlCreated, 1);
     if (std::string(c.name) != "missing") data.Write("stars.xml", c.content);
     StartLevel(6);
-    LightCollision::NrOfStarsCollected = 2;
+    LightCollision::Flags(*world).NrOfStarsCollected = 2;
     Win(3);
     EXPECT_EQ(Lines("Stars not saved: ").size(), 1u);
     EXPECT_EQ(prefs.GetInt(PrefKeys::MaxLevelReached, 0), 7);

@@ -97,7 +97,7 @@ TEST_F(LevelSceneFileTest, AttemptFromStrokeToWin) {
     EXPECT_FALSE(line);
     EXPECT_TRUE(character->FindChild("Spark"));
 
-    LightCollision::NrOfStarsCollected = 0;
+    LightCollision::Flags(*world).NrOfStarsCollected = 0;
     hooks->Contact(ScriptedHooks::Kind::TriggerEnter, character, Named("Finish"));
     Step(false, false, false, {});
     Step(false, false, false, {});

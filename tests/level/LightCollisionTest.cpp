@@ -50,9 +50,9 @@ class LightCollisionEntriesTest : public LightCollisionTest,
 TEST_P(LightCollisionEntriesTest, LatestEntryDecidesBothFlags) {
     const Entries& c = GetParam();
     for (const char* tag : c.tags) Enter({tag});
-    EXPECT_EQ(LightCollision::PlayerDied, c.died);
-    EXPECT_EQ(LightCollision::WinLevel, c.won);
-    EXPECT_EQ(LightCollision::NrOfStarsCollected, c.stars);
+    EXPECT_EQ(LightCollision::Flags(*world).PlayerDied, c.died);
+    EXPECT_EQ(LightCollision::Flags(*world).WinLevel, c.won);
+    EXPECT_EQ(LightCollision::Flags(*world).NrOfStarsCollected, c.stars);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LightCollisionTest, EntriesInOneStepLeaveOnlyTheLastOnesFlagsAndLogEachEvent) {
     Enter({"Enemy", "Star", "Star", "Star"});
-    EXPECT_FALSE(LightCollision::PlayerDied);
-    EXPECT_EQ(LightCollision::NrOfStarsCollected, 3);
+    EXPECT_FALSE(LightCollision::Flags(*world).PlayerDied);
+    EXPECT_EQ(LightCollision::Flags(*world).NrOfStarsCollected, 3);
     EXPECT_THAT(Lines("Player Died!"), ElementsAre("Player Died!"));
     EXPECT_THAT(Lines("Nr. of stars collected: "),
                 ElementsAre("Nr. of stars collected: 1", "Nr. of stars collected: 2",
@@ -83,23 +83,23 @@ TEST_F(LightCollisionTest, EntriesInOneStepLeaveOnlyTheLastOnesFlagsAndLogEachEv
 TEST_F(LightCollisionTest, DisabledBehaviourIgnoresContacts) {
     character->Get<LightCollision>()->SetEnabled(false);
     Enter({"Enemy"});
-    EXPECT_FALSE(LightCollision::PlayerDied);
+    EXPECT_FALSE(LightCollision::Flags(*world).PlayerDied);
     EXPECT_THAT(Lines("Player Died!"), IsEmpty());
 }
 
 TEST_F(LightCollisionTest, NextLevelsFirstFrameClearsTheFlagsLeftByThisOne) {
     Enter({"Star", "Star", "FinishLine"});
-    ASSERT_TRUE(LightCollision::WinLevel);
-    LightCollision::PlayerDied = true;  // the shared fields survive the scene load
+    ASSERT_TRUE(LightCollision::Flags(*world).WinLevel);
+    LightCollision::Flags(*world).PlayerDied = true;  // the shared fields survive the scene load
     assets.Write("scenes/Empty.json", R"({"version": 1, "entities": [
         {"name": "Character", "tag": "LightCharacter", "components": [{"type": "LightCollision"}]}]})");
     world->LoadScene(2);
     Step();  // the load happens at the end of this frame
-    EXPECT_TRUE(LightCollision::WinLevel);
+    EXPECT_TRUE(LightCollision::Flags(*world).WinLevel);
     Step();
-    EXPECT_FALSE(LightCollision::WinLevel);
-    EXPECT_FALSE(LightCollision::PlayerDied);
-    EXPECT_EQ(LightCollision::NrOfStarsCollected, 0);
+    EXPECT_FALSE(LightCollision::Flags(*world).WinLevel);
+    EXPECT_FALSE(LightCollision::Flags(*world).PlayerDied);
+    EXPECT_EQ(LightCollision::Flags(*world).NrOfStarsCollected, 0);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST_F(StarPickupTest, FirstEntryOfTheCharacterCountsOnceAndHidesTheStar) {
     Frames(1);  // first frames: the contact flags are cleared
     Collider* collider = star->Get<Collider>();
     int frames = 0;
-    while (LightCollision::NrOfStarsCollected == 0 && frames++ < 120) Frames(1);
-    ASSERT_EQ(LightCollision::NrOfStarsCollected, 1);
+    while (LightCollision::Flags(*world).NrOfStarsCollected == 0 && frames++ < 120) Frames(1);
+    ASSERT_EQ(LightCollision::Flags(*world).NrOfStarsCollected, 1);
     EXPECT_TRUE(pickup->IsTaken());
     EXPECT_FALSE(sprite->IsEnabled());
     Frames(1);
@@ -60,7 +60,7 @@ TEST_F(StarPickupTest, FirstEntryOfTheCharacterCountsOnceAndHidesTheStar) {
     character->Get<Rigidbody2D>()->SetVelocity({0, 8});
     Frames(120);
     EXPECT_LT(character->Position().y, -1.5f);
-    EXPECT_EQ(LightCollision::NrOfStarsCollected, 1);
+    EXPECT_EQ(LightCollision::Flags(*world).NrOfStarsCollected, 1);
     EXPECT_EQ(log.Count("Nr. of stars collected: 1"), 1);
 }
 

@@ -9,13 +9,11 @@ namespace {
 class BackToMenuHelperTest : public MenuFixture {
   protected:
     BackToMenuHelperTest() { types.Register<BackToMenuHelper>("BackToMenuHelper"); }
-    // The flag is class-wide and lives for the whole test program.
-    void SetUp() override { BackToMenuHelper::StartedPlaying = false; }
-    void TearDown() override { BackToMenuHelper::StartedPlaying = false; }
-
-    // Panels start in the given states; the helper runs its first frame.
-    void Run(bool loading, bool mainMenu, bool chapters) {
+    // Panels start in the given states; the helper runs its first frame in a World where a
+    // level has (`started`) or has not been played yet.
+    void Run(bool loading, bool mainMenu, bool chapters, bool started = false) {
         MakeMenuWorld();
+        BackToMenuHelper::Flags(*world).StartedPlaying = started;
         loadingPanel = &NewEntity("LoadingPanel", loading);
         mainMenuPanel = &NewEntity("MainMenuPanel", mainMenu);
         chaptersPanel = &NewEntity("ChaptersPanel", chapters);
@@ -42,8 +40,7 @@ TEST_F(BackToMenuHelperTest, FirstVisitShowsLoadingAndMainMenuAndLeavesChaptersA
 }
 
 TEST_F(BackToMenuHelperTest, AfterPlayingOpensOnChaptersWithoutLoadingPanel) {
-    BackToMenuHelper::StartedPlaying = true;
-    Run(true, true, false);
+    Run(true, true, false, true);
     EXPECT_FALSE(loadingPanel->ActiveSelf());
     EXPECT_FALSE(mainMenuPanel->ActiveSelf());
     EXPECT_TRUE(chaptersPanel->ActiveSelf());
@@ -52,8 +49,8 @@ TEST_F(BackToMenuHelperTest, AfterPlayingOpensOnChaptersWithoutLoadingPanel) {
 TEST_F(BackToMenuHelperTest, UnsetPanelsAreSkippedInBothBranches) {
     for (bool started : {false, true}) {
         SCOPED_TRACE(started);
-        BackToMenuHelper::StartedPlaying = started;
         MakeMenuWorld();
+        BackToMenuHelper::Flags(*world).StartedPlaying = started;
         Entity& chapters = NewEntity("ChaptersPanel", false);
         auto& helper = NewEntity("Menu").Add<BackToMenuHelper>();
         helper.ChaptersSelectPanel = &chapters;
