@@ -1,0 +1,174 @@
+#include "tools/solver/LevelTrial.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/GameSetup.h"
+#include "drawing/DrawLine.h"
+#include "level/LightCollision.h"
+#include "platform/Camera.h"
+#include "platform/Entity.h"
+#include "platform/Host.h"
+#include "platform/World.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace brasvel::solver {
+
+namespace {
+
+// Frames after the release within which the character must have its body and be moving.
+constexpr int kFramesToRelease = 10;
+
+// A host on the level, on `screen`, with an optional replay file; null when it did not start.
+std::unique_ptr<Host> StartHost(const std::filesystem::path& assets,
+                                const std::filesystem::path& data, int level, ScreenSize screen,
+                                const std::filesystem::path& replay) {
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+    std::filesystem::create_directories(data, ec);
+    HostOptions options;
+    options.headless = true;
+    options.scene = std::to_string(level);
+    options.dataDir = data.string();
+    options.logFile = (data / "log.txt").string();
+    options.assetsDir = assets.string();
+    options.width = screen.width;
+    options.height = screen.height;
+    if (!replay.empty()) options.replayFile = replay.string();
+    auto host = std::make_unique<Host>(options);
+    host->Log().SetEchoToStderr(false);
+    host->Log().StartCapture();
+    if (!host->Init(RegisterGameTypes)) return nullptr;
+    InstallGameServices(*host);
+    return host;
+}
+
+// Reads the log lines written since the last call for the level's outcome.
+void ReadOutcome(const Logger& log, size_t& seen, TrialResult& result) {
+    const auto& lines = log.Captured();
+    for (; seen < lines.size(); ++seen) {
+        if (lines[seen] == "Level Won!") result.won = true;
+        if (lines[seen] == "Lose Level!") result.lost = true;
+    }
+}
+
+}  // namespace
+
+Vec2 CameraMapping::ToScreen(Vec2 world) const {
+    return {screen.width / 2.0f + (world.x - center.x) * pixelsPerUnit,
+            screen.height / 2.0f - (world.y - center.y) * pixelsPerUnit};
+}
+
+LevelTrial::LevelTrial(std::filesystem::path assetsDir, std::filesystem::path workDir, int level)
+    : assetsDir_(std::move(assetsDir)), workDir_(std::move(workDir)), level_(level) {}
+
+CameraMapping LevelTrial::Mapping(ScreenSize screen) {
+    for (auto& [size, mapping] : mappings_)
+        if (size.width == screen.width && size.height == screen.height) return mapping;
+    CameraMapping mapping;
+    mapping.screen = screen;
+    if (auto host = StartHost(assetsDir_, workDir_ / "data", level_, screen, {})) {
+        for (int i = 0; i < 3; ++i) host->Frame(Host::kHeadlessFrameTime);
+        if (Camera* camera = Camera::Main(host->GetWorld())) {
+            const Vec2 origin = camera->WorldToScreen({0, 0});
+            mapping.pixelsPerUnit = camera->WorldToScreen({1, 0}).x - origin.x;
+            mapping.center = camera->ScreenToWorld(
+                {static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2});
+        }
+    }
+    mappings_.push_back({screen, mapping});
+    return mapping;
+}
+
+LevelLayout LevelTrial::Layout() {
+    LevelLayout layout;
+    auto host = StartHost(assetsDir_, workDir_ / "data", level_, {}, {});
+    if (!host) {
+        layout.error = "the level does not start";
+        return layout;
+    }
+    host->Frame(Host::kHeadlessFrameTime);
+    World& world = host->GetWorld();
+    EntityRef character = world.FindWithTag("LightCharacter");
+    if (!character) {
+        layout.error = "no character";
+        return layout;
+    }
+    layout.character = character->Position().XY();
+    if (EntityRef finish = world.FindWithTag("FinishLine")) {
+        layout.hasFinish = true;
+        layout.finish = finish->Position().XY();
+    }
+    if (auto* draw = world.FindComponent<DrawLine>()) layout.maxInk = draw->MaxInk;
+    const CameraMapping m = Mapping({});
+    const Vec2 half{640.0f / m.pixelsPerUnit, 360.0f / m.pixelsPerUnit};
+    layout.viewMin = m.center - half;
+    layout.viewMax = m.center + half;
+    layout.ok = true;
+    return layout;
+}
+
+Replay LevelTrial::StrokeReplay(const Stroke& stroke, const CameraMapping& mapping) {
+    Replay replay;
+    replay.screenWidth = mapping.screen.width;
+    replay.screenHeight = mapping.screen.height;
+    if (stroke.empty()) return replay;
+    const float step = kStepReferencePixels * mapping.ReferenceScale();
+    std::vector<Vec2> path{mapping.ToScreen(stroke.front())};
+    for (size_t i = 1; i < stroke.size(); ++i) {
+        const Vec2 a = mapping.ToScreen(stroke[i - 1]), b = mapping.ToScreen(stroke[i]);
+        const int steps = std::max(1, static_cast<int>(std::ceil(Distance(a, b) / step)));
+        for (int s = 1; s <= steps; ++s) path.push_back(a + (b - a) * (float(s) / float(steps)));
+    }
+    int frame = kFirstStrokeFrame;
+    replay.events.push_back({frame, {PointerPhase::Down, path.front()}});
+    for (size_t i = 1; i < path.size(); ++i)
+        replay.events.push_back({++frame, {PointerPhase::Held, path[i]}});
+    replay.events.push_back({frame + 1, {PointerPhase::Up, path.back()}});
+    return replay;
+}
+
+TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFrames) {
+    TrialResult result;
+    const CameraMapping mapping = Mapping(screen);
+    const Replay replay = StrokeReplay(stroke, mapping);
+    const std::filesystem::path replayFile = workDir_ / "replay.txt";
+    {
+        std::ofstream out(replayFile, std::ios::trunc);
+        out << FormatReplay(replay);
+    }
+    for (size_t i = 1; i < stroke.size(); ++i)
+        result.inkUsed +=
+            Distance(stroke[i - 1], stroke[i]) * CameraMapping::kReferencePixelsPerUnit;
+
+    auto host = StartHost(assetsDir_, workDir_ / "data", level_, screen, replayFile);
+    if (!host) return result;
+    World& world = host->GetWorld();
+    Logger& log = host->Log();
+    size_t seen = 0;
+    std::optional<Vec2> finish;
+    if (EntityRef f = world.FindWithTag("FinishLine")) finish = f->Position().XY();
+    const int released = replay.LastFrame();
+    const float bottom = mapping.center.y - 3.0f * 360.0f / mapping.pixelsPerUnit;
+    for (int frame = 1; frame <= released + maxFrames; ++frame) {
+        host->Frame(Host::kHeadlessFrameTime);
+        ReadOutcome(log, seen, result);
+        result.frames = std::max(0, frame - kFirstStrokeFrame);
+        if (result.won || result.lost) break;
+        EntityRef character = world.FindWithTag("LightCharacter");
+        if (!character) break;
+        const Vec2 at = character->Position().XY();
+        if (finish)
+            result.closestToFinish = std::min(result.closestToFinish, Distance(at, *finish));
+        if (frame > released + kFramesToRelease && !character->Get<Rigidbody2D>()) break;
+        if (at.y < bottom) break;  // fell out of the level
+    }
+    // The level manager counts the stars of a won level; a lost run keeps what it picked up.
+    result.stars = std::clamp(LightCollision::Flags(world).NrOfStarsCollected, 0, 3);
+    return result;
+}
+
+}  // namespace brasvel::solver

@@ -1,0 +1,73 @@
+// One attempt at a level: the game started headless through the real host on a given screen,
+// one stroke drawn by scripted pointer events, played until the level is won or lost or the
+// frame budget runs out. Strokes are in world units; the level's own camera turns them into
+// screen pixels, so the same stroke can be tried on any screen.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Replay.h"
+
+namespace brasvel::solver {
+
+using Stroke = std::vector<Vec2>;  // world units, in drawing order
+
+struct ScreenSize {
+    int width = 1280, height = 720;
+};
+
+// How the level's main camera maps world units to pixels on one screen, read after the
+// level's first frames (a camera fitter may change it on its first frame).
+struct CameraMapping {
+    float pixelsPerUnit = 72;
+    Vec2 center;  // the world point at the middle of the screen
+    ScreenSize screen;
+    Vec2 ToScreen(Vec2 world) const;
+    // Pixels on this screen per reference pixel (a 720-pixel-high view of the same level).
+    float ReferenceScale() const { return pixelsPerUnit / kReferencePixelsPerUnit; }
+    static constexpr float kReferencePixelsPerUnit = 72;
+};
+
+// What a level shows before anything is drawn.
+struct LevelLayout {
+    bool ok = false;
+    std::string error;
+    Vec2 character;
+    bool hasFinish = false;
+    Vec2 finish;
+    float maxInk = 0;       // reference pixels of pointer travel; 0 when unknown
+    Vec2 viewMin, viewMax;  // the world rectangle the camera shows at 1280x720
+};
+
+struct TrialResult {
+    bool won = false, lost = false;
+    int stars = 0;
+    int frames = 0;                // frames played after the stroke began
+    float closestToFinish = 1e9f;  // world units, over the whole run
+    float inkUsed = 0;             // reference pixels
+};
+
+class LevelTrial {
+  public:
+    static constexpr int kFirstStrokeFrame = 30;
+    static constexpr float kStepReferencePixels = 14;  // finger travel per frame
+
+    LevelTrial(std::filesystem::path assetsDir, std::filesystem::path workDir, int level);
+
+    LevelLayout Layout();
+    CameraMapping Mapping(ScreenSize screen);
+    TrialResult Play(const Stroke& stroke, ScreenSize screen, int maxFrames);
+
+    // The pointer events that draw `stroke` on `mapping`'s screen, from kFirstStrokeFrame.
+    static Replay StrokeReplay(const Stroke& stroke, const CameraMapping& mapping);
+
+  private:
+    std::filesystem::path assetsDir_, workDir_;
+    int level_;
+    std::vector<std::pair<ScreenSize, CameraMapping>> mappings_;
+};
+
+}  // namespace brasvel::solver

@@ -1,0 +1,244 @@
+#include "tools/solver/StrokeSearch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+
+namespace brasvel::solver {
+
+namespace {
+
+const ScreenSize kReference{1280, 720};
+const ScreenSize kOtherScreens[] = {{1920, 1080}, {720, 1280}};
+
+Stroke Shifted(const Stroke& stroke, Vec2 byReferencePixels) {
+    const Vec2 by = byReferencePixels / CameraMapping::kReferencePixelsPerUnit;
+    Stroke out = stroke;
+    for (Vec2& p : out) p += by;
+    return out;
+}
+
+float InkOf(const Stroke& stroke) {
+    float length = 0;
+    for (size_t i = 1; i < stroke.size(); ++i) length += Distance(stroke[i - 1], stroke[i]);
+    return length * CameraMapping::kReferencePixelsPerUnit;
+}
+
+// Higher is better: a three-star win beats any other win, a win beats any loss, and between
+// runs that did not win, stars and getting close to the finish count.
+double Score(const TrialResult& r) {
+    if (r.won) return 1000.0 + 100.0 * r.stars;
+    return 100.0 * r.stars - std::min(r.closestToFinish, 50.0f) - (r.lost ? 5.0 : 0.0);
+}
+
+class Search {
+  public:
+    Search(LevelTrial& trial, const LevelLayout& layout, const SearchOptions& options)
+        : trial_(trial), layout_(layout), options_(options), rng_(options.seed) {
+        // Keep a margin under the level's ink so the last piece is never cut.
+        maxLength_ = layout.maxInk > 0
+                         ? 0.9f * layout.maxInk / CameraMapping::kReferencePixelsPerUnit
+                         : 8.0f;
+    }
+
+    // Rounds of sampling and refining until a solution is found or the plays run out.
+    Solution Run(int level) {
+        Solution best;
+        best.level = level;
+        while (Budget() && !best.solved) Round(best);
+        return Finish(best);
+    }
+
+  private:
+    struct Scored {
+        Stroke stroke;
+        double score;
+    };
+
+    void Round(Solution& best) {
+        std::vector<Scored> pool;
+        for (int i = 0; i < options_.samples && Budget(); ++i) {
+            Stroke s = Sample();
+            pool.push_back({s, Evaluate(s, best)});
+            if (best.solved) return;
+        }
+        std::sort(pool.begin(), pool.end(),
+                  [](const Scored& a, const Scored& b) { return a.score > b.score; });
+        pool.resize(std::min<size_t>(pool.size(), static_cast<size_t>(options_.keep)));
+        for (Scored& start : pool) {
+            Stroke current = start.stroke;
+            double score = start.score;
+            for (int step = 0; step < options_.refineSteps && Budget(); ++step) {
+                const float t = float(step) / float(options_.refineSteps);
+                const float sigma = kWideStep * std::pow(kFineStep / kWideStep, t);
+                Stroke next = Perturb(current, sigma);
+                const double s = Evaluate(next, best);
+                if (best.solved) return;
+                if (s >= score) {  // equal scores move on, so flat regions are crossed
+                    current = next;
+                    score = s;
+                }
+            }
+        }
+    }
+
+    static constexpr float kWideStep = 0.6f, kFineStep = 0.04f;  // world units
+
+    bool Budget() const { return trials_ < options_.maxTrials; }
+
+    float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
+
+    Stroke Clamp(Stroke s) const {
+        for (Vec2& p : s) {
+            p.x = std::clamp(p.x, layout_.viewMin.x + 0.1f, layout_.viewMax.x - 0.1f);
+            p.y = std::clamp(p.y, layout_.viewMin.y + 0.1f, layout_.viewMax.y - 0.1f);
+        }
+        // Too long for the ink: shorten towards the first point.
+        const float ink = InkOf(s) / CameraMapping::kReferencePixelsPerUnit;
+        if (ink > maxLength_) {
+            const float k = maxLength_ / ink;
+            for (size_t i = 1; i < s.size(); ++i) s[i] = s[0] + (s[i] - s[0]) * k;
+        }
+        return s;
+    }
+
+    Stroke Sample() {
+        Vec2 start;
+        if (Uniform(0, 1) < 0.75f) {
+            start = layout_.character + Vec2{Uniform(-2.5f, 2.5f), Uniform(-3.0f, -0.5f)};
+        } else {
+            start = {Uniform(layout_.viewMin.x, layout_.viewMax.x),
+                     Uniform(layout_.viewMin.y, layout_.viewMax.y)};
+        }
+        float angle = Uniform(-55, 55) + (Uniform(0, 1) < 0.5f ? 180.0f : 0.0f);
+        const float length = Uniform(0.8f, std::min(maxLength_, 7.0f));
+        const Vec2 dir = Rotate({1, 0}, angle);
+        const Vec2 end = start + dir * length;
+        Stroke s{start};
+        if (Uniform(0, 1) < 0.5f) {
+            const Vec2 normal{-dir.y, dir.x};
+            s.push_back((start + end) * 0.5f + normal * Uniform(-0.8f, 0.8f));
+        }
+        s.push_back(end);
+        return Clamp(s);
+    }
+
+    Stroke Perturb(const Stroke& s, float sigma) {
+        std::normal_distribution<float> n(0, sigma);
+        Stroke out = s;
+        const Vec2 whole{n(rng_) * 0.5f, n(rng_) * 0.5f};
+        for (Vec2& p : out) p += whole + Vec2{n(rng_), n(rng_)};
+        return Clamp(out);
+    }
+
+    TrialResult Play(const Stroke& s, ScreenSize screen) {
+        ++trials_;
+        return trial_.Play(s, screen, options_.maxFrames);
+    }
+
+    double Evaluate(const Stroke& s, Solution& best) {
+        const TrialResult r = Play(s, kReference);
+        double score = Score(r);
+        if (r.won && r.stars == 3) {
+            int trials = 0;
+            const int robust = RobustVariants(trial_, s, options_, false, trials);
+            trials_ += trials;
+            score += 10.0 * robust;
+            if (robust == 6) {
+                best.solved = true;
+                best.stroke = s;
+            }
+        }
+        if (!best.solved && score > bestScore_) {
+            bestScore_ = score;
+            best.stroke = s;
+            best.bestStars = r.stars;
+            best.bestWon = r.won;
+        }
+        return score;
+    }
+
+    Solution Finish(Solution best) {
+        if (best.solved) {
+            best.bestStars = 3;
+            best.bestWon = true;
+            int trials = 0;
+            best.marginPixels = WinningMargin(trial_, best.stroke, options_, trials);
+            trials_ += trials;
+        }
+        best.trials = trials_;
+        return best;
+    }
+
+    LevelTrial& trial_;
+    const LevelLayout& layout_;
+    SearchOptions options_;
+    std::mt19937 rng_;
+    float maxLength_ = 8;
+    int trials_ = 0;
+    double bestScore_ = -1e18;
+};
+
+bool ThreeStars(const TrialResult& r) {
+    return r.won && r.stars == 3;
+}
+
+}  // namespace
+
+int RobustVariants(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,
+                   bool stopEarly, int& trials) {
+    const float d = kMarginSteps[0];
+    const Vec2 shifts[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
+    int wins = 0;
+    for (Vec2 shift : shifts) {
+        ++trials;
+        if (ThreeStars(trial.Play(Shifted(stroke, shift), kReference, options.maxFrames)))
+            ++wins;
+        else if (stopEarly)
+            return wins;
+    }
+    for (ScreenSize screen : kOtherScreens) {
+        ++trials;
+        if (ThreeStars(trial.Play(stroke, screen, options.maxFrames)))
+            ++wins;
+        else if (stopEarly)
+            return wins;
+    }
+    return wins;
+}
+
+float WinningMargin(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,
+                    int& trials) {
+    float margin = 0;
+    for (float d : kMarginSteps) {
+        const Vec2 shifts[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
+        for (Vec2 shift : shifts) {
+            ++trials;
+            if (!ThreeStars(trial.Play(Shifted(stroke, shift), kReference, options.maxFrames)))
+                return margin;
+        }
+        margin = d;
+    }
+    return margin;
+}
+
+Solution SolveLevel(const std::filesystem::path& assets, const std::filesystem::path& workDir,
+                    int level, const SearchOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    LevelTrial trial(assets, workDir, level);
+    const LevelLayout layout = trial.Layout();
+    Solution solution;
+    if (!layout.ok) {
+        solution.level = level;
+        solution.problem = layout.error;
+    } else {
+        Search search(trial, layout, options);
+        solution = search.Run(level);
+    }
+    solution.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return solution;
+}
+
+}  // namespace brasvel::solver

@@ -1,0 +1,52 @@
+// Finds a stroke that wins a level with three stars and is not knife-edge: shifted by a few
+// reference pixels in each direction, and drawn on a large landscape and a portrait screen, it
+// still wins with three stars. Sampled strokes (mostly under and around the hanging character)
+// are refined by a local search whose steps shrink as it goes; a stroke that wins is scored by
+// how many of those variants win too, so the search walks towards the middle of a winning area.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "tools/solver/LevelTrial.h"
+
+namespace brasvel::solver {
+
+struct SearchOptions {
+    int samples = 300;      // random strokes tried first
+    int keep = 6;           // best of them refined
+    int refineSteps = 120;  // local-search steps per kept stroke
+    int maxTrials = 4000;   // plays of the level in all, variants included
+    int maxFrames = 900;    // frames a run may last after the release
+    uint32_t seed = 1;
+};
+
+struct Solution {
+    int level = 0;
+    bool solved = false;  // three stars, on every variant
+    int bestStars = -1;   // best seen on the reference screen
+    bool bestWon = false;
+    Stroke stroke;           // the solution, or the best stroke seen
+    float marginPixels = 0;  // the largest tested shift (reference pixels) that still wins
+    int trials = 0;
+    double seconds = 0;
+    std::string problem;  // why the level could not be tried, if it could not
+};
+
+// The shifts, in reference pixels, at which a solution is checked (the first one is required).
+inline constexpr float kMarginSteps[] = {3, 6, 9, 12, 18, 24, 36};
+
+Solution SolveLevel(const std::filesystem::path& assets, const std::filesystem::path& workDir,
+                    int level, const SearchOptions& options);
+
+// How many of the required variants of `stroke` win with three stars (0..6), stopping at the
+// first that fails when `stopEarly`.
+int RobustVariants(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,
+                   bool stopEarly, int& trials);
+
+// The largest of kMarginSteps for which all four shifts still win with three stars (0: none).
+float WinningMargin(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,
+                    int& trials);
+
+}  // namespace brasvel::solver

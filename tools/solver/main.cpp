@@ -1,0 +1,157 @@
+// The level solver: for each level asked for, searches a stroke that wins with three stars on
+// every variant (see StrokeSearch.h), prints a line per level and, with --write, stores the
+// solution as assets/replays/levelNN.txt. Levels run in parallel, one per thread. Exits 1 when
+// a level could not be solved, so a broken level shows at once.
+//
+//   brasvel_solver [--levels 4-45|4,7,9] [--threads N] [--write] [--assets DIR] [--seed N]
+//                  [--samples N] [--max-trials N]
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/solver/StrokeSearch.h"
+
+namespace fs = std::filesystem;
+using namespace brasvel;
+using namespace brasvel::solver;
+
+namespace {
+
+bool ParseLevels(const std::string& text, std::vector<int>& out) {
+    std::stringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        const size_t dash = item.find('-');
+        try {
+            const int first = std::stoi(item.substr(0, dash));
+            const int last = dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
+            if (first < 1 || last < first) return false;
+            for (int l = first; l <= last; ++l) out.push_back(l);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return !out.empty();
+}
+
+std::string ReplayText(const Solution& s, const fs::path& assets, const fs::path& work) {
+    LevelTrial trial(assets, work, s.level);
+    const Replay replay = LevelTrial::StrokeReplay(s.stroke, trial.Mapping({1280, 720}));
+    std::ostringstream out;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "# Level %d: won with 3 stars; still wins shifted by %.0f reference pixels, "
+                  "and at 1920x1080 and 720x1280.\n",
+                  s.level, s.marginPixels);
+    out << line << "# Found by tools/solver (brasvel_solver). Stroke in world units:";
+    for (Vec2 p : s.stroke) {
+        std::snprintf(line, sizeof line, " (%.3f, %.3f)", p.x, p.y);
+        out << line;
+    }
+    out << "\n" << FormatReplay(replay);
+    return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> levels;
+    fs::path assets = BRASVEL_SOURCE_ASSETS;
+    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    bool write = false;
+    SearchOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        try {
+            if (arg == "--levels" && hasValue) {
+                if (!ParseLevels(argv[++i], levels)) throw std::invalid_argument(arg);
+            } else if (arg == "--threads" && hasValue) {
+                threads = static_cast<unsigned>(std::max(1, std::stoi(argv[++i])));
+            } else if (arg == "--assets" && hasValue) {
+                assets = argv[++i];
+            } else if (arg == "--seed" && hasValue) {
+                options.seed = static_cast<uint32_t>(std::stoul(argv[++i]));
+            } else if (arg == "--samples" && hasValue) {
+                options.samples = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--max-trials" && hasValue) {
+                options.maxTrials = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--write") {
+                write = true;
+            } else {
+                throw std::invalid_argument(arg);
+            }
+        } catch (const std::exception&) {
+            std::fprintf(stderr,
+                         "usage: brasvel_solver [--levels 4-45|4,7] [--threads N] [--write] "
+                         "[--assets DIR] [--seed N] [--samples N] [--max-trials N]\n");
+            return 2;
+        }
+    }
+    if (levels.empty())
+        for (int l = 1; l <= 45; ++l) levels.push_back(l);
+
+    // Every play saves progress with fsync; a memory-backed folder keeps that off the disk.
+    std::error_code shm;
+    const fs::path temp =
+        fs::is_directory("/dev/shm", shm) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path work = temp / ("brasvel-solver-" + std::to_string(getpid()));
+    std::vector<Solution> solutions(levels.size());
+    std::atomic<size_t> next{0};
+    std::mutex print;
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < std::min<size_t>(threads, levels.size()); ++t) {
+        pool.emplace_back([&, t] {
+            const fs::path dir = work / ("worker" + std::to_string(t));
+            for (size_t i; (i = next++) < levels.size();) {
+                SearchOptions mine = options;
+                mine.seed = options.seed * 7919u + static_cast<uint32_t>(levels[i]);
+                solutions[i] = SolveLevel(assets, dir, levels[i], mine);
+                const Solution& s = solutions[i];
+                std::lock_guard lock(print);
+                if (!s.problem.empty())
+                    std::printf("level %2d  cannot be tried: %s\n", s.level, s.problem.c_str());
+                else if (s.solved)
+                    std::printf("level %2d  3 stars, margin %2.0f px, %5d plays, %6.1f s\n",
+                                s.level, s.marginPixels, s.trials, s.seconds);
+                else
+                    std::printf(
+                        "level %2d  NOT SOLVED: best %s with %d stars, %5d plays, %6.1f s\n",
+                        s.level, s.bestWon ? "won" : "lost", std::max(0, s.bestStars), s.trials,
+                        s.seconds);
+                std::fflush(stdout);
+            }
+        });
+    }
+    for (auto& t : pool) t.join();
+
+    int unsolved = 0;
+    double seconds = 0;
+    for (const Solution& s : solutions) {
+        seconds = std::max(seconds, s.seconds);
+        if (!s.solved) {
+            ++unsolved;
+            continue;
+        }
+        if (write) {
+            char name[32];
+            std::snprintf(name, sizeof name, "level%02d.txt", s.level);
+            std::ofstream(assets / "replays" / name, std::ios::trunc)
+                << ReplayText(s, assets, work / "write");
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    std::printf("%zu of %zu levels solved with three stars; unsolved: %d\n",
+                levels.size() - static_cast<size_t>(unsolved), levels.size(), unsolved);
+    return unsolved == 0 ? 0 : 1;
+}
