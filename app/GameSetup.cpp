@@ -7,6 +7,7 @@
 #include "drawing/LineCollision.h"
 #include "drawing/PlayerTouch.h"
 #include "frame/AchievementIds.h"
+#include "frame/DeploymentSettings.h"
 #include "frame/GameServicesManager.h"
 #include "frame/GameServicesScreen.h"
 #include "frame/GlobalRefs.h"
@@ -15,19 +16,42 @@
 #include "frame/ReportAchievementsManager.h"
 #include "frame/ReportLeaderboardNrStarsGained.h"
 #include "frame/SoundManager.h"
+#include "frame/Toast.h"
 #include "level/CreateStarsXMLFile.h"
 #include "level/LevelManager.h"
 #include "level/LightCollision.h"
 #include "level/StarPickup.h"
 #include "level/StarsXML.h"
+#include "menus/AnimatorDelay.h"
 #include "menus/BackToMenuHelper.h"
+#include "menus/ButtonLabelInteractableUpdater.h"
+#include "menus/GeneralPolicyManager.h"
+#include "menus/MusicTransition.h"
+#include "menus/PauseManager.h"
+#include "menus/QuitConfirm.h"
+#include "menus/RateManager.h"
+#include "menus/SessionCountsManager.h"
+#include "menus/ToggleSoundHelper.h"
+#include "menus/UpdateStarsNrOnEndPanel.h"
+#include "menus/UpdateUITotalStars.h"
+#include "menus/VerifySound.h"
+#include "menus/Watermark.h"
 #include "menus/ChaptersUnlockManager.h"
 #include "menus/LevelSelector.h"
 #include "menus/LoadingScreen.h"
 #include "menus/PanelSwitcher.h"
 #include "platform/Host.h"
 #include "platform/World.h"
+#include "platform/services/LocalAnalytics.h"
+#include "platform/services/LocalAttribution.h"
 #include "platform/services/LocalGameServices.h"
+#include "platform/services/LocalSocialNetwork.h"
+#include "services/AnalyticsInit.h"
+#include "services/AnalyticsInitManager.h"
+#include "services/AttributionInitManager.h"
+#include "services/SocialManager.h"
+#include "services/SocialRequestScreen.h"
+#include "uiparticles/ParticleSystemOnUi.h"
 
 namespace brasvel {
 
@@ -52,6 +76,26 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<CreateStarsXMLFile>("CreateStarsXMLFile");
     types.Register<StarsXML>("StarsXML");
     types.Register<StarPickup>("StarPickup");
+    types.Register<Toast>("Toast");
+    types.Register<UpdateStarsNrOnEndPanel>("UpdateStarsNrOnEndPanel");
+    types.Register<UpdateUITotalStars>("UpdateUITotalStars");
+    types.Register<ButtonLabelInteractableUpdater>("ButtonLabelInteractableUpdater");
+    types.Register<AnimatorDelay>("AnimatorDelay");
+    types.Register<PauseManager>("PauseManager");
+    types.Register<QuitConfirm>("QuitConfirm");
+    types.Register<ToggleSoundHelper>("ToggleSoundHelper");
+    types.Register<VerifySound>("VerifySound");
+    types.Register<MusicTransition>("MusicTransition");
+    types.Register<Watermark>("Watermark");
+    types.Register<SessionCountsManager>("SessionCountsManager");
+    types.Register<RateManager>("RateManager");
+    types.Register<GeneralPolicyManager>("GeneralPolicyManager");
+    types.Register<ParticleSystemOnUi>("ParticleSystemOnUi");
+    types.Register<SocialManager>("SocialManager");
+    types.Register<SocialRequestScreen>("SocialRequestScreen");
+    types.Register<AnalyticsInit>("AnalyticsInit");
+    types.Register<AnalyticsInitManager>("AnalyticsInitManager");
+    types.Register<AttributionInitManager>("AttributionInitManager");
 }
 
 void InstallGameServices(Host& host) {
@@ -68,6 +112,12 @@ void InstallGameServices(Host& host) {
     World& world = host.GetWorld();
     world.AddSystem(std::move(ids));
     world.AddSystem(std::make_unique<LocalGameServices>(std::move(options), host.Log()));
+    world.AddSystem(DeploymentSettings::Load(host.AssetsDir(), host.Log()));
+    LocalSocialNetwork::Options social;
+    social.onWorker = !host.Options().headless;
+    world.AddSystem(std::make_unique<LocalSocialNetwork>(social, host.Log()));
+    world.AddSystem(std::make_unique<LocalAnalytics>(host.Log()));
+    world.AddSystem(std::make_unique<LocalAttribution>());
 }
 
 }  // namespace brasvel

@@ -16,7 +16,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     Host host(options);
-    if (!host.Init(RegisterGameTypes)) return 1;
-    InstallGameServices(host);
+    if (!host.Init(RegisterGameTypes, InstallGameServices)) return 1;
     return host.Run();
 }

@@ -9,6 +9,7 @@
 #include "frame/GlobalRefs.h"
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
+#include "frame/Toast.h"
 #include "level/LightCollision.h"
 #include "level/StarsFile.h"
 #include "menus/BackToMenuHelper.h"
@@ -70,6 +71,7 @@ void LevelManager::OnFrame() {
 
 void LevelManager::LoseLevel() {
     Log().Write("Lose Level!");
+    if (!_leaving) Toast::Show(GetWorld(), "Ouch! Try again");
     PlaySound("Die");
     ResetCurrentLevel();
 }
@@ -77,8 +79,17 @@ void LevelManager::LoseLevel() {
 void LevelManager::ResetCurrentLevel() {
     PlaySound("button_sound1");
     Log().Write("Reset Current Level!");
+    _leaving = true;
     GetWorld().SetTimeScale(1);
     StartTask(ProcGhost());
+}
+
+void LevelManager::RestartLevel() {
+    PlaySound("button_sound1");
+    Log().Write("Restart Level!");
+    _leaving = true;
+    GetWorld().SetTimeScale(1);
+    GetWorld().LoadScene(GetWorld().ActiveSceneIndex());
 }
 
 Task LevelManager::ProcGhost() {
@@ -168,6 +179,9 @@ void LevelManager::CheckLevelWonAchievements() {
 
 void LevelManager::GoToNextLevel() {
     World& world = GetWorld();
+    // A pause never carries into the next level.
+    _leaving = true;
+    world.SetTimeScale(1);
     if (_maxLevelReached < _nextLevelNumber) {
         Prefs().SetInt(PrefKeys::MaxLevelReached, _nextLevelNumber);
         world.LoadScene(_nextLevelNumber);
@@ -180,6 +194,7 @@ void LevelManager::GoToNextLevel() {
 
 void LevelManager::GoToMainMenu() {
     PlaySound("button_sound1");
+    _leaving = true;
     GetWorld().SetTimeScale(1);
     GetWorld().LoadScene(_mainMenuSceneName);
 }

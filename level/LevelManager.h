@@ -30,6 +30,7 @@ class LevelManager : public Behaviour {
             .Field("decreaseFactor", &LevelManager::decreaseFactor)
             .Method("GoToNextLevel", &LevelManager::GoToNextLevel)
             .Method("ResetCurrentLevel", &LevelManager::ResetCurrentLevel)
+            .Method("RestartLevel", &LevelManager::RestartLevel)
             .Method("GoToMainMenu", &LevelManager::GoToMainMenu)
             .Method("SaveNrOfStarsToXML", &LevelManager::SaveNrOfStarsToXML)
             .Routine("ProcGhost", &LevelManager::ProcGhost);
@@ -44,7 +45,11 @@ class LevelManager : public Behaviour {
     void GoToNextLevel();
     // Ghost effect, then a reload of this level one second (scaled) later.
     void ResetCurrentLevel();
+    // The restart buttons: this level again at once, without the ghost and its second.
+    void RestartLevel();
     void GoToMainMenu();
+    // Won, lost or on its way to another scene: nothing more is played here (no pause).
+    bool IsOver() const { return _onlyOnce != 1 || _leaving; }
     // Raises this level's entry in the star file to the stars of the won attempt.
     void SaveNrOfStarsToXML();
 
@@ -66,6 +71,7 @@ class LevelManager : public Behaviour {
     std::string _mainMenuSceneName = "MainMenu";
     int _nrOfstarsWon = 0;
     int _onlyOnce = 1;
+    bool _leaving = false;  // a loss, a restart or a navigation button has begun
 
   public:
     float shakeDuration = 0.5f;  // seconds of shake left, counted down at decreaseFactor

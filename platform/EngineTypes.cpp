@@ -2,6 +2,7 @@
 
 #include "platform/Camera.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/MusicSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleEmitter.h"
@@ -31,12 +32,15 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<TrailRenderer>("TrailRenderer");
     types.Register<ParticleEmitter>("ParticleEmitter");
     types.Register<UiCanvas>("UiCanvas");
+    types.Register<UiSafeArea>("UiSafeArea");
+    types.Register<UiFitInside>("UiFitInside");
     types.Register<UiRect>("UiRect");
     types.Register<UiImage>("UiImage");
     types.Register<UiText>("UiText");
     types.Register<UiButton>("UiButton");
     types.Register<UiToggle>("UiToggle");
     types.Register<UiMeshGraphic>("UiMeshGraphic");
+    types.Register<MusicSource>("MusicSource");
     types.Register<Animator>("Animator");
     types.Register<AudioSource>("AudioSource");
 }

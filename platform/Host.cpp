@@ -6,6 +6,7 @@
 
 #include "platform/EngineTypes.h"
 #include "platform/PreferencesStore.h"
+#include "platform/UrlOpener.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -49,7 +50,7 @@ std::filesystem::path Host::FindDataDir() const {
     return std::filesystem::current_path() / "brasvel-data";
 }
 
-bool Host::Init(const RegisterTypes& registerGameTypes) {
+bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& installServices) {
     assetsDir_ = FindAssets();
     dataDir_ = FindDataDir();
     std::error_code ec;
@@ -70,6 +71,7 @@ bool Host::Init(const RegisterTypes& registerGameTypes) {
     if (!world_->Scenes().Load(assetsDir_, log_)) return false;
     if (!OpenReplayAndRecorder()) return false;
     if (!CreateWindowAndSystems()) return false;
+    if (installServices) installServices(*this);
 
     int first = 0;
     if (!options_.scene.empty()) {
@@ -138,6 +140,11 @@ bool Host::CreateWindowAndSystems() {
     world_->AddSystem(AudioSystem::Create(audio));
     world_->AddSystem(std::make_unique<UiSystem>());
     world_->AddSystem(std::make_unique<PhysicsSystem>(*world_));
+    // Headless runs note the addresses they would open; only a player's session opens them.
+    if (options_.headless)
+        world_->AddSystem(std::make_unique<RecordingUrlOpener>());
+    else
+        world_->AddSystem(std::make_unique<SdlUrlOpener>());
     // Without a picture nothing is drawn, so trails and particles are not moved either.
     if (renderer_) world_->AddSystem(std::make_unique<RenderSystem>());
     return true;
@@ -226,6 +233,7 @@ bool Host::Frame(float dt) {
     EndFrame();
     ++frameCount_;
     if (options_.frames && frameCount_ >= *options_.frames) quit_ = true;
+    if (world_->QuitRequested()) quit_ = true;
     if (renderer_ && (!options_.headless || quit_)) RenderFrame();
     if (quit_ && renderer_ && !options_.screenshotFile.empty()) {
         if (!renderer_->SaveScreenshot(options_.screenshotFile))

@@ -35,7 +35,10 @@ class Host {
 
     // Sets up folders, log, store, types and the first scene. False (with a log line) when
     // the game cannot start: no assets, no scene list, or a first scene that does not load.
-    bool Init(const RegisterTypes& registerGameTypes);
+    // `installServices`, when given, runs once the engine's systems exist and before the first
+    // scene loads, so the first scene's hooks already find the services it adds.
+    using InstallServices = std::function<void(Host&)>;
+    bool Init(const RegisterTypes& registerGameTypes, const InstallServices& installServices = {});
     // Runs until the window closes or the frame limit is reached; returns the exit code.
     int Run();
     // One frame of `dt` seconds (clipped by the World); false once the host wants to stop.

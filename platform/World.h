@@ -63,6 +63,9 @@ class World {
     // The phone's back key (Escape on a desktop) went down this frame.
     bool BackPressed() const { return backPressed_; }
     void SetBackPressed(bool pressed) { backPressed_ = pressed; }
+    // The game asks the host to end the program after this frame (the player chose to quit).
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
     // Screen (window drawable) size in pixels.
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
@@ -70,6 +73,12 @@ class World {
         screenWidth_ = w;
         screenHeight_ = h;
     }
+    // Pixels at each edge of the screen that controls keep clear of (notches, rounded corners).
+    struct Insets {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    const Insets& SafeInsets() const { return safeInsets_; }
+    void SetSafeInsets(const Insets& insets) { safeInsets_ = insets; }
 
     // Shared state: one value of each type, made on first use and owned by the World, so it
     // lives for the whole run (across scene loads) and two Worlds never share it. A game class
@@ -209,8 +218,10 @@ class World {
     FrameClock clock_;
     PointerFrame pointer_;
     bool backPressed_ = false;
+    bool quitRequested_ = false;
     std::vector<ObjectId> liveCameras_;  // in the order they became live (Camera::Main)
     int screenWidth_ = 1280, screenHeight_ = 720;
+    Insets safeInsets_;
     Random random_;
     SceneList scenes_;
     std::unique_ptr<SceneLoader> loader_;

@@ -69,12 +69,13 @@ void ParticleEmitter::Simulate(float dt) {
 
 void ParticleEmitter::LateUpdate(const FrameClock& clock) {
     // Nothing to advance while stopped with no particles left.
-    if (!built_ || (!system_.IsPlaying() && system_.ParticleCount() == 0)) return;
+    if (DrivenByOwner || !built_ || (!system_.IsPlaying() && system_.ParticleCount() == 0))
+        return;
     Simulate(UseUnscaledTime ? clock.unscaledDeltaTime : clock.deltaTime);
 }
 
 void ParticleEmitter::Draw(DrawList& out, Renderer* renderer) {
-    if (!built_ || system_.ParticleCount() == 0) return;
+    if (DrivenByOwner || !built_ || system_.ParticleCount() == 0) return;
     DrawState state;
     state.texture = CachedTexture(Texture, renderer);
     state.blend = Additive ? BlendMode::Additive : BlendMode::Alpha;

@@ -24,6 +24,9 @@ class ParticleEmitter : public WorldRenderer {
     // Plays each time the component becomes live (and the settings' playOnAwake is on).
     bool PlayOnEnable = true;
     bool UseUnscaledTime = false;
+    // Another component (a UI graphic) advances and draws this effect itself: the render
+    // system then neither simulates nor draws it, so it never runs twice in a frame.
+    bool DrivenByOwner = false;
 
     static void Describe(ClassTable<ParticleEmitter>& t) {
         t.Field("Settings", &ParticleEmitter::Settings)

@@ -47,6 +47,13 @@ float UiLayout::CanvasScale(Vec2 reference, float match, int screenWidth, int sc
     return std::exp2(Lerp(byWidth, byHeight, Clamp01(match)));
 }
 
+float UiLayout::ShorterSideScale(Vec2 reference, int screenWidth, int screenHeight) {
+    const float ref = std::min(reference.x, reference.y);
+    const int screen = std::min(screenWidth, screenHeight);
+    if (ref <= 0 || screen <= 0) return 1;
+    return float(screen) / ref;
+}
+
 UiLayout::Parts& UiLayout::PartsOf(Entity& entity) {
     const ObjectId id = entity.Id();
     if (parts_.size() <= id.index) parts_.resize(id.index + 1);
@@ -67,6 +74,8 @@ UiLayout::Parts& UiLayout::PartsOf(Entity& entity) {
         Classify(c, p.button);
         Classify(c, p.toggle);
         Classify(c, p.mesh);
+        Classify(c, p.safeArea);
+        Classify(c, p.fit);
     }
     return p;
 }
@@ -109,7 +118,10 @@ void UiLayout::Place(World& world) {
     if (w <= 0 || h <= 0) return;
 
     for (auto& [canvas, entity] : roots_) {
-        const float s = CanvasScale(canvas->ReferenceResolution, canvas->MatchWidthOrHeight, w, h);
+        const float s =
+            canvas->MatchShorterSide
+                ? ShorterSideScale(canvas->ReferenceResolution, w, h)
+                : CanvasScale(canvas->ReferenceResolution, canvas->MatchWidthOrHeight, w, h);
         canvas->scale_ = s;
         UiElement root;
         root.entity = entity;
@@ -119,6 +131,9 @@ void UiLayout::Place(World& world) {
         root.toOverlay = Affine2D::TRS({}, 0, {s, s});
         root.screen = {0, 0, float(w), float(h)};
         root.canvasScale = s;
+        const World::Insets& inset = world.SafeInsets();
+        safeMin_ = Vec2{inset.left, inset.bottom} * (1.0f / s);
+        safeMax_ = root.size - Vec2{inset.right, inset.top} * (1.0f / s);
         const int index = static_cast<int>(elements_.size());
         elements_.push_back(root);
         if (UiRect* r = PartsOf(*entity).rect) r->screen_ = root.screen;
@@ -147,7 +162,8 @@ void UiLayout::AddTree(Entity& entity, UiCanvas& canvas, int index) {
 
         // An entity without a UiRect fills its parent's rectangle.
         Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot{0.5f, 0.5f}, position, sizeDelta;
-        UiRect* rect = PartsOf(*child).rect;
+        const Parts& childParts = PartsOf(*child);
+        UiRect* rect = childParts.safeArea ? nullptr : childParts.rect;
         if (rect) {
             anchorMin = rect->AnchorMin;
             anchorMax = rect->AnchorMax;
@@ -165,8 +181,25 @@ void UiLayout::AddTree(Entity& entity, UiCanvas& canvas, int index) {
         el.size = (a1 - a0) + sizeDelta;
         el.pivot = a0 + Mul(a1 - a0, pivot) + position;
         el.min = el.pivot - Mul(pivot, el.size);
+        if (childParts.safeArea) {
+            // The parent's rectangle, less what lies outside the canvas's safe area.
+            const Vec2 lo{std::max(parent.min.x, safeMin_.x), std::max(parent.min.y, safeMin_.y)};
+            const Vec2 hi{std::min(parent.min.x + parent.size.x, safeMax_.x),
+                          std::min(parent.min.y + parent.size.y, safeMax_.y)};
+            el.min = lo;
+            el.size = {std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)};
+            el.pivot = el.min + el.size * 0.5f;
+        }
         // Scale and turn about the pivot; children inherit both.
-        const Vec3 scale = child->LocalScale();
+        Vec3 scale = child->LocalScale();
+        if (const UiFitInside* fit = childParts.fit; fit && fit->IsLive() && el.size.x > 0 &&
+                                                     el.size.y > 0) {
+            const Vec2 room = parent.size - Vec2{2 * fit->Margin, 2 * fit->Margin};
+            const float f =
+                std::min({1.0f, std::max(0.0f, room.x) / el.size.x, std::max(0.0f, room.y) / el.size.y});
+            scale.x *= f;
+            scale.y *= f;
+        }
         const float turn = child->LocalRotation().z;
         if (turn == 0 && scale.x == 1 && scale.y == 1) {
             el.toOverlay = parent.toOverlay;

@@ -55,6 +55,8 @@ class UiLayout {
     // Screen pixels per reference pixel: 2 to the power of the blend (by `match`) of the log2
     // width and height ratios, so a canvas matched halfway keeps a constant area ratio.
     static float CanvasScale(Vec2 reference, float match, int screenWidth, int screenHeight);
+    // Screen pixels per reference pixel by the shorter sides of both.
+    static float ShorterSideScale(Vec2 reference, int screenWidth, int screenHeight);
 
     // Lays out the canvases found among every entity of the world.
     void Run(World& world);
@@ -84,6 +86,8 @@ class UiLayout {
         UiButton* button = nullptr;
         UiToggle* toggle = nullptr;
         UiMeshGraphic* mesh = nullptr;
+        UiSafeArea* safeArea = nullptr;
+        UiFitInside* fit = nullptr;
     };
     Parts& PartsOf(Entity& entity);
     // A live canvas on a shown entity with no live canvas above it.
@@ -100,6 +104,7 @@ class UiLayout {
     // so entries of destroyed entities are never read.
     std::vector<Parts> parts_;
     int screenHeight_ = 0;
+    Vec2 safeMin_, safeMax_;  // the safe area of the canvas being placed, in its space
 };
 
 }  // namespace brasvel

@@ -44,11 +44,15 @@ class UiCanvas : public Component {
   public:
     Vec2 ReferenceResolution{1280, 720};
     float MatchWidthOrHeight = 0.5f;  // 0: scale by width, 1: by height, between: blend
-    int SortingOrder = 0;             // canvases draw in this order
+    // Scale by the screen's shorter side against the reference's shorter side instead, so a
+    // reference pixel is as big on a wide phone, a tablet and a portrait screen alike.
+    bool MatchShorterSide = false;
+    int SortingOrder = 0;  // canvases draw in this order
 
     static void Describe(ClassTable<UiCanvas>& t) {
         t.Field("ReferenceResolution", &UiCanvas::ReferenceResolution)
             .Field("MatchWidthOrHeight", &UiCanvas::MatchWidthOrHeight)
+            .Field("MatchShorterSide", &UiCanvas::MatchShorterSide)
             .Field("SortingOrder", &UiCanvas::SortingOrder);
     }
 
@@ -61,6 +65,20 @@ class UiCanvas : public Component {
   private:
     friend class UiLayout;
     float scale_ = 1;
+};
+
+// The part of its parent that the screen's safe area covers (the World's insets, in pixels,
+// kept clear of notches and rounded corners). Controls go below it; backgrounds stay outside
+// it so they reach the edges. Its own UiRect, if any, is ignored.
+class UiSafeArea : public Component {};
+
+// Shrinks the element uniformly about its pivot, when its rectangle would not fit inside its
+// parent's (less `Margin` reference pixels on each side), so a panel laid out for a landscape
+// screen stays whole on a portrait one. It never grows the element.
+class UiFitInside : public Component {
+  public:
+    float Margin = 0;
+    static void Describe(ClassTable<UiFitInside>& t) { t.Field("Margin", &UiFitInside::Margin); }
 };
 
 }  // namespace brasvel

@@ -53,8 +53,7 @@ class GameRun {
         host_ = std::make_unique<Host>(options);
         host_->Log().SetEchoToStderr(false);
         host_->Log().StartCapture();
-        started_ = host_->Init(RegisterGameTypes);
-        if (started_) InstallGameServices(*host_);
+        started_ = host_->Init(RegisterGameTypes, InstallGameServices);
     }
     ~GameRun() { host_.reset(); }
 

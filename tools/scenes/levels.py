@@ -5,8 +5,9 @@ World units: the camera shows 10 units of height around the origin (17.8 wide at
 character is a ball of radius 0.3 and falls at 9.81 units/s^2 once released.
 """
 
-from scene_kit import (background, blocker, call, camera, canvas, comp, entity, icon_button,
-                       image, sound_manager, sprite, text)
+import screens
+from scene_kit import (background, blocker, call, camera, canvas, comp, entity, fit, icon_button,
+                       image, safe_area, sound_manager, sprite, text)
 
 TILE = 0.6  # size of one platform tile (block.png)
 # The width every level must show: just under what 16:9 shows at the default size, so 16:9
@@ -131,25 +132,31 @@ def hud(hint):
               children=[image("InkFill", "ui_inkbar_fill.png", size=(384, 48), fill=1,
                               id="InkFill")]),
         icon_button("RestartButton", "icon_restart.png", (-66, -60),
-                    [call("LevelManager", "LevelManager", "ResetCurrentLevel")], size=92,
+                    [call("LevelManager", "LevelManager", "RestartLevel")], size=92,
                     anchor=(1, 1), click_sound=None),
         icon_button("MenuButton", "icon_menu.png", (-168, -60),
                     [call("LevelManager", "LevelManager", "GoToMainMenu")], size=92, anchor=(1, 1),
                     click_sound=None),
+        screens.pause_button(),
     ]
     if hint:
         kids.append(text("Hint", hint, position=(0, -130), size=(700, 50), font=28,
                          color=[0.8, 0.95, 1, 0.9], anchor=(0.5, 1), id="Hint"))
-    return kids
+    return [safe_area(kids)]
 
 
 def win_panel():
-    slots = [entity("Slot%d" % (i + 1), [
-        comp("UiRect", Position=[-130 + 130 * i, 25], Size=[110, 110]),
-        comp("UiImage", Sprite=sprite("star_empty.png")),
-    ], [image("Effect", "star_full.png", size=(110, 110), active=False)]) for i in range(3)]
+    slots = screens.win_star_slots()
+    window = fit("WinWindow", (660, 460), win_window(slots))
+    window["components"].append(screens.win_reveal())  # its "StarsContainer" is a direct child
     return entity("WinPanel", [comp("UiRect", AnchorMin=[0, 0], AnchorMax=[1, 1], Size=[0, 0])], [
         blocker(alpha=0.55),
+        window,
+    ], id="WinPanel", active=False)
+
+
+def win_window(slots):
+    return [
         image("Window", "ui_panel.png", size=(660, 460), color=[0.75, 0.85, 1, 0.95]),
         text("Title", "Level Complete!", position=(0, 150), size=(600, 70), font=50, bold=True),
         entity("StarsContainer", [comp("UiRect", Size=[420, 130])], slots),
@@ -157,12 +164,12 @@ def win_panel():
                     [call("LevelManager", "LevelManager", "GoToMainMenu")], size=110,
                     click_sound=None, id="WinMenuButton"),
         icon_button("RestartButton", "icon_restart.png", (0, -135),
-                    [call("LevelManager", "LevelManager", "ResetCurrentLevel")], size=110,
+                    [call("LevelManager", "LevelManager", "RestartLevel")], size=110,
                     click_sound=None, id="WinRestartButton"),
         icon_button("NextButton", "icon_next.png", (150, -135),
                     [call("LevelManager", "LevelManager", "GoToNextLevel")], size=110,
                     click_sound=None, id="WinNextButton"),
-    ], id="WinPanel", active=False)
+    ]
 
 
 def level(layout):
@@ -171,7 +178,8 @@ def level(layout):
     world += layout.get("enemies", []) + bounds()
     world += [star("Star%d" % (i + 1), *s) for i, s in enumerate(layout["stars"])]
     world.append(finish(*layout["finish"]))
-    entities = [
+    toast_behaviours, toast_panel = screens.toast()
+    entities = screens.persistent() + [
         camera(min_width=LEVEL_VIEW_WIDTH),
         background(layout["background"]),
         sound_manager(),
@@ -188,7 +196,10 @@ def level(layout):
                                      ObjectsToDisable=["Character", "Drawing", "PenTip", "InkBar"]
                                      + (["Hint"] if layout.get("hint") else []))],
                id="LevelManager"),
-        canvas("Canvas", hud(layout.get("hint")) + [win_panel()]),
+        screens.pause_manager(),
+    ] + toast_behaviours + [
+        canvas("Canvas", hud(layout.get("hint")) + [win_panel(), screens.pause_panel(),
+                                                     toast_panel]),
     ]
     return {"version": 1, "entities": entities}
 

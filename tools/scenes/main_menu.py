@@ -1,8 +1,10 @@
 """The menu scene: loading bar, main menu, chapters, the level buttons of each chapter, the
 game-service screen and the screen fade before a level loads."""
 
-from scene_kit import (blocker, button, call, camera, background, canvas, comp, entity,
-                       icon_button, image, label_button, rect, sound_manager, sprite, text)
+import screens
+from scene_kit import (blocker, button, call, camera, background, canvas, comp, entity, fit,
+                       icon_button, image, label_button, rect, safe_area, sound_manager, sprite,
+                       text)
 
 # (panel name, title, chapter card, name of its ChaptersUnlockManager fields or None)
 CHAPTERS = [
@@ -17,7 +19,6 @@ CHAPTERS = [
 LEVELS_PER_CHAPTER = 9
 
 MENU = "Menu"  # the entity carrying BackToMenuHelper and the panel switcher
-SOUND_SWITCH = "SoundSwitch"
 
 
 def show(panel):
@@ -25,26 +26,19 @@ def show(panel):
 
 
 def back_button(panel):
-    return icon_button("BackButton", "icon_back.png", (80, -70),
-                       [call(MENU, "PanelSwitcher", "Back")], size=96, anchor=(0, 1),
-                       id=panel + "Back")
+    return safe_area([icon_button("BackButton", "icon_back.png", (80, -70),
+                                  [call(MENU, "PanelSwitcher", "Back")], size=96, anchor=(0, 1),
+                                  id=panel + "Back")])
 
 
 def main_menu_panel():
     return entity("MainMenuPanel", [full_rect_comp()], [
-        image("Logo", "logo.png", position=(0, 175), size=(760, 190)),
-        label_button("PlayButton", "Play", (0, -20), [show("ChaptersPanel")], size=(340, 110),
-                     icon="icon_play.png", font=46),
-        icon_button("SoundOnButton", "icon_sound_on.png", (-180, -200),
-                    [call("SoundManager", "SoundManager", "Mute"),
-                     call(SOUND_SWITCH, "PanelSwitcher", "Show", "SoundOffButton")]),
-        icon_button("SoundOffButton", "icon_sound_off.png", (-180, -200),
-                    [call("SoundManager", "SoundManager", "Unmute"),
-                     call(SOUND_SWITCH, "PanelSwitcher", "Show", "SoundOnButton")], active=False),
-        icon_button("AchievementsButton", "icon_trophy.png", (0, -200),
-                    [call("GameServices", "ReportAchievementsManager", "ShowAchievements")]),
-        icon_button("LeaderboardButton", "icon_leaderboard.png", (180, -200),
-                    [call("GameServices", "ReportLeaderboardNrStarsGained", "ShowLeaderboard")]),
+        fit("MainMenuContent", (1080, 640), [
+            image("Logo", "logo.png", position=(0, 175), size=(760, 190)),
+            label_button("PlayButton", "Play", (0, -20), [show("ChaptersPanel")],
+                         size=(340, 110), icon="icon_play.png", font=46),
+        ] + screens.menu_button_row()),
+        safe_area([screens.more_games_button()]),
     ], id="MainMenuPanel")
 
 
@@ -74,10 +68,13 @@ def chapter_card(index, chapter, position):
 def chapters_panel():
     spots = [(-410, 95), (0, 95), (410, 95), (-205, -150), (205, -150)]
     return entity("ChaptersPanel", [full_rect_comp()], [
-        text("Title", "Chapters", position=(0, 285), size=(600, 80), font=56, bold=True),
+        fit("ChaptersContent", (1200, 560), [
+            text("Title", "Chapters", position=(0, 230), size=(600, 80), font=56, bold=True),
+        ] + [chapter_card(i, c, (x, y - 30)) for i, (c, (x, y)) in
+             enumerate(zip(CHAPTERS, spots))], margin=0, position=(0, -40)),
         back_button("ChaptersPanel"),
-    ] + [chapter_card(i, c, spots[i]) for i, c in enumerate(CHAPTERS)],
-        id="ChaptersPanel", active=False)
+        safe_area([screens.total_stars_label()]),
+    ], id="ChaptersPanel", active=False)
 
 
 def level_button(number, position):
@@ -103,21 +100,25 @@ def level_panel(chapter_index):
         buttons.append(level_button(chapter_index * LEVELS_PER_CHAPTER + i + 1,
                                     (-180 + 180 * col, 120 - 170 * row)))
     return entity(panel, [full_rect_comp()], [
-        text("Title", title, position=(0, 285), size=(600, 80), font=56, bold=True),
+        fit("LevelsContent", (600, 640), [
+            text("Title", title, position=(0, 285), size=(600, 80), font=56, bold=True),
+        ] + buttons, margin=0),
         back_button(panel),
-    ] + buttons, id=panel, active=False)
+    ], id=panel, active=False)
 
 
 def services_panel():
     return entity("GameServicesPanel", [full_rect_comp()], [
         blocker(alpha=0.85),
-        image("Window", "ui_panel.png", size=(1060, 640), color=[0.7, 0.8, 1, 0.95]),
-        text("ServicesTitle", "Achievements", position=(0, 262), size=(700, 70), font=44,
-             bold=True),
-        text("ServicesLeft", "", position=(-195, -20), size=(400, 470), font=21, align=0),
-        text("ServicesRight", "", position=(225, -20), size=(400, 470), font=21, align=0),
-        icon_button("CloseButton", "icon_back.png", (-440, 240),
-                    [call("ServicesScreen", "GameServicesScreen", "Close")], size=84),
+        fit("ServicesWindow", (1060, 640), [
+            image("Window", "ui_panel.png", size=(1060, 640), color=[0.7, 0.8, 1, 0.95]),
+            text("ServicesTitle", "Achievements", position=(0, 262), size=(700, 70), font=44,
+                 bold=True),
+            text("ServicesLeft", "", position=(-195, -20), size=(400, 470), font=24, align=0),
+            text("ServicesRight", "", position=(225, -20), size=(400, 470), font=24, align=0),
+            icon_button("CloseButton", "icon_back.png", (-440, 240),
+                        [call("ServicesScreen", "GameServicesScreen", "Close")], size=84),
+        ], margin=8),
     ], id="GameServicesPanel", active=False)
 
 
@@ -126,13 +127,13 @@ def loading_panel():
         full_rect_comp(),
         comp("UiImage", Color=[0.02, 0.02, 0.06, 1], RaycastTarget=True),
         comp("LoadingScreen", ProgressImage="LoadingBarFill", LoadingPanel="LoadingPanel"),
-    ], [
+    ], [fit("LoadingContent", (800, 460), [
         image("Logo", "logo.png", position=(0, 90), size=(760, 190)),
         image("LoadingBarFrame", "ui_loading_frame.png", position=(0, -140), size=(512, 64),
               children=[image("LoadingBarFill", "ui_loading_fill.png", size=(512, 64), fill=1,
                               fill_amount=0, id="LoadingBarFill")]),
         text("Label", "Loading...", position=(0, -200), size=(400, 50), font=28),
-    ], id="LoadingPanel")
+    ])], id="LoadingPanel")
 
 
 def screen_fade():
@@ -152,7 +153,9 @@ def build():
         if c[3]:
             unlock[c[3] + "Button"] = c[3] + "Button"
             unlock[c[3] + "RequiredContainer"] = c[3] + "Required"
-    entities = [
+    toast_behaviours, toast_panel = screens.toast()
+    blockers = ["LoadingPanel", "GameServicesPanel", "RatePanel", "QuitPanel", "InvitePanel"]
+    entities = screens.persistent() + [
         camera(),
         background("bg_menu.png"),
         sound_manager(),
@@ -165,15 +168,16 @@ def build():
         entity(MENU, [
             comp("BackToMenuHelper", LoadingScreenPanel="LoadingPanel",
                  MainMenuPanel="MainMenuPanel", ChaptersSelectPanel="ChaptersPanel"),
-            comp("PanelSwitcher", Panels=panels, BackTo=back_to,
-                 BackBlockers=["LoadingPanel", "GameServicesPanel"]),
+            comp("PanelSwitcher", Panels=panels, BackTo=back_to, BackBlockers=blockers),
         ]),
-        entity(SOUND_SWITCH, [comp("PanelSwitcher", Panels=["SoundOnButton", "SoundOffButton"])]),
+        screens.quit_confirm([b for b in blockers if b != "QuitPanel"]),
+    ] + screens.menu_services() + toast_behaviours + [
         entity("ServicesScreen", [comp("GameServicesScreen", Panel="GameServicesPanel",
                                        Title="ServicesTitle",
                                        Columns=["ServicesLeft", "ServicesRight"])]),
         canvas("Canvas", [main_menu_panel(), chapters_panel()]
                + [level_panel(i) for i in range(len(CHAPTERS))]
-               + [services_panel(), loading_panel(), screen_fade()]),
+               + [services_panel(), screens.rate_panel(), screens.invite_panel(),
+                  screens.quit_panel(), toast_panel, loading_panel(), screen_fade()]),
     ]
     return {"version": 1, "entities": entities}

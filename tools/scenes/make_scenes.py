@@ -14,6 +14,7 @@ import sys
 
 import levels
 import main_menu
+import screens
 from scene_kit import background, call, camera, canvas, comp, image, label_button, text
 
 LEVEL_COUNT = 45
@@ -34,7 +35,7 @@ def level_not_built():
     back["components"].append(comp("LevelSelector", UnlockedSprite="sprites/ui_button.png",
                                    LockedNormalSprite="sprites/ui_button.png"))
     back["components"][2]["OnClick"].insert(0, call("MenuButton", "LevelSelector", "GoToMainMenu"))
-    return {"version": 1, "entities": [
+    return {"version": 1, "entities": screens.persistent() + [
         camera(),
         background("bg_chapter1.png"),
         levels.sound_manager(),

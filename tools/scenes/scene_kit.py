@@ -91,10 +91,21 @@ def full_rect():
 
 
 def canvas(name, children, sorting=0):
-    # Scaled by width: a layout made for 1280 reference pixels fits across any screen, and a
-    # portrait screen gets the extra height above and below the centred panels.
-    return entity(name, [comp("UiCanvas", ReferenceResolution=[1280, 720], MatchWidthOrHeight=0,
+    # Scaled by the screen's shorter side, so a reference pixel is as large on a wide phone as
+    # on a portrait one; panels that would not fit shrink themselves (UiFitInside), and corner
+    # controls sit in a safe area (safe_area below).
+    return entity(name, [comp("UiCanvas", ReferenceResolution=[1280, 720], MatchShorterSide=True,
                               SortingOrder=sorting)], children)
+
+
+def safe_area(children, name="SafeArea"):
+    return entity(name, [comp("UiSafeArea")], children)
+
+
+def fit(name, size, children, margin=16, position=(0, 0)):
+    """A box of `size` reference pixels that shrinks to fit a narrower screen."""
+    return entity(name, [comp("UiRect", Position=list(position), Size=list(size)),
+                         comp("UiFitInside", Margin=margin)], children)
 
 
 def image(name, picture, position=(0, 0), size=(100, 100), *, color=None, raycast=False,
@@ -158,7 +169,8 @@ def icon_button(name, icon, position, on_click, *, size=100, anchor=(0.5, 0.5), 
                   children=[image("Icon", icon, size=(inner, inner))])
 
 
-def label_button(name, label, position, on_click, *, size=(300, 100), icon=None, font=40, id=None):
+def label_button(name, label, position, on_click, *, size=(300, 100), icon=None, font=40, id=None,
+                 anchor=(0.5, 0.5)):
     kids = []
     if icon:
         kids.append(image("Icon", icon, position=(-size[0] / 2 + 60, 0), size=(60, 60)))
@@ -166,4 +178,5 @@ def label_button(name, label, position, on_click, *, size=(300, 100), icon=None,
                          bold=True))
     else:
         kids.append(text("Label", label, size=size, font=font, bold=True))
-    return button(name, "ui_button.png", position, size, on_click, id=id, children=kids)
+    return button(name, "ui_button.png", position, size, on_click, id=id, children=kids,
+                  anchor=anchor)

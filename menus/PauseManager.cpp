@@ -1,0 +1,38 @@
+#include "menus/PauseManager.h"
+
+#include "platform/Entity.h"
+#include "platform/World.h"
+
+namespace brasvel {
+
+bool PauseManager::LevelOver() const {
+    const LevelManager* level = Level.Get();
+    return level && level->IsOver();
+}
+
+bool PauseManager::IsPaused() const {
+    return PausePanel && PausePanel->ActiveSelf();
+}
+
+void PauseManager::OnFrame() {
+    if (UiButton* button = PauseButton.Get()) button->SetInteractable(!LevelOver());
+    if (!GetWorld().BackPressed()) return;
+    // The back key opens the pause panel, and closes it again.
+    if (IsPaused())
+        ContinueGame();
+    else
+        PauseGame();
+}
+
+void PauseManager::PauseGame() {
+    if (LevelOver()) return;
+    GetWorld().SetTimeScale(0);
+    if (PausePanel) PausePanel->SetActive(true);
+}
+
+void PauseManager::ContinueGame() {
+    GetWorld().SetTimeScale(1);
+    if (PausePanel) PausePanel->SetActive(false);
+}
+
+}  // namespace brasvel

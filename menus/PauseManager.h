@@ -1,0 +1,38 @@
+// The pause and continue buttons of a level, and the back key there: pausing stops scaled time
+// (physics, waits, countdowns) and shows the pause panel; continuing resumes. Once the level is
+// won, lost or being left, the pause button no longer takes presses and pausing is refused.
+#pragma once
+
+#include "level/LevelManager.h"
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
+#include "platform/ui/UiButton.h"
+
+namespace brasvel {
+
+class PauseManager : public Behaviour {
+  public:
+    EntityRef PausePanel;
+    Ref<UiButton> PauseButton;
+    Ref<LevelManager> Level;
+
+    static void Describe(ClassTable<PauseManager>& t) {
+        t.Field("PausePanel", &PauseManager::PausePanel)
+            .Field("PauseButton", &PauseManager::PauseButton)
+            .Field("Level", &PauseManager::Level)
+            .Method("PauseGame", &PauseManager::PauseGame)
+            .Method("ContinueGame", &PauseManager::ContinueGame);
+    }
+
+    void OnFrame() override;
+    void PauseGame();
+    void ContinueGame();
+
+    bool IsPaused() const;
+
+  private:
+    bool LevelOver() const;
+};
+
+}  // namespace brasvel

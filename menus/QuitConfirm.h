@@ -1,0 +1,34 @@
+// The back key on the main menu: it asks before the game quits. Shown over the main menu, the
+// question's panel takes the back key too (it closes the question).
+#pragma once
+
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
+
+namespace brasvel {
+
+class QuitConfirm : public Behaviour {
+  public:
+    EntityRef Panel;                   // the question, hidden at first
+    EntityRef AskFrom;                 // the back key asks only while this panel is shown
+    std::vector<EntityRef> Blockers;   // while one of these is shown the back key is theirs
+
+    static void Describe(ClassTable<QuitConfirm>& t) {
+        t.Field("Panel", &QuitConfirm::Panel)
+            .Field("AskFrom", &QuitConfirm::AskFrom)
+            .Field("Blockers", &QuitConfirm::Blockers)
+            .Method("Ask", &QuitConfirm::Ask)
+            .Method("Cancel", &QuitConfirm::Cancel)
+            .Method("Quit", &QuitConfirm::Quit);
+    }
+
+    void OnFrame() override;
+    void Ask();
+    void Cancel();
+    void Quit();
+};
+
+}  // namespace brasvel

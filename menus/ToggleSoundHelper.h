@@ -1,0 +1,33 @@
+// The sound yes/no pair: stores the choice under "UseSoundHelper" (1 on, 0 off) and shows it by
+// tinting the chosen button white and the other grey. Any stored value but 0 means on, as the
+// sound enforcer hears it. The sound itself follows within a frame (VerifySound).
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
+#include "platform/ui/UiButton.h"
+
+namespace brasvel {
+
+class ToggleSoundHelper : public Behaviour {
+  public:
+    Ref<UiButton> YesButton;
+    Ref<UiButton> NoButton;
+
+    static void Describe(ClassTable<ToggleSoundHelper>& t) {
+        t.Field("YesButton", &ToggleSoundHelper::YesButton)
+            .Field("NoButton", &ToggleSoundHelper::NoButton)
+            .Method("UseSound", &ToggleSoundHelper::UseSound)
+            .Method("DontUseSound", &ToggleSoundHelper::DontUseSound);
+    }
+
+    void OnFirstFrame() override;
+    void UseSound();
+    void DontUseSound();
+
+  private:
+    void ShowChoice(bool soundOn);
+};
+
+}  // namespace brasvel

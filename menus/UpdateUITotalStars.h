@@ -1,0 +1,27 @@
+// A label with the player's star total out of the 135 the levels hold, re-read every frame.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
+#include "platform/ui/UiText.h"
+
+namespace brasvel {
+
+class UpdateUITotalStars : public Behaviour {
+  public:
+    Ref<UiText> TextNrStars;
+
+    static void Describe(ClassTable<UpdateUITotalStars>& t) {
+        t.Field("TextNrStars", &UpdateUITotalStars::TextNrStars);
+    }
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+  private:
+    int _totalNrOfStars = 0;
+};
+
+}  // namespace brasvel

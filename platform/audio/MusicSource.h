@@ -1,0 +1,29 @@
+// Background music on an entity: the World's one music stream plays `Clip` (a file under
+// assets/sounds/, by its file stem) while this component is live, looping unless told not to.
+// A second source finds the stream playing and leaves it alone, starting and stopping nothing.
+#pragma once
+
+#include "platform/ClassTable.h"
+#include "platform/Component.h"
+#include "platform/Refs.h"
+
+namespace brasvel {
+
+class MusicSource : public Component {
+  public:
+    AssetPath Clip;
+    bool Loop = true;
+
+    static void Describe(ClassTable<MusicSource>& t) {
+        t.Field("Clip", &MusicSource::Clip).Field("Loop", &MusicSource::Loop);
+    }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool started_ = false;  // this source started the stream, so it may stop it
+};
+
+}  // namespace brasvel

@@ -1,0 +1,16 @@
+#include "services/AnalyticsInit.h"
+
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/services/Analytics.h"
+
+namespace brasvel {
+
+void AnalyticsInit::OnCreate() {
+    Analytics* sdk = GetWorld().GetSystem<Analytics>();
+    if (!sdk) return;
+    sdk->Initialize();
+    Log().Write("Analytics initialised");
+}
+
+}  // namespace brasvel

@@ -1,0 +1,13 @@
+// Starts the analytics service as it is created. The service accepts a repeated start.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace brasvel {
+
+class AnalyticsInit : public Behaviour {
+  public:
+    void OnCreate() override;
+};
+
+}  // namespace brasvel

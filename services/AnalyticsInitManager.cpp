@@ -1,0 +1,16 @@
+#include "services/AnalyticsInitManager.h"
+
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/services/Analytics.h"
+
+namespace brasvel {
+
+void AnalyticsInitManager::OnFirstFrame() {
+    Analytics* sdk = GetWorld().GetSystem<Analytics>();
+    if (!sdk) return;
+    sdk->Initialize();
+    Log().Write("Analytics initialised (manager)");
+}
+
+}  // namespace brasvel

@@ -1,0 +1,13 @@
+// Starts the analytics service at its first frame. The service accepts a repeated start.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace brasvel {
+
+class AnalyticsInitManager : public Behaviour {
+  public:
+    void OnFirstFrame() override;
+};
+
+}  // namespace brasvel

@@ -1,0 +1,33 @@
+#include "services/SocialRequestScreen.h"
+
+#include "platform/Entity.h"
+#include "platform/World.h"
+#include "platform/services/SocialNetwork.h"
+
+namespace brasvel {
+
+void SocialRequestScreen::OnFrame() {
+    SocialNetwork* sdk = GetWorld().GetSystem<SocialNetwork>();
+    const bool open = sdk && sdk->IsShowingRequestScreen();
+    if (open) {
+        if (UiText* t = Title.Get()) t->Text = sdk->ShownRequest().title;
+        if (UiText* m = Message.Get()) m->Text = sdk->ShownRequest().message;
+    }
+    if (GetWorld().BackPressed() && open) {
+        Cancel();
+        return;
+    }
+    if (Panel && Panel->ActiveSelf() != open) Panel->SetActive(open);
+}
+
+void SocialRequestScreen::Send() {
+    if (SocialNetwork* sdk = GetWorld().GetSystem<SocialNetwork>()) sdk->CloseRequestScreen(true);
+    if (Panel) Panel->SetActive(false);
+}
+
+void SocialRequestScreen::Cancel() {
+    if (SocialNetwork* sdk = GetWorld().GetSystem<SocialNetwork>()) sdk->CloseRequestScreen(false);
+    if (Panel) Panel->SetActive(false);
+}
+
+}  // namespace brasvel

@@ -1,0 +1,216 @@
+"""What every scene carries around play (sound choice, music, watermark, toast) and the screens
+around the levels: the pause button and panel, the win panel's star reveal and sparkle, the
+rating prompt, the quit question, links, social buttons and the friend picker.
+
+Kept apart from levels.py and main_menu.py so other screens' additions merge cleanly."""
+
+from scene_kit import (blocker, call, comp, entity, full_rect, icon_button, image, label_button,
+                       sprite, text)
+
+
+# ---- persistent objects, in every scene ------------------------------------------------------
+
+def persistent():
+    """The sound enforcer first (it applies the stored choice before anything can play), then
+    the music carrier and the watermark; later scenes' copies remove themselves."""
+    return [
+        entity("VerifySound", [comp("VerifySound")]),
+        entity("Music", [comp("MusicTransition"), comp("MusicSource", Clip="sounds/Music.wav")]),
+        entity("Watermark", [comp("Watermark")], [entity("WatermarkCanvas", [
+            comp("UiCanvas", ReferenceResolution=[1280, 720], MatchShorterSide=True,
+                 SortingOrder=90)], [
+            entity("SafeArea", [comp("UiSafeArea")], [
+                text("WatermarkText", "Brasvel preview", position=(-142, 22), size=(260, 30),
+                     font=16, color=[1, 1, 1, 0.35], align=2, anchor=(1, 0))]),
+        ])]),
+    ]
+
+
+def toast(prefix=""):
+    """The short-message strip near the bottom (losses, ink out, locked levels, achievements)."""
+    panel = prefix + "ToastPanel"
+    return [
+        entity(prefix + "Toast", [comp("Toast", Panel=panel, Label=prefix + "ToastText")]),
+    ], entity(panel, [
+        comp("UiRect", Position=[0, 90], Size=[760, 64], AnchorMin=[0.5, 0], AnchorMax=[0.5, 0]),
+        comp("UiImage", Sprite=sprite("ui_panel.png"), Color=[0.05, 0.05, 0.12, 0.88]),
+        comp("UiFitInside", Margin=8),
+    ], [text(prefix + "ToastText", "", size=(720, 56), font=28, bold=True,
+             id=prefix + "ToastText")], id=panel, active=False)
+
+
+# ---- levels ---------------------------------------------------------------------------------
+
+def pause_button():
+    return icon_button("PauseButton", "icon_pause.png", (-270, -60),
+                       [call("Pause", "PauseManager", "PauseGame")], size=92, anchor=(1, 1),
+                       click_sound="ButtonClick", id="PauseButton")
+
+
+def pause_panel():
+    return entity("PausePanel", [full_rect()], [
+        blocker(alpha=0.6),
+        entity("PauseWindow", [comp("UiRect", Size=[620, 420]), comp("UiFitInside", Margin=16)], [
+            image("Window", "ui_panel.png", size=(620, 420), color=[0.75, 0.85, 1, 0.95]),
+            text("Title", "Paused", position=(0, 130), size=(500, 70), font=50, bold=True),
+            label_button("ContinueButton", "Continue", (0, 20),
+                         [call("Pause", "PauseManager", "ContinueGame")], size=(320, 96),
+                         icon="icon_play.png", id="ContinueButton"),
+            icon_button("PauseRestartButton", "icon_restart.png", (-90, -120),
+                        [call("LevelManager", "LevelManager", "RestartLevel")], size=100,
+                        click_sound=None, id="PauseRestartButton"),
+            icon_button("PauseMenuButton", "icon_menu.png", (90, -120),
+                        [call("LevelManager", "LevelManager", "GoToMainMenu")], size=100,
+                        click_sound=None, id="PauseMenuButton"),
+        ]),
+    ], id="PausePanel", active=False)
+
+
+def pause_manager():
+    return entity("Pause", [comp("PauseManager", PausePanel="PausePanel",
+                                 PauseButton="PauseButton", Level="LevelManager")], id="Pause")
+
+
+def star_sparkle():
+    """A burst of sparks around a won star, drawn inside the panel and moving while paused."""
+    settings = {
+        "duration": 1.0, "looping": False, "rateOverTime": 0, "maxParticles": 40,
+        "bursts": [{"time": 0, "count": 14}], "startLifetime": [0.5, 0.9],
+        "startSpeed": [90, 220], "startSize": [14, 30], "startRotation": [0, 360],
+        "rotationSpeed": [-180, 180], "shape": "circle", "shapeRadius": 18, "seed": 11,
+        "startColor": [1, 0.92, 0.4, 1],
+        "colorOverLifetime": {"alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]},
+    }
+    return entity("Sparkle", [
+        comp("UiRect", Size=[110, 110]),
+        comp("ParticleSystemOnUi", particleTexture=sprite("spark.png")),
+        comp("UiMeshGraphic", Additive=True),
+        comp("ParticleEmitter", Settings=settings, Texture=sprite("spark.png")),
+    ])
+
+
+def win_star_slots():
+    """Three slots, hidden until the reveal; each has its won-star effect as first child."""
+    return [entity("Slot%d" % (i + 1), [
+        comp("UiRect", Position=[-130 + 130 * i, 25], Size=[110, 110]),
+        comp("UiImage", Sprite=sprite("star_empty.png")),
+    ], [entity("Effect", [comp("UiRect", Size=[110, 110])], [
+        image("Glow", "star_full.png", size=(110, 110)), star_sparkle()], active=False)],
+        active=False) for i in range(3)]
+
+
+def win_reveal():
+    return comp("UpdateStarsNrOnEndPanel", FullStarImage=sprite("star_full.png"))
+
+
+# ---- the menu -------------------------------------------------------------------------------
+
+def menu_services():
+    """Behaviours of the menu around play: sessions, rating, links, social, analytics."""
+    return [
+        entity("Sessions", [comp("SessionCountsManager")]),
+        entity("Rate", [comp("RateManager", RatePanel="RatePanel")], id="Rate"),
+        entity("Links", [comp("GeneralPolicyManager")], id="Links"),
+        entity("Social", [comp("SocialManager", LoginButton="LoginButton",
+                               LogoutButton="LogoutButton"),
+                          comp("SocialRequestScreen", Panel="InvitePanel", Title="InvitePanelTitle",
+                               Message="InvitePanelMessage")], id="Social"),
+        entity("Analytics", [comp("AnalyticsInit"), comp("AnalyticsInitManager"),
+                             comp("AttributionInitManager")]),
+        entity("SoundChoice", [comp("ToggleSoundHelper", YesButton="SoundOnButton",
+                                    NoButton="SoundOffButton")], id="SoundChoice"),
+    ]
+
+
+def menu_button_row():
+    """The main menu's bottom row, left to right."""
+    y = -215
+    return [
+        icon_button("SoundOnButton", "icon_sound_on.png", (-470, y),
+                    [call("SoundChoice", "ToggleSoundHelper", "UseSound")], size=96),
+        icon_button("SoundOffButton", "icon_sound_off.png", (-360, y),
+                    [call("SoundChoice", "ToggleSoundHelper", "DontUseSound")], size=96),
+        icon_button("AchievementsButton", "icon_trophy.png", (-220, y),
+                    [call("GameServices", "ReportAchievementsManager", "ShowAchievements")],
+                    size=96),
+        icon_button("LeaderboardButton", "icon_leaderboard.png", (-110, y),
+                    [call("GameServices", "ReportLeaderboardNrStarsGained", "ShowLeaderboard")],
+                    size=96),
+        label_button("LoginButton", "Log in", (40, y), [call("Social", "SocialManager",
+                                                              "SocialLogin")],
+                     size=(170, 80), font=28),
+        label_button("LogoutButton", "Log out", (40, y), [call("Social", "SocialManager",
+                                                                "SocialLogout")],
+                     size=(170, 80), font=28),
+        label_button("InviteButton", "Invite", (225, y),
+                     [call("Social", "SocialManager", "SocialAppRequest")], size=(170, 80),
+                     font=28),
+        label_button("PrivacyButton", "Privacy", (410, y),
+                     [call("Links", "GeneralPolicyManager", "OpenPrivacyPolicy")],
+                     size=(170, 80), font=28),
+    ]
+
+
+def more_games_button():
+    return label_button("MoreGamesButton", "More games", (-130, -56),
+                        [call("Links", "GeneralPolicyManager", "OpenStorePage")], size=(220, 72),
+                        font=26, anchor=(1, 1))
+
+
+def total_stars_label():
+    return entity("TotalStars", [comp("UiRect", Position=[-120, -60], Size=[190, 64],
+                                      AnchorMin=[1, 1], AnchorMax=[1, 1]),
+                                 comp("UiImage", Sprite=sprite("ui_panel.png"),
+                                      Color=[0.05, 0.05, 0.12, 0.8]),
+                                 comp("UpdateUITotalStars", TextNrStars="TotalStarsText")], [
+        image("Icon", "icon_star.png", position=(-62, 0), size=(44, 44)),
+        text("TotalStarsText", "0/135", position=(22, 0), size=(130, 50), font=30, bold=True,
+             id="TotalStarsText"),
+    ])
+
+
+def dialog(name, title, message, buttons, size=(700, 400)):
+    return entity(name, [full_rect()], [
+        blocker(alpha=0.75),
+        entity(name + "Window", [comp("UiRect", Size=list(size)), comp("UiFitInside", Margin=16)], [
+            image("Window", "ui_panel.png", size=size, color=[0.75, 0.85, 1, 0.97]),
+            text(name + "Title", title, position=(0, size[1] / 2 - 70), size=(size[0] - 80, 64),
+                 font=44, bold=True, id=name + "Title"),
+            text(name + "Message", message, position=(0, 20), size=(size[0] - 80, 90), font=28,
+                 id=name + "Message"),
+        ] + buttons),
+    ], id=name, active=False)
+
+
+def rate_panel():
+    return dialog("RatePanel", "Enjoying Brasvel?", "Tell others what you think in the store.", [
+        label_button("RateButton", "Rate", (-130, -110), [call("Rate", "RateManager", "Rate")],
+                     size=(220, 90)),
+        label_button("RateLaterButton", "Later", (130, -110),
+                     [call("Rate", "RateManager", "Close")], size=(220, 90)),
+    ])
+
+
+def quit_panel():
+    return dialog("QuitPanel", "Quit the game?", "Your progress is saved.", [
+        label_button("QuitYesButton", "Quit", (-130, -110),
+                     [call("QuitAsk", "QuitConfirm", "Quit")], size=(220, 90)),
+        label_button("QuitNoButton", "Stay", (130, -110),
+                     [call("QuitAsk", "QuitConfirm", "Cancel")], size=(220, 90)),
+    ])
+
+
+def quit_confirm(blockers):
+    return entity("QuitAsk", [comp("QuitConfirm", Panel="QuitPanel", AskFrom="MainMenuPanel",
+                                   Blockers=blockers)], id="QuitAsk")
+
+
+def invite_panel():
+    return dialog("InvitePanel", "", "", [
+        text("InvitePick", "Your friends on this device will get the invitation.",
+             position=(0, -40), size=(620, 50), font=24),
+        label_button("InviteSendButton", "Send", (-130, -120),
+                     [call("Social", "SocialRequestScreen", "Send")], size=(220, 90)),
+        label_button("InviteCancelButton", "Cancel", (130, -120),
+                     [call("Social", "SocialRequestScreen", "Cancel")], size=(220, 90)),
+    ], size=(720, 440))
