@@ -138,22 +138,31 @@ TEST(MenuFlowTest, AchievementsButtonOpensTheGamesOwnListAndTheBackKeyClosesIt) 
                 ::testing::HasSubstr("Nr Stars Gained"));
 }
 
-TEST(MenuFlowTest, SoundButtonsSwitchTheListenerOffAndOnAndSwapPlaces) {
+TEST(MenuFlowTest, SoundButtonsStoreTheChoiceTintItAndTheListenerFollowsNextFrame) {
     TempDir data;
     GameRun run(data.Path(), "MainMenu");
     run.Frames(100);
     auto* audio = run.GetWorld().GetSystem<AudioSystem>();
     ASSERT_NE(audio, nullptr);
-    run.Find("SoundOnButton")->Get<UiButton>()->Click();
+    auto tint = [&](const char* name) { return run.Find(name)->Get<UiImage>()->Tint; };
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    EXPECT_EQ(tint("SoundOnButton"), colors::White);
+    EXPECT_EQ(tint("SoundOffButton"), grey);
+    run.Find("SoundOffButton")->Get<UiButton>()->Click();
+    EXPECT_EQ(run.Prefs().GetInt("UseSoundHelper", 1), 0);
+    EXPECT_EQ(tint("SoundOnButton"), grey);
+    EXPECT_EQ(tint("SoundOffButton"), colors::White);
     run.Frames(1);
     EXPECT_EQ(audio->GetListenerVolume(), 0.0f);
-    EXPECT_FALSE(Shown(run, "SoundOnButton"));
-    ASSERT_TRUE(Shown(run, "SoundOffButton"));
-    run.Find("SoundOffButton")->Get<UiButton>()->Click();
+    run.Find("SoundOnButton")->Get<UiButton>()->Click();
     run.Frames(1);
     EXPECT_EQ(audio->GetListenerVolume(), 1.0f);
-    EXPECT_TRUE(Shown(run, "SoundOnButton"));
-    EXPECT_FALSE(Shown(run, "SoundOffButton"));
+    // Any stored value but 0 shows and sounds "on".
+    run.Prefs().SetInt("UseSoundHelper", 7);
+    run.GetWorld().LoadScene(0);
+    run.Frames(2);
+    EXPECT_EQ(tint("SoundOnButton"), colors::White);
+    EXPECT_EQ(audio->GetListenerVolume(), 1.0f);
 }
 
 }  // namespace

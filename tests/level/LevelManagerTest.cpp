@@ -205,7 +205,7 @@ TEST_P(LevelManagerProgressTest, WinRaisesMaxLevelReachedOnlyUpwardsAndNextLoads
 
     world->SetTimeScale(0);
     Manager().GoToNextLevel();
-    EXPECT_EQ(world->Time().timeScale, 0);  // left as it is
+    EXPECT_EQ(world->Time().timeScale, 1);  // a pause never carries into the next level
     EXPECT_EQ(log.Count("Gets here now! 2 ELSE "), c.elseLine ? 1 : 0);
     EXPECT_EQ(Played().back(), "button_sound1");
     Frames(1, kDt);

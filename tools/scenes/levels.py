@@ -127,9 +127,9 @@ def pen_tip():
 
 def hud(hint):
     kids = [
-        image("InkBar", "ui_inkbar_frame.png", position=(30, -24), size=(384, 48), anchor=(0, 1),
+        image("InkBar", "ui_inkbar_frame.png", position=(30, -24), size=(340, 48), anchor=(0, 1),
               pivot=(0, 1), id="InkBar",
-              children=[image("InkFill", "ui_inkbar_fill.png", size=(384, 48), fill=1,
+              children=[image("InkFill", "ui_inkbar_fill.png", size=(340, 48), fill=1,
                               id="InkFill")]),
         icon_button("RestartButton", "icon_restart.png", (-66, -60),
                     [call("LevelManager", "LevelManager", "RestartLevel")], size=92,

@@ -58,7 +58,7 @@ def chapter_card(index, chapter, position):
         ], [
             image("Icon", icon, position=(-width / 2 + 34, 0), size=(46, 46)),
             image("Lock", "icon_lock.png", position=(width / 2 - 30, 0), size=(40, 40)),
-            text("Label", label, position=(2, 0), size=(width - 120, 50), font=26, bold=True),
+            text("Label", label, position=(2, 0), size=(width - 120, 50), font=28, bold=True),
         ], id=unlock_name + "Required"))
     return button("Chapter%dButton" % (index + 1), card, position, (360, 180), [show(panel)],
                   interactable=requirement is None, children=kids,

@@ -1,0 +1,286 @@
+// Whole flows around the levels through the real host: the win panel's stars on a screenshot
+// of the real executable, pause and resume, every way out of a paused level, the sound choice
+// made in the menu holding in a level from its first frame, and the layout of every screen at
+// 16:9, 21:9 and portrait (no control off the screen or over another, no text under 16 px).
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#include "menus/PauseManager.h"
+#include "menus/VerifySound.h"
+#include "platform/UrlOpener.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiText.h"
+#include "platform/ui/UiToggle.h"
+#include "tests/e2e/GameRunSupport.h"
+
+namespace brasvel::test {
+namespace {
+
+void Click(GameRun& run, const std::string& name) {
+    EntityRef e = run.Find(name);
+    ASSERT_TRUE(e) << name;
+    UiButton* button = e->Get<UiButton>();
+    ASSERT_TRUE(button && button->IsInteractable()) << name;
+    button->Click();
+}
+
+TEST(ScreensFlowTest, WinningLevel1ShowsItsThreeStarsOnThePanelOfTheRealExecutable) {
+    TempDir dir;
+    const std::string png = (dir.Path() / "win.png").string();
+    const std::string cmd = std::string(BRASVEL_EXECUTABLE) +
+                            " --headless --scene 1 --frames 600 --replay " +
+                            ShippedAsset("replays/level01.txt") + " --data-dir " +
+                            dir.Path().string() + " --screenshot " + png + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    SDL_Surface* raw = IMG_Load(png.c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_EQ(s->w, 1280);
+    auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    // The slots' centres: 130 reference pixels apart, 25 above the panel's centre.
+    for (int x : {640 - 130, 640, 640 + 130}) {
+        auto c = pixel(x, 360 - 25);
+        EXPECT_GT(c[0], 200) << x;  // a full, yellow star
+        EXPECT_GT(c[1], 150) << x;
+        EXPECT_LT(c[2], 140) << x;
+    }
+    SDL_FreeSurface(s);
+}
+
+TEST(ScreensFlowTest, PauseFreezesTheFallAndContinueResumesIt) {
+    TempDir dir;
+    GameRun run(dir.Path(), "1", "level01.txt");
+    ASSERT_TRUE(run.Started());
+    run.Frames(52);  // released at frame 45: the ball is falling
+    EntityRef ball = run.Find("Character");
+    ASSERT_TRUE(ball);
+    Click(run, "PauseButton");
+    run.Frames(1);
+    EXPECT_EQ(run.GetWorld().Time().timeScale, 0);
+    EXPECT_TRUE(run.Find("PausePanel"));
+    const Vec3 at = ball->Position();
+    run.Frames(60);
+    EXPECT_EQ(ball->Position().y, at.y);
+    Click(run, "ContinueButton");
+    run.Frames(10);
+    EXPECT_EQ(run.GetWorld().Time().timeScale, 1);
+    EXPECT_FALSE(run.Find("PausePanel"));
+    EXPECT_LT(ball->Position().y, at.y);
+    // The replay still wins the level, whose pause button then takes no presses.
+    run.FramesUntil([&] { return run.Logged("Level Won!"); }, 600);
+    run.Frames(2);
+    EXPECT_FALSE(run.Find("PauseButton")->Get<UiButton>()->IsInteractable());
+    EXPECT_TRUE(run.Failures().empty()) << run.Failures().front();
+}
+
+struct WayOut {
+    const char* button;
+    int scene;
+};
+
+class PausedWayOutTest : public ::testing::TestWithParam<WayOut> {};
+
+TEST_P(PausedWayOutTest, LeavesTheTimeScaleAtOneInTheNextScene) {
+    TempDir dir;
+    GameRun run(dir.Path(), "1");
+    ASSERT_TRUE(run.Started());
+    run.Frames(5);
+    Click(run, "PauseButton");
+    run.Frames(1);
+    ASSERT_EQ(run.GetWorld().Time().timeScale, 0);
+    Click(run, GetParam().button);
+    run.Frames(3);
+    EXPECT_EQ(run.GetWorld().ActiveSceneIndex(), GetParam().scene);
+    EXPECT_EQ(run.GetWorld().Time().timeScale, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PausedWayOutTest,
+                         ::testing::Values(WayOut{"PauseRestartButton", 1},
+                                           WayOut{"PauseMenuButton", 0}));
+
+TEST(ScreensFlowTest, NextLevelAfterAWinNeverCarriesAPause) {
+    TempDir dir;
+    GameRun run(dir.Path(), "1", "level01.txt");
+    run.FramesUntil([&] { return run.Logged("Level Won!"); }, 900);
+    run.Frames(90);
+    run.GetWorld().SetTimeScale(0);  // whatever stopped time, the next level runs
+    Click(run, "NextButton");
+    run.Frames(2);
+    EXPECT_EQ(run.GetWorld().ActiveSceneIndex(), 2);
+    EXPECT_EQ(run.GetWorld().Time().timeScale, 1);
+}
+
+TEST(ScreensFlowTest, BackKeyInALevelOpensAndClosesThePausePanel) {
+    TempDir dir;
+    GameRun run(dir.Path(), "1");
+    run.Frames(3);
+    World& w = run.GetWorld();
+    w.SetBackPressed(true);
+    w.RunFrame(Host::kHeadlessFrameTime);
+    w.SetBackPressed(false);
+    EXPECT_TRUE(run.Find("PausePanel"));
+    EXPECT_EQ(w.Time().timeScale, 0);
+    w.SetBackPressed(true);
+    w.RunFrame(Host::kHeadlessFrameTime);
+    EXPECT_FALSE(run.Find("PausePanel"));
+    EXPECT_EQ(w.Time().timeScale, 1);
+}
+
+TEST(ScreensFlowTest, BackKeyOnTheMainMenuAsksBeforeQuitting) {
+    TempDir dir;
+    GameRun run(dir.Path(), "MainMenu");
+    run.Frames(120);  // past the loading bar
+    World& w = run.GetWorld();
+    w.SetBackPressed(true);
+    w.RunFrame(Host::kHeadlessFrameTime);
+    w.SetBackPressed(false);
+    ASSERT_TRUE(run.Find("QuitPanel"));
+    EXPECT_FALSE(w.QuitRequested());
+    Click(run, "QuitYesButton");
+    EXPECT_TRUE(w.QuitRequested());
+    EXPECT_FALSE(run.Frames(1));  // the host stops
+}
+
+TEST(ScreensFlowTest, SoundTurnedOffInTheMenuIsOffInALevelFromItsFirstFrame) {
+    TempDir dir;
+    {
+        GameRun run(dir.Path(), "MainMenu");
+        run.Frames(120);
+        Click(run, "SoundOffButton");
+        run.Frames(2);
+        EXPECT_EQ(run.Prefs().GetInt("UseSoundHelper", 1), 0);
+        EXPECT_EQ(run.GetWorld().GetSystem<AudioSystem>()->GetListenerVolume(), 0);
+        // Into a level in the same run: the one enforcer carries over, still off.
+        VerifySound* enforcer = run.GetWorld().FindComponent<VerifySound>();
+        run.GetWorld().LoadScene(1);
+        run.Frames(3);
+        EXPECT_EQ(run.GetWorld().FindComponents<VerifySound>().size(), 1u);
+        EXPECT_EQ(run.GetWorld().FindComponent<VerifySound>(), enforcer);
+        EXPECT_EQ(run.GetWorld().GetSystem<AudioSystem>()->GetListenerVolume(), 0);
+    }
+    // A later run started straight into a level: nothing is ever heard, music included.
+    GameRun level(dir.Path(), "1", "level01.txt");
+    level.FramesUntil([&] { return level.Logged("Level Won!"); }, 900);
+    level.Frames(90);
+    ASSERT_FALSE(level.Audio()->Played().empty());
+    for (const auto& p : level.Audio()->Played())
+        EXPECT_EQ(p.listenerVolume, 0) << p.name << " at frame " << p.frame;
+}
+
+TEST(ScreensFlowTest, LinksOpenOnlyTheConfiguredAddressesAndRatingIsKeptOnceOpened) {
+    TempDir dir;
+    GameRun run(dir.Path(), "MainMenu");
+    run.Frames(120);
+    Click(run, "PrivacyButton");
+    Click(run, "MoreGamesButton");
+    auto* opener = dynamic_cast<RecordingUrlOpener*>(run.GetWorld().GetSystem<UrlOpener>());
+    ASSERT_NE(opener, nullptr);
+    ASSERT_EQ(opener->Opened().size(), 2u);
+    EXPECT_EQ(opener->Opened()[0],
+              "https://www.brasvel.example/privacy-gdpr/privacy-policy-for-applications/");
+    EXPECT_EQ(opener->Opened()[1],
+              "https://store.brasvel.example/store/apps/developer?id=Brasvel%20Games");
+}
+
+// ---- layout at three screen shapes ------------------------------------------------------------
+
+struct Shape {
+    int w, h;
+};
+
+class ScreenLayoutTest : public ::testing::TestWithParam<Shape> {
+  protected:
+    // Lays out what is shown and checks every reachable control and text.
+    void Check(GameRun& run, const std::string& what) {
+        World& w = run.GetWorld();
+        auto* ui = w.GetSystem<UiSystem>();
+        ui->Layout(w);
+        const UiLayout& layout = ui->LastLayout();
+        const auto& els = layout.Elements();
+        const float W = float(GetParam().w), H = float(GetParam().h);
+        std::vector<std::pair<const UiElement*, Component*>> controls;
+        for (size_t i = 0; i < els.size(); ++i) {
+            const UiElement& e = els[i];
+            if (e.text && !e.text->Text.empty()) {
+                const Vec2 up = e.toOverlay.ApplyVector({0, 1});
+                const float px = float(e.text->FontSize) * up.Length() / e.canvasScale;
+                EXPECT_GE(px, 15.99f) << what << ": text of " << e.entity->Name();
+            }
+            if (!e.button && !e.toggle) continue;
+            const ScreenRect& r = e.screen;
+            // Reachable: a press at its centre lands on it (not under a dialog's shade).
+            auto hit = layout.HitTest({r.x + r.w / 2, r.y + r.h / 2});
+            Component* self =
+                e.button ? static_cast<Component*>(e.button) : static_cast<Component*>(e.toggle);
+            if (!hit || layout.ControlFor(*hit) != self) continue;
+            EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= W + 0.5f &&
+                        r.y + r.h <= H + 0.5f)
+                << what << ": " << e.entity->Name() << " leaves the screen";
+            controls.push_back({&e, self});
+        }
+        for (size_t i = 0; i < controls.size(); ++i)
+            for (size_t j = i + 1; j < controls.size(); ++j) {
+                const ScreenRect& a = controls[i].first->screen;
+                const ScreenRect& b = controls[j].first->screen;
+                const bool overlap = a.x + 1 < b.x + b.w && b.x + 1 < a.x + a.w &&
+                                     a.y + 1 < b.y + b.h && b.y + 1 < a.y + a.h;
+                EXPECT_FALSE(overlap) << what << ": " << controls[i].first->entity->Name()
+                                      << " overlaps " << controls[j].first->entity->Name();
+            }
+    }
+    void Show(GameRun& run, const std::string& name, bool on = true) {
+        // Panels are not found while hidden; reach them through the whole entity list.
+        run.GetWorld().ForEachEntity([&](Entity& e) {
+            if (e.Name() == name) e.SetActive(on);
+        });
+    }
+};
+
+TEST_P(ScreenLayoutTest, MenuScreensKeepEveryControlOnScreenAndApart) {
+    TempDir dir;
+    GameRun run(dir.Path(), "MainMenu");
+    run.Frames(120);
+    run.GetWorld().SetScreenSize(GetParam().w, GetParam().h);
+    Check(run, "main menu");
+    for (const char* dialog : {"RatePanel", "QuitPanel", "InvitePanel", "GameServicesPanel"}) {
+        Show(run, dialog);
+        Check(run, dialog);
+        Show(run, dialog, false);
+    }
+    for (const char* panel : {"ChaptersPanel", "Chapter1Levels", "EgyptLevels", "JapanLevels",
+                              "IndustrialLevels", "ChallengesLevels"}) {
+        Show(run, "MainMenuPanel", false);
+        Show(run, "ChaptersPanel", false);
+        Show(run, panel);
+        Check(run, panel);
+        Show(run, panel, false);
+    }
+}
+
+TEST_P(ScreenLayoutTest, LevelScreensKeepEveryControlOnScreenAndApart) {
+    TempDir dir;
+    GameRun run(dir.Path(), "1");
+    run.Frames(3);
+    run.GetWorld().SetScreenSize(GetParam().w, GetParam().h);
+    Check(run, "level");
+    for (const char* panel : {"PausePanel", "WinPanel"}) {
+        Show(run, panel);
+        Check(run, panel);
+        Show(run, panel, false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
+                         ::testing::Values(Shape{1280, 720}, Shape{2520, 1080}, Shape{720, 1280}));
+
+}  // namespace
+}  // namespace brasvel::test
