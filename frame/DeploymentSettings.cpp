@@ -80,8 +80,7 @@ void ReadFile(const std::filesystem::path& root, std::string_view name,
 }  // namespace
 
 bool DeploymentSettings::IsHostName(std::string_view host) {
-    if (host.empty() || host.size() > 253 || host.find('.') == std::string_view::npos)
-        return false;
+    if (host.empty() || host.size() > 253 || host.find('.') == std::string_view::npos) return false;
     size_t label = 0;
     for (size_t i = 0; i < host.size(); ++i) {
         const char c = host[i];

@@ -30,7 +30,9 @@ struct PersistentSingleton {
         world.MarkSurvivesSceneLoad(self.GetEntity());
         return true;
     }
-    static T* Instance(World& world) { return world.State<PersistentSingleton<T>>().instance.Get(); }
+    static T* Instance(World& world) {
+        return world.State<PersistentSingleton<T>>().instance.Get();
+    }
 };
 
 }  // namespace brasvel

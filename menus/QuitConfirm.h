@@ -12,9 +12,9 @@ namespace brasvel {
 
 class QuitConfirm : public Behaviour {
   public:
-    EntityRef Panel;                   // the question, hidden at first
-    EntityRef AskFrom;                 // the back key asks only while this panel is shown
-    std::vector<EntityRef> Blockers;   // while one of these is shown the back key is theirs
+    EntityRef Panel;                  // the question, hidden at first
+    EntityRef AskFrom;                // the back key asks only while this panel is shown
+    std::vector<EntityRef> Blockers;  // while one of these is shown the back key is theirs
 
     static void Describe(ClassTable<QuitConfirm>& t) {
         t.Field("Panel", &QuitConfirm::Panel)

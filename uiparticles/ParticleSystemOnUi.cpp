@@ -58,8 +58,7 @@ UvRect ParticleSystemOnUi::SheetRect(const TextureSheetSettings& sheet, const Pa
     // Tiles are read now: a sheet switched on late, or a count of 0, still has a divisor.
     const int tx = std::max(1, sheet.tilesX), ty = std::max(1, sheet.tilesY);
     const int frames = tx * ty;
-    const float age =
-        p.startLifetime > 0 ? 1.0f - p.remainingLifetime / p.startLifetime : 1.0f;
+    const float age = p.startLifetime > 0 ? 1.0f - p.remainingLifetime / p.startLifetime : 1.0f;
     float t = std::isfinite(age) ? age * sheet.cycles : 0.0f;
     t = std::isfinite(t) ? t - std::floor(t) : 0.0f;
     int f = 0;

@@ -69,8 +69,7 @@ void ParticleEmitter::Simulate(float dt) {
 
 void ParticleEmitter::LateUpdate(const FrameClock& clock) {
     // Nothing to advance while stopped with no particles left.
-    if (DrivenByOwner || !built_ || (!system_.IsPlaying() && system_.ParticleCount() == 0))
-        return;
+    if (DrivenByOwner || !built_ || (!system_.IsPlaying() && system_.ParticleCount() == 0)) return;
     Simulate(UseUnscaledTime ? clock.unscaledDeltaTime : clock.deltaTime);
 }
 

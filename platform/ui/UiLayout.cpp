@@ -192,11 +192,11 @@ void UiLayout::AddTree(Entity& entity, UiCanvas& canvas, int index) {
         }
         // Scale and turn about the pivot; children inherit both.
         Vec3 scale = child->LocalScale();
-        if (const UiFitInside* fit = childParts.fit; fit && fit->IsLive() && el.size.x > 0 &&
-                                                     el.size.y > 0) {
+        if (const UiFitInside* fit = childParts.fit;
+            fit && fit->IsLive() && el.size.x > 0 && el.size.y > 0) {
             const Vec2 room = parent.size - Vec2{2 * fit->Margin, 2 * fit->Margin};
-            const float f =
-                std::min({1.0f, std::max(0.0f, room.x) / el.size.x, std::max(0.0f, room.y) / el.size.y});
+            const float f = std::min(
+                {1.0f, std::max(0.0f, room.x) / el.size.x, std::max(0.0f, room.y) / el.size.y});
             scale.x *= f;
             scale.y *= f;
         }
