@@ -51,6 +51,22 @@
 #include "services/AttributionInitManager.h"
 #include "services/SocialManager.h"
 #include "services/SocialRequestScreen.h"
+#include "stage/BallGravity.h"
+#include "stage/CameraSizeManager.h"
+#include "stage/ChangeBackgroundImageHelper.h"
+#include "stage/DestroyAfterTime.h"
+#include "stage/DisableFollowPlayer.h"
+#include "stage/FollowPlayer.h"
+#include "stage/MoveCamera.h"
+#include "stage/MoveLeftRight.h"
+#include "stage/MoveUpDown.h"
+#include "stage/RipplePostProcessor.h"
+#include "stage/RotateFlareHolder.h"
+#include "stage/RotateLeftRight.h"
+#include "stage/RotateObject.h"
+#include "stage/TurnOnLights.h"
+#include "stage/TutorialManager.h"
+#include "stage/UfoGravity.h"
 #include "uiparticles/ParticleSystemOnUi.h"
 
 namespace brasvel {
@@ -96,6 +112,22 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<AnalyticsInit>("AnalyticsInit");
     types.Register<AnalyticsInitManager>("AnalyticsInitManager");
     types.Register<AttributionInitManager>("AttributionInitManager");
+    types.Register<CameraSizeManager>("CameraSizeManager");
+    types.Register<ChangeBackgroundImageHelper>("ChangeBackgroundImageHelper");
+    types.Register<FollowPlayer>("FollowPlayer");
+    types.Register<MoveCamera>("MoveCamera");
+    types.Register<DisableFollowPlayer>("DisableFollowPlayer");
+    types.Register<MoveLeftRight>("MoveLeftRight");
+    types.Register<MoveUpDown>("MoveUpDown");
+    types.Register<RotateLeftRight>("RotateLeftRight");
+    types.Register<RotateObject>("RotateObject");
+    types.Register<UfoGravity>("UfoGravity");
+    types.Register<BallGravity>("BallGravity");
+    types.Register<TutorialManager>("TutorialManager");
+    types.Register<TurnOnLights>("TurnOnLights");
+    types.Register<RipplePostProcessor>("RipplePostProcessor");
+    types.Register<RotateFlareHolder>("RotateFlareHolder");
+    types.Register<DestroyAfterTime>("DestroyAfterTime");
 }
 
 void InstallGameServices(Host& host) {

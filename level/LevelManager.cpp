@@ -21,9 +21,8 @@
 
 namespace brasvel {
 
-EntityRef LevelManager::MainCameraEntity() {
-    Camera* camera = Camera::Main(GetWorld());
-    return camera ? camera->GetEntity().Ref() : EntityRef{};
+Ref<Camera> LevelManager::MainCamera() {
+    return Ref<Camera>(Camera::Main(GetWorld()));
 }
 
 void LevelManager::PlaySound(const char* clip) {
@@ -31,11 +30,7 @@ void LevelManager::PlaySound(const char* clip) {
 }
 
 void LevelManager::OnCreate() {
-    _cameraTransform = MainCameraEntity();
-}
-
-void LevelManager::OnEnable() {
-    if (_cameraTransform) _cameraCurrentPos = _cameraTransform->LocalPosition();
+    _camera = MainCamera();
 }
 
 void LevelManager::OnFirstFrame() {
@@ -46,8 +41,7 @@ void LevelManager::OnFirstFrame() {
 }
 
 void LevelManager::OnFrame() {
-    _cameraTransform = MainCameraEntity();
-    if (_cameraTransform) _cameraCurrentPos = _cameraTransform->LocalPosition();
+    _camera = MainCamera();
 
     const LightCollision::SharedFlags& contacts = LightCollision::Flags(GetWorld());
     _playerDied = contacts.PlayerDied;
@@ -57,15 +51,16 @@ void LevelManager::OnFrame() {
 
     if (!_canShake) return;
     if (shakeDuration > 0) {
-        // Each offset adds to wherever the camera already is, earlier offsets included.
-        if (_cameraTransform)
-            _cameraTransform->SetLocalPosition(_cameraCurrentPos +
-                                               GetWorld().Rand().InsideUnitSphere() * shakeAmount);
+        // An offset of the view around wherever the camera entity is this frame: a follower
+        // may go on moving the entity, and each frame's offset replaces the last instead of
+        // adding to it, so the camera never wanders off and ends where it belongs.
+        if (_camera)
+            _camera->ViewOffset = (GetWorld().Rand().InsideUnitSphere() * shakeAmount).XY();
         shakeDuration -= Time().deltaTime * decreaseFactor;
     } else {
         _canShake = false;
         ResetShakeValues();
-        if (_cameraTransform) _cameraTransform->SetLocalPosition(_cameraCurrentPos);
+        if (_camera) _camera->ViewOffset = {};
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Camera.h"
 #include "platform/ClassTable.h"
 #include "platform/Math.h"
 #include "platform/Refs.h"
@@ -37,7 +38,6 @@ class LevelManager : public Behaviour {
     }
 
     void OnCreate() override;
-    void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -60,7 +60,7 @@ class LevelManager : public Behaviour {
     void ResetShakeValues();
     void CheckLevelWonAchievements();
     void PlaySound(const char* clip);
-    EntityRef MainCameraEntity();
+    Ref<Camera> MainCamera();
 
     bool _playerDied = false;
     bool _levelWon = false;
@@ -79,8 +79,7 @@ class LevelManager : public Behaviour {
     float decreaseFactor = 0.8f;
 
   private:
-    EntityRef _cameraTransform;  // the main camera's entity (its placement)
-    Vec3 _cameraCurrentPos;
+    Ref<Camera> _camera;  // the main camera, looked up again every frame
 };
 
 }  // namespace brasvel

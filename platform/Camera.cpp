@@ -33,11 +33,15 @@ float Camera::ViewSize() const {
     return std::max(OrthographicSize, MinVisibleWidth / (2 * aspect));
 }
 
+Vec2 Camera::ViewCentre() const {
+    return GetEntity().Position().XY() + ViewOffset;
+}
+
 Vec2 Camera::ScreenToWorld(Vec2 px) const {
     const World& w = GetWorld();
     const float h = float(w.ScreenHeight() > 0 ? w.ScreenHeight() : 1);
     const float unitsPerPixel = 2 * ViewSize() / h;
-    const Vec2 centre = GetEntity().Position().XY();
+    const Vec2 centre = ViewCentre();
     return {centre.x + (px.x - 0.5f * float(w.ScreenWidth())) * unitsPerPixel,
             centre.y - (px.y - 0.5f * h) * unitsPerPixel};
 }
@@ -46,7 +50,7 @@ Vec2 Camera::WorldToScreen(Vec2 p) const {
     const World& w = GetWorld();
     const float h = float(w.ScreenHeight() > 0 ? w.ScreenHeight() : 1);
     const float pixelsPerUnit = h / (2 * ViewSize());
-    const Vec2 centre = GetEntity().Position().XY();
+    const Vec2 centre = ViewCentre();
     return {0.5f * float(w.ScreenWidth()) + (p.x - centre.x) * pixelsPerUnit,
             0.5f * h - (p.y - centre.y) * pixelsPerUnit};
 }

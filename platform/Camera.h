@@ -18,6 +18,9 @@ class Camera : public Component {
     Color BackgroundColor{0.02f, 0.02f, 0.06f, 1};
     bool IsMain = true;
     float MinVisibleWidth = 0;
+    // Added to the entity's position for the view alone (a camera shake), so that whatever
+    // moves the camera entity (a follower) and the shake never overwrite each other.
+    Vec2 ViewOffset;
 
     static void Describe(ClassTable<Camera>& t) {
         t.Field("OrthographicSize", &Camera::OrthographicSize)
@@ -32,6 +35,8 @@ class Camera : public Component {
     Vec2 ScreenToWorld(Vec2 pixels) const;
     Vec2 WorldToScreen(Vec2 world) const;
     float Aspect() const;  // width / height
+    // The world point at the centre of the view: the entity's position plus ViewOffset.
+    Vec2 ViewCentre() const;
     // Half the height actually shown: OrthographicSize, or more where MinVisibleWidth needs it.
     float ViewSize() const;
 

@@ -156,7 +156,12 @@ void PhysicsSystem::DestroyCollider(Collider& c) {
         physics_.DestroyCollider(ColliderOf(c.colliderHandle_));
     c.colliderHandle_ = 0;
     c.bodyHandle_ = 0;
-    DispatchAll(leaves);
+    // Switched off by a hook in the middle of telling both sides of a contact: its leaves wait
+    // until the other side has heard of that contact, so nobody hears a leave before an enter.
+    if (pairDepth_ > 0)
+        deferredLeaves_.insert(deferredLeaves_.end(), leaves.begin(), leaves.end());
+    else
+        DispatchAll(leaves);
 }
 
 void PhysicsSystem::SyncCollider(Collider& c) {
@@ -257,14 +262,16 @@ void PhysicsSystem::Dispatch(const ContactEvent& event) {
         // for the pair, so both sides of one contact hear of it whichever is told first.
         if (!leave && (a->GetEntity().IsDestroying() || b->GetEntity().IsDestroying())) return;
     }
-    auto tell = [&](uint64_t selfKey, ColliderId selfId, uint64_t otherKey, ColliderId otherId) {
-        // Looked up afresh for each side: the first side's hooks may have destroyed or
-        // disabled either collider.
+    // A collider switched off before this contact was told (by an earlier event's hook) has had
+    // its overlaps ended already. Decided once for the pair: a collider the first side switches
+    // off in its hook (a lamp that lights once) does not cut the other side's report.
+    if (!leave && (!physics_.IsAlive(event.a) || !physics_.IsAlive(event.b))) return;
+    auto tell = [&](uint64_t selfKey, uint64_t otherKey) {
+        // Looked up afresh for each side: the first side's hooks may have destroyed either
+        // collider's component.
         Collider* self = Resolve(selfKey);
         Collider* other = Resolve(otherKey);
         if (!self || !other || self->GetEntity().IsDestroying()) return;
-        // A disabled collider's overlaps were ended (and their leaves told) already.
-        if (!leave && (!physics_.IsAlive(selfId) || !physics_.IsAlive(otherId))) return;
         const ObjectId otherComponent = other->Id();
         world_.CallOnBehaviours(self->GetEntity(), hook, [&](Behaviour& b) {
             auto* o = dynamic_cast<Collider*>(world_.GetComponent(otherComponent));
@@ -285,8 +292,15 @@ void PhysicsSystem::Dispatch(const ContactEvent& event) {
             }
         });
     };
-    tell(event.keyA, event.a, event.keyB, event.b);
-    tell(event.keyB, event.b, event.keyA, event.a);
+    ++pairDepth_;
+    tell(event.keyA, event.keyB);
+    tell(event.keyB, event.keyA);
+    --pairDepth_;
+    if (pairDepth_ == 0 && !deferredLeaves_.empty()) {
+        const std::vector<ContactEvent> leaves = std::move(deferredLeaves_);
+        deferredLeaves_.clear();
+        DispatchAll(leaves);
+    }
 }
 
 // ---- pointer hooks --------------------------------------------------------------------------

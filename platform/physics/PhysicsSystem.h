@@ -62,6 +62,8 @@ class PhysicsSystem : public System {
     std::vector<ObjectId> bodies_;  // Rigidbody2D components that have a body
     std::vector<ContactEvent> events_;
     uint64_t nextSerial_ = 1;
+    int pairDepth_ = 0;  // inside the telling of one contact's two sides
+    std::vector<ContactEvent> deferredLeaves_;
     EntityRef pressed_;  // the entity whose press the next pointer release ends
 };
 

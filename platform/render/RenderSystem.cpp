@@ -50,7 +50,7 @@ void RenderSystem::RenderFrame(World& world, Renderer& renderer) {
     const Camera* camera = Camera::Main(world);
     const Camera fallback;  // no camera: the default view around the origin
     const Color clear = camera ? camera->BackgroundColor : fallback.BackgroundColor;
-    const Vec2 center = camera ? camera->GetEntity().Position().XY() : Vec2{};
+    const Vec2 center = camera ? camera->ViewCentre() : Vec2{};
     const float size = camera ? camera->ViewSize() : fallback.OrthographicSize;
 
     BuildWorldList(world, world_, &renderer);

@@ -1,6 +1,8 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/Camera.h"
 #include "platform/Entity.h"
+#include "platform/render/Renderer.h"
 
 namespace brasvel {
 
@@ -14,8 +16,25 @@ void SpriteRenderer::Draw(DrawList& out, Renderer* renderer) {
     s.size = Size;
     s.color = Tint;
     DrawState state = DrawState::FromMaterial(Mat, CachedTexture(Sprite, renderer), SortingOrder);
+    if (CoverView) Cover(s, state.texture, renderer);
     if (Additive) state.blend = BlendMode::Additive;
     out.AddSprite(state, s);
+}
+
+void SpriteRenderer::Cover(SpriteDraw& s, TextureHandle texture, Renderer* renderer) const {
+    const Camera* camera = Camera::Main(GetWorld());
+    if (!camera) return;
+    float aspect = Size.y > 0 ? Size.x / Size.y : 1;
+    if (renderer && !texture.IsWhite() && renderer->TextureHeight(texture) > 0)
+        aspect = float(renderer->TextureWidth(texture)) / float(renderer->TextureHeight(texture));
+    if (!(aspect > 0)) return;
+    const float viewHeight = 2 * camera->ViewSize();
+    const float viewWidth = viewHeight * camera->Aspect();
+    s.position = camera->ViewCentre();
+    s.rotation = 0;
+    s.scale = {1, 1};
+    s.size = viewWidth / viewHeight > aspect ? Vec2{viewWidth, viewWidth / aspect}
+                                             : Vec2{viewHeight * aspect, viewHeight};
 }
 
 }  // namespace brasvel

@@ -1,6 +1,9 @@
 // Draws one sprite (a PNG under assets/) centred on its entity, in world units, tinted by a
 // colour, in sorting order, with normal or additive blending. The entity's world position,
 // z rotation and scale place it; the material's emission is added over it in a second pass.
+// With CoverView set it is a backdrop instead: centred on the main camera's view and scaled to
+// cover all of it with the picture's proportions kept (what overhangs is cut off), so a
+// background fits every screen shape and follows the camera wherever it goes.
 #pragma once
 
 #include "platform/ClassTable.h"
@@ -18,6 +21,7 @@ class SpriteRenderer : public WorldRenderer {
     int SortingOrder = 0;
     bool Additive = false;
     Material Mat;  // emission and parameters; additive when `Additive`, else the material's blend
+    bool CoverView = false;  // a backdrop over the whole view; Size gives only its proportions
 
     static void Describe(ClassTable<SpriteRenderer>& t) {
         t.Field("Sprite", &SpriteRenderer::Sprite)
@@ -25,12 +29,16 @@ class SpriteRenderer : public WorldRenderer {
             .Field("Size", &SpriteRenderer::Size)
             .Field("SortingOrder", &SpriteRenderer::SortingOrder)
             .Field("Additive", &SpriteRenderer::Additive)
-            .Field("Material", &SpriteRenderer::Mat);
+            .Field("Material", &SpriteRenderer::Mat)
+            .Field("CoverView", &SpriteRenderer::CoverView);
     }
 
     void SetSprite(const AssetPath& sprite) { Sprite = sprite; }
 
     void Draw(DrawList& out, Renderer* renderer) override;
+
+  private:
+    void Cover(SpriteDraw& s, TextureHandle texture, Renderer* renderer) const;
 };
 
 }  // namespace brasvel

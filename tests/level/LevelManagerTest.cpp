@@ -91,9 +91,10 @@ TEST_F(LevelManagerTest, DeathPlaysGhostShakesAndReloadsTheSameLevelOneSecondLat
     EXPECT_EQ(ghost->Rotation(), (Vec3{}));
     EXPECT_TRUE(ghost->Get<ParticleEmitter>()->IsPlaying());
 
-    // The camera shakes around where it is.
+    // The view shakes around where the camera is; the camera entity itself stays put.
     Frames(1, kDt);
-    EXPECT_NE(camera->Position(), (Vec3{1, 2, -10}));
+    EXPECT_EQ(camera->Position(), (Vec3{1, 2, -10}));
+    EXPECT_NE(camera->Get<Camera>()->ViewCentre(), (Vec2{1, 2}));
 
     Frames(48, kDt);  // 0.98 s after the death: still this scene
     EXPECT_TRUE(manager);
@@ -111,17 +112,21 @@ TEST_F(LevelManagerTest, ShakeOffsetsStayWithinTheAmountThenValuesReset) {
     StartLevel(7);
     LightCollision::Flags(*world).PlayerDied = true;
     // 0.5 s of shake counted down at 0.8 per second: 32 frames of offsets from the frame of the
-    // death on, then it stops.
-    Vec3 last = camera->Position();
+    // death on, then it stops. Each offset is measured from the camera entity, never from the
+    // last offset, so the view cannot wander off, and it ends exactly on the camera.
+    const Camera& view = *camera->Get<Camera>();
+    Vec2 last = view.ViewCentre();
     int moves = 0;
     for (int i = 0; i < 40; ++i) {
         Frames(1, kDt);
-        const Vec3 now = camera->Position();
-        EXPECT_LE((now - last).Length(), 0.1f + 1e-6f);
+        const Vec2 now = view.ViewCentre();
+        EXPECT_LE((now - Vec2{1, 2}).Length(), 0.1f + 1e-6f);
         moves += now != last;
         last = now;
     }
-    EXPECT_EQ(moves, 32);
+    EXPECT_EQ(moves, 33);  // 32 offsets and the step back onto the camera
+    EXPECT_EQ(view.ViewCentre(), (Vec2{1, 2}));
+    EXPECT_EQ(camera->Position(), (Vec3{1, 2, -10}));
     EXPECT_EQ(Manager().shakeDuration, 0.5f);
     EXPECT_EQ(Manager().shakeAmount, 0.3f);
     EXPECT_EQ(Manager().decreaseFactor, 1.0f);

@@ -1,0 +1,58 @@
+#include "powerups/CharacterGravity.h"
+
+#include <algorithm>
+
+#include "platform/World.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace brasvel {
+
+CharacterGravity::State& CharacterGravity::For(Rigidbody2D& body) {
+    State& s = body.GetWorld().State<State>();
+    if (s.body != body.Id()) {
+        s = State{};
+        s.body = body.Id();
+    }
+    return s;
+}
+
+void CharacterGravity::Apply(Rigidbody2D& body) {
+    body.SetGravityScale(Effective(body));
+}
+
+void CharacterGravity::SetPowerUpScale(Rigidbody2D& body, float scale) {
+    For(body).PowerUpScale = scale;
+    Apply(body);
+}
+
+float CharacterGravity::PowerUpScale(Rigidbody2D& body) {
+    return For(body).PowerUpScale;
+}
+
+void CharacterGravity::EnterZone(Rigidbody2D& body, ObjectId zone, float scale) {
+    State& s = For(body);
+    auto it = std::find_if(s.zones.begin(), s.zones.end(),
+                           [&](const State::Zone& z) { return z.id == zone; });
+    if (it == s.zones.end())
+        s.zones.push_back({zone, scale});
+    else
+        it->scale = scale;
+    Apply(body);
+}
+
+void CharacterGravity::LeaveZone(Rigidbody2D& body, ObjectId zone) {
+    State& s = For(body);
+    std::erase_if(s.zones, [&](const State::Zone& z) { return z.id == zone; });
+    Apply(body);
+}
+
+bool CharacterGravity::InsideZone(Rigidbody2D& body) {
+    return !For(body).zones.empty();
+}
+
+float CharacterGravity::Effective(Rigidbody2D& body) {
+    const State& s = For(body);
+    return s.zones.empty() ? s.PowerUpScale : s.zones.back().scale;
+}
+
+}  // namespace brasvel

@@ -1,0 +1,47 @@
+// The character's gravity scale as two sources decide it: the power-ups (speed and slow motion
+// add to or take from it) and the gravity zones (a UFO beam), which override it while the
+// character is inside one. Leaving the last zone gives back what the power-ups say, so a zone
+// never erases a power-up that is still running, nor brings back one that has ended.
+//
+// The state belongs to the World and to one character body: a new body (the next scene's
+// character) starts again from a scale of 1 and no zone.
+#pragma once
+
+#include <vector>
+
+#include "platform/Ids.h"
+
+namespace brasvel {
+
+class Rigidbody2D;
+class World;
+
+class CharacterGravity {
+  public:
+    struct State {
+        ObjectId body;           // the body these values belong to
+        float PowerUpScale = 1;  // what the power-ups say
+        struct Zone {
+            ObjectId id;
+            float scale = 1;
+        };
+        std::vector<Zone> zones;  // the zones the body is inside, in order of entry
+    };
+
+    // The power-ups' scale for `body`; applied at once unless a zone overrides it.
+    static void SetPowerUpScale(Rigidbody2D& body, float scale);
+    static float PowerUpScale(Rigidbody2D& body);
+    // `zone` (any id naming the zone) holds the body at `scale` until it leaves; entering
+    // again, or being told every step while inside, changes nothing but the scale.
+    static void EnterZone(Rigidbody2D& body, ObjectId zone, float scale);
+    static void LeaveZone(Rigidbody2D& body, ObjectId zone);
+    static bool InsideZone(Rigidbody2D& body);
+    // The scale the body should have now: the last zone entered, else the power-ups'.
+    static float Effective(Rigidbody2D& body);
+
+  private:
+    static State& For(Rigidbody2D& body);
+    static void Apply(Rigidbody2D& body);
+};
+
+}  // namespace brasvel

@@ -1,0 +1,42 @@
+// Swaps the picture of the level's full-screen backgrounds for the one painted for the
+// screen's shape (5:4, 4:3, 16:10, 16:9), on the first frame and every frame after. The
+// backgrounds may be UI images or sprites in the world; narrower screens keep their picture.
+#pragma once
+
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
+#include "stage/AspectBand.h"
+
+namespace brasvel {
+
+class ChangeBackgroundImageHelper : public Behaviour {
+  public:
+    std::vector<EntityRef> BackgroundImages;  // each carries a UiImage or a SpriteRenderer
+    AssetPath Image5x4;
+    AssetPath Image4x3;
+    AssetPath Image16x9;
+    AssetPath Image16x10;
+
+    static void Describe(ClassTable<ChangeBackgroundImageHelper>& t) {
+        t.Field("BackgroundImages", &ChangeBackgroundImageHelper::BackgroundImages)
+            .Field("Image5x4", &ChangeBackgroundImageHelper::Image5x4)
+            .Field("Image4x3", &ChangeBackgroundImageHelper::Image4x3)
+            .Field("Image16x9", &ChangeBackgroundImageHelper::Image16x9)
+            .Field("Image16x10", &ChangeBackgroundImageHelper::Image16x10);
+    }
+
+    // Not the camera's bounds: between them lie narrow bands where the camera has moved on to
+    // the next size and the picture has not (and the other way round).
+    static constexpr AspectBounds kBounds{1.25f, 1.33333f, 1.599999f, 1.6777778f};
+
+    void OnFirstFrame() override { SetImage(); }
+    void OnFrame() override { SetImage(); }
+
+  private:
+    void SetImage();
+};
+
+}  // namespace brasvel

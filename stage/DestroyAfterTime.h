@@ -1,0 +1,21 @@
+// Removes its entity (a burst effect, say) TimeToWaitToDestroy seconds of scaled time after
+// its first frame.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+
+namespace brasvel {
+
+class DestroyAfterTime : public Behaviour {
+  public:
+    float TimeToWaitToDestroy = 1;
+
+    static void Describe(ClassTable<DestroyAfterTime>& t) {
+        t.Field("TimeToWaitToDestroy", &DestroyAfterTime::TimeToWaitToDestroy);
+    }
+
+    void OnFirstFrame() override;
+};
+
+}  // namespace brasvel

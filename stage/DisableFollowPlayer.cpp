@@ -1,0 +1,16 @@
+#include "stage/DisableFollowPlayer.h"
+
+#include "platform/Entity.h"
+#include "platform/physics/Collider.h"
+#include "stage/FollowPlayer.h"
+
+namespace brasvel {
+
+void DisableFollowPlayer::OnTriggerEnter(Collider& other) {
+    if (!other.GetEntity().CompareTag("DisableFollow")) return;
+    Entity* camera = CameraObject.Get();
+    if (!camera) return;
+    if (auto* follow = camera->Get<FollowPlayer>()) follow->SetEnabled(false);
+}
+
+}  // namespace brasvel

@@ -1,0 +1,22 @@
+// On the character: entering a zone tagged "DisableFollow" switches the camera's FollowPlayer
+// off, so the camera stays where it is from then on (a reload of the scene brings it back).
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
+
+namespace brasvel {
+
+class DisableFollowPlayer : public Behaviour {
+  public:
+    EntityRef CameraObject;  // the camera entity carrying FollowPlayer
+
+    static void Describe(ClassTable<DisableFollowPlayer>& t) {
+        t.Field("CameraObject", &DisableFollowPlayer::CameraObject);
+    }
+
+    void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace brasvel

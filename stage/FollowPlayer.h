@@ -1,0 +1,28 @@
+// On the camera: follows the character sideways in every physics step, closing a fixed share
+// of the distance each step (SmoothSpeed per second). The height is CameraOffset.y alone, so
+// the camera never bobs with the character.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Math.h"
+#include "platform/Refs.h"
+
+namespace brasvel {
+
+class FollowPlayer : public Behaviour {
+  public:
+    EntityRef TargetToFollow;
+    float SmoothSpeed = 3;
+    Vec3 CameraOffset;
+
+    static void Describe(ClassTable<FollowPlayer>& t) {
+        t.Field("TargetToFollow", &FollowPlayer::TargetToFollow)
+            .Field("SmoothSpeed", &FollowPlayer::SmoothSpeed)
+            .Field("CameraOffset", &FollowPlayer::CameraOffset);
+    }
+
+    void OnPhysicsStep() override;
+};
+
+}  // namespace brasvel

@@ -1,0 +1,30 @@
+// Sways its entity sideways: from where it starts to 2 * Amplitude / SpeedLeftAndRight and back,
+// once every 2 pi / SpeedLeftAndRight seconds of scaled time (standing still while paused). A
+// collider on the entity goes along as a moving platform: the character rides it and is
+// pushed by it.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "stage/Sway.h"
+
+namespace brasvel {
+
+class MoveLeftRight : public Behaviour {
+  public:
+    float Amplitude = 0;
+    float SpeedLeftAndRight = 0;  // radians per second
+
+    static void Describe(ClassTable<MoveLeftRight>& t) {
+        t.Field("Amplitude", &MoveLeftRight::Amplitude)
+            .Field("SpeedLeftAndRight", &MoveLeftRight::SpeedLeftAndRight);
+    }
+
+    void OnFrame() override;
+
+  private:
+    double _timer = 0;  // seconds of scaled time since the first frame
+    SwayTrack _track;
+};
+
+}  // namespace brasvel

@@ -1,0 +1,23 @@
+// Spins its entity about its own z axis at RotationSpeed * Direction degrees per second of
+// scaled time (a negative Direction turns it clockwise).
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+
+namespace brasvel {
+
+class RotateObject : public Behaviour {
+  public:
+    int Direction = 1;
+    float RotationSpeed = 0;  // degrees per second
+
+    static void Describe(ClassTable<RotateObject>& t) {
+        t.Field("Direction", &RotateObject::Direction)
+            .Field("RotationSpeed", &RotateObject::RotationSpeed);
+    }
+
+    void OnFrame() override;
+};
+
+}  // namespace brasvel

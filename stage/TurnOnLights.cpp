@@ -1,0 +1,78 @@
+#include "stage/TurnOnLights.h"
+
+#include <vector>
+
+#include "frame/GlobalRefs.h"
+#include "frame/SoundManager.h"
+#include "platform/Entity.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace brasvel {
+
+TurnOnLights::SharedFlags& TurnOnLights::Flags(World& world) {
+    return world.State<SharedFlags>();
+}
+
+namespace {
+
+// Every active entity below `e`, parents before their children.
+void CollectActiveBelow(const Entity& e, std::vector<EntityRef>& out) {
+    for (size_t i = 0; i < e.ChildCount(); ++i) {
+        Entity* child = e.Child(i).Get();
+        if (!child || !child->ActiveInHierarchy()) continue;
+        out.push_back(child->Ref());
+        CollectActiveBelow(*child, out);
+    }
+}
+
+// Gathered first and then switched off, so a grandchild is switched off itself rather than
+// only hidden with its parent.
+void DeactivateDescendants(const Entity& e) {
+    std::vector<EntityRef> below;
+    CollectActiveBelow(e, below);
+    for (const EntityRef& ref : below)
+        if (Entity* d = ref.Get()) d->SetActive(false);
+}
+
+}  // namespace
+
+void TurnOnLights::OnTriggerEnter(Collider& other) {
+    if (!other.GetEntity().CompareTag("LightCharacter") || _lit) return;
+    _lit = true;
+    World& world = GetWorld();
+    Flags(world).ActivateRipple = true;
+    StartTask("GlowOff");
+    StartTask("GlowOn");
+    Entity& lamp = GetEntity();
+    if (ParticleToInstantiate) world.Instantiate(ParticleToInstantiate, lamp.Position());
+    if (auto* collider = lamp.Get<CircleCollider2D>()) collider->SetEnabled(false);
+    if (auto* sprite = lamp.Get<SpriteRenderer>()) sprite->SetEnabled(false);
+    DeactivateDescendants(lamp);
+    world.Destroy(lamp.Ref(), kLampLifetime);
+}
+
+Task TurnOnLights::GlowOff() {
+    for (size_t i = 0; i < GlowObjectsToDeactivate.size(); ++i) {
+        Entity* glow = GlowObjectsToDeactivate[i].Get();
+        if (!glow) continue;
+        Log().Write("Glow off i: ", i);
+        glow->SetActive(false);
+        co_await WaitForSeconds(kOffInterval);
+    }
+}
+
+Task TurnOnLights::GlowOn() {
+    for (size_t i = 0; i < GlowObjectsToActivate.size(); ++i) {
+        Entity* glow = GlowObjectsToActivate[i].Get();
+        if (!glow) continue;
+        glow->SetActive(true);
+        if (auto* sound = GlobalRefs::Of(GetWorld()).SoundManager.Get())
+            sound->PlayOneShot("LightSound1");
+        co_await WaitForSeconds(kOnInterval);
+    }
+}
+
+}  // namespace brasvel

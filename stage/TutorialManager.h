@@ -1,0 +1,22 @@
+// A one-time hint: the first collider to enter its trigger area shows the hint entity and
+// the trigger removes itself, so the hint appears at most once per scene load.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
+
+namespace brasvel {
+
+class TutorialManager : public Behaviour {
+  public:
+    EntityRef ObjectToActivate;  // inactive in the scene
+
+    static void Describe(ClassTable<TutorialManager>& t) {
+        t.Field("ObjectToActivate", &TutorialManager::ObjectToActivate);
+    }
+
+    void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace brasvel
