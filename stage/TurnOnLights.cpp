@@ -5,6 +5,7 @@
 #include "frame/GlobalRefs.h"
 #include "frame/SoundManager.h"
 #include "platform/Entity.h"
+#include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/physics/Collider.h"
@@ -42,6 +43,7 @@ void DeactivateDescendants(const Entity& e) {
 void TurnOnLights::OnTriggerEnter(Collider& other) {
     if (!other.GetEntity().CompareTag("LightCharacter") || _lit) return;
     _lit = true;
+    _litAt = Time().time;
     World& world = GetWorld();
     Flags(world).ActivateRipple = true;
     StartTask("GlowOff");
@@ -54,10 +56,18 @@ void TurnOnLights::OnTriggerEnter(Collider& other) {
     world.Destroy(lamp.Ref(), kLampLifetime);
 }
 
+// The removal and a glow can fall due in the same frame (twelve waits of 0.25 s end exactly at
+// 3 s); the lamp goes first, so what is due at 3 s or later is never handled.
+bool TurnOnLights::BeforeRemoval(double secondsAfterLighting) const {
+    constexpr double kSlack = 1e-4;  // frame times summed in float are not exact
+    return secondsAfterLighting < kLampLifetime - kSlack;
+}
+
 Task TurnOnLights::GlowOff() {
     for (size_t i = 0; i < GlowObjectsToDeactivate.size(); ++i) {
         Entity* glow = GlowObjectsToDeactivate[i].Get();
         if (!glow) continue;
+        if (!BeforeRemoval(Time().time - _litAt)) co_return;
         Log().Write("Glow off i: ", i);
         glow->SetActive(false);
         co_await WaitForSeconds(kOffInterval);
@@ -68,6 +78,7 @@ Task TurnOnLights::GlowOn() {
     for (size_t i = 0; i < GlowObjectsToActivate.size(); ++i) {
         Entity* glow = GlowObjectsToActivate[i].Get();
         if (!glow) continue;
+        if (!BeforeRemoval(Time().time - _litAt)) co_return;
         glow->SetActive(true);
         if (auto* sound = GlobalRefs::Of(GetWorld()).SoundManager.Get())
             sound->PlayOneShot("LightSound1");

@@ -43,7 +43,11 @@ class TurnOnLights : public Behaviour {
     Task GlowOn();
 
   private:
+    // Whether a glow due at `secondsAfterLighting` still comes before the lamp goes.
+    bool BeforeRemoval(double secondsAfterLighting) const;
+
     bool _lit = false;  // however many contacts arrive in the same step, it lights once
+    double _litAt = 0;  // scaled time of the lighting
 };
 
 }  // namespace brasvel
