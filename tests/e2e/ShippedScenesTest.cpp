@@ -164,7 +164,7 @@ TEST_F(ShippedScenesTest, BuiltLevelsCarryWhatTheirBehavioursExpect) {
         ASSERT_TRUE(finish);
         EXPECT_TRUE(finish->Get<Collider>()->IsTrigger);
     }
-    EXPECT_EQ(built, 3);
+    EXPECT_EQ(built, 5);  // levels 1, 2, 3, 6 and 7
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include "tools/make_assets/Palette.h"
 #include "tools/make_assets/Rng.h"
@@ -78,6 +80,22 @@ void BackgroundArt::makeAll() {
         Canvas canvas(kWidth, kHeight);
         e.paint(canvas);
         out_.savePicture(canvas, e.name, AssetFolder::Finish::Opaque);
+    }
+    // The levels' backgrounds painted again for the other screen shapes (the 16:9 one is the
+    // picture above), so the scenery is laid out for the screen rather than cut or stretched.
+    struct Shape {
+        const char* suffix;
+        int width, height;
+    };
+    const Shape shapes[] = {{"_5x4", 720, 576}, {"_4x3", 768, 576}, {"_16x10", 960, 600}};
+    for (const Entry& e : all) {
+        if (std::string_view(e.name) == "bg_menu") continue;
+        for (const Shape& shape : shapes) {
+            Canvas canvas(shape.width, shape.height);
+            e.paint(canvas);
+            out_.savePicture(canvas, std::string(e.name) + shape.suffix,
+                             AssetFolder::Finish::Opaque);
+        }
     }
 }
 

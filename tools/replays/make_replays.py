@@ -89,6 +89,20 @@ REPLAYS["level03.txt"] = replay(
      "spike pit and onto the ledge with the portal, through the three stars."],
     stroke(30, [(6.8, -0.5), (3.6, -2.5)])[0])
 
+# Level 6: the level 1 line again; the ramp hands the ball to the rocking seesaw, which hands it
+# to the lift under the portal.
+REPLAYS["level06.txt"] = replay(
+    ["Level 6 won: a line under the ball, sloping down to the right, sends it down the ramp,",
+     "over the rocking seesaw and onto the moving lift with the portal."],
+    stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
+
+# Level 7: the same line; the ball rolls down into the UFO's beam, which carries it up and out
+# onto the high shelf with the portal.
+REPLAYS["level07.txt"] = replay(
+    ["Level 7 won: a line under the ball sends it down the slope into the UFO's beam, which",
+     "carries it up and out onto the high shelf with the portal."],
+    stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
+
 # The whole first loop, from the menu's first visit: the loading bar runs 1.5 s; Play, the first
 # chapter, level 1's button (the fade and load take 0.5 s); the level 1 stroke; the win panel's
 # menu button, back to the menu, which opens on the chapters.

@@ -8,6 +8,7 @@ character is a ball of radius 0.3 and falls at 9.81 units/s^2 once released.
 import screens
 from scene_kit import (background, blocker, call, camera, canvas, comp, entity, fit, icon_button,
                        image, safe_area, sound_manager, sprite, text)
+from stage_kit import band_background, fitted_camera
 
 TILE = 0.6  # size of one platform tile (block.png)
 # The width every level must show: just under what 16:9 shows at the default size, so 16:9
@@ -125,8 +126,8 @@ def pen_tip():
 
 # ---- the level's UI -------------------------------------------------------------------------
 
-def hud(hint):
-    kids = [
+def hud(hint, extra=()):
+    kids = list(extra) + [
         image("InkBar", "ui_inkbar_frame.png", position=(30, -24), size=(340, 48), anchor=(0, 1),
               pivot=(0, 1), id="InkBar",
               children=[image("InkFill", "ui_inkbar_fill.png", size=(340, 48), fill=1,
@@ -173,15 +174,20 @@ def win_window(slots):
 
 
 def level(layout):
+    """A level scene from its layout. Besides platforms, enemies, stars and the finish a layout
+    may add "scenery" (any world entities: moving platforms, zones, lamps), "ui" (entities for
+    the level's canvas), "to_disable" (entity ids switched off by a win) and "ripple" (the
+    camera's full-screen ripple, for levels with lamps)."""
     x, y = layout["character"]
     world = [platform("Platform%d" % (i + 1), *p) for i, p in enumerate(layout.get("platforms", []))]
+    world += layout.get("scenery", [])
     world += layout.get("enemies", []) + bounds()
     world += [star("Star%d" % (i + 1), *s) for i, s in enumerate(layout["stars"])]
     world.append(finish(*layout["finish"]))
     toast_behaviours, toast_panel = screens.toast()
     entities = screens.persistent() + [
-        camera(min_width=LEVEL_VIEW_WIDTH),
-        background(layout["background"]),
+        fitted_camera(LEVEL_VIEW_WIDTH, ripple=layout.get("ripple", False)),
+    ] + band_background(layout["background"]) + [
         sound_manager(),
         # The star record is made here too, so a level started directly (a replay, a test, a
         # player who never opened the menu) still records its stars.
@@ -194,12 +200,13 @@ def level(layout):
         # would otherwise go on drawing or showing over the win panel.
         entity("LevelManager", [comp("LevelManager", GhostParticle="Ghost", WinPanel="WinPanel",
                                      ObjectsToDisable=["Character", "Drawing", "PenTip", "InkBar"]
-                                     + (["Hint"] if layout.get("hint") else []))],
+                                     + (["Hint"] if layout.get("hint") else [])
+                                     + layout.get("to_disable", []))],
                id="LevelManager"),
         screens.pause_manager(),
     ] + toast_behaviours + [
-        canvas("Canvas", hud(layout.get("hint")) + [win_panel(), screens.pause_panel(),
-                                                     toast_panel]),
+        canvas("Canvas", hud(layout.get("hint"), layout.get("ui", []))
+               + [win_panel(), screens.pause_panel(), toast_panel]),
     ]
     return {"version": 1, "entities": entities}
 

@@ -15,16 +15,18 @@ import sys
 import levels
 import main_menu
 import screens
+import stage_levels
 from scene_kit import background, call, camera, canvas, comp, image, label_button, text
 
 LEVEL_COUNT = 45
+LEVELS = stage_levels.all_levels(levels.LEVELS)
 
 
 def scene_list():
     scenes = ["MainMenu"]
     for n in range(1, LEVEL_COUNT + 1):
         name = "Level%02d" % n
-        scenes.append(name if n in levels.LEVELS else {"name": name, "file": "LevelNotBuilt"})
+        scenes.append(name if n in LEVELS else {"name": name, "file": "LevelNotBuilt"})
     return {"version": 1, "scenes": scenes}
 
 
@@ -64,7 +66,7 @@ def main():
     write(folder, "scenes", scene_list())
     write(folder, "MainMenu", main_menu.build())
     write(folder, "LevelNotBuilt", level_not_built())
-    for n, layout in levels.LEVELS.items():
+    for n, layout in LEVELS.items():
         write(folder, "Level%02d" % n, levels.level(layout))
 
 

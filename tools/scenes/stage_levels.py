@@ -1,0 +1,103 @@
+"""Levels built around the stage pieces (stage_kit.py): level 6, the moving scenery; level 7,
+the UFO's beam and the gravity toggle; and what the stage adds to levels 1 and 3 (a tutorial
+hint, a lamp with its glow rows and the ripple)."""
+
+import copy
+
+from levels import platform, spikes
+from scene_kit import comp, entity, image, rect, sprite, text
+from stage_kit import glow_row, lamp, rock, sway, tutorial_zone, ufo_beam
+
+
+def with_level01_tutorial(layout):
+    """Level 1: once the ball is on the ramp, a second hint says what the stars are for."""
+    layout = copy.deepcopy(layout)
+    layout["scenery"] = layout.get("scenery", []) + [
+        tutorial_zone("TutorialZone", -1.0, -0.2, (1.2, 2.6), "TutorialHint")]
+    layout["ui"] = layout.get("ui", []) + [hidden_hint(
+        "TutorialHint", "Stars on the way count when you reach the portal")]
+    layout["to_disable"] = layout.get("to_disable", []) + ["TutorialHint"]
+    return layout
+
+
+def with_level03_lamp(layout):
+    """Level 3: a lamp under the UFO, on the way to the ledge; lighting it turns the cold lights over
+    the ledge warm, one by one, and sends a ripple through the picture."""
+    layout = copy.deepcopy(layout)
+    warm = glow_row("WarmGlow", (-8.2, 0.6), (1.3, 0), 6, lit=False)
+    cold = glow_row("ColdGlow", (-7.6, 1.8), (2.0, 0), 4, lit=True)
+    for g in cold:
+        g["components"][0]["Color"] = [0.4, 0.6, 1.0, 0.7]
+    layout["scenery"] = layout.get("scenery", []) + warm + cold + [
+        lamp("Lamp", 1.4, 0.75, [g["id"] for g in warm], [g["id"] for g in cold])]
+    layout["ripple"] = True
+    return layout
+
+
+def hidden_hint(gid, label):
+    hint = text(gid, label, position=(0, -180), size=(760, 50), font=28,
+                color=[1.0, 0.92, 0.6, 0.95], anchor=(0.5, 1), id=gid)
+    hint["active"] = False
+    return hint
+
+
+def gravity_toggle():
+    """The on-screen gravity switch: on, the ball falls as usual; off, it falls upwards."""
+    check = image("GravityCheck", "particle.png", size=(64, 64), color=[0.4, 1.0, 0.6, 1],
+                  id="GravityCheck")
+    icon = image("Icon", "icon_next.png", size=(52, 52))
+    icon["rotation"] = 90.0
+    toggle = entity("GravityToggle", [
+        rect((84, -140), (92, 92), anchor=(0, 1)),
+        comp("UiImage", Sprite=sprite("ui_button_round.png")),
+        comp("UiToggle", IsOn=True, Graphic="GravityCheck"),
+    ], [check, icon], id="GravityToggle")
+    label = text("GravityLabel", "Gravity", position=(84, -205), size=(160, 36), font=24,
+                 anchor=(0, 1))
+    return [toggle, label]
+
+
+# Level 6, moving scenery: a line under the ball sends it down a ramp onto a rocking seesaw,
+# which hands it on to a slowly rising and sinking lift with the portal over it.
+LEVEL06 = {
+    "background": "bg_chapter1.png",
+    "character": (-5.8, 3.2),
+    "ink": 700,
+    "platforms": [(-2.2, -0.9, 8, -10.0), (8.75, -2.2, 4, 90.0)],
+    "scenery": [
+        rock(platform("Seesaw", 2.4, -1.9, 5), 8.0, 1.2),
+        sway(platform("Lift", 6.2, -3.0, 4), "y", 0.5, 1.0),
+    ],
+    "enemies": [spikes("Spikes", -6.2, -5.0, 3), spikes("PitSpikes", 4.3, -5.0, 1)],
+    "stars": [(-2.0, 0.0), (2.4, -1.2), (5.2, -2.1)],
+    "finish": (6.9, -2.0),
+}
+
+# Level 7, the UFO: the ball rolls down into the UFO's beam, which carries it up and out over
+# the pit onto the high shelf with the portal. The gravity switch turns gravity over for good.
+LEVEL07 = {
+    "background": "bg_chapter1.png",
+    "character": (-5.8, 3.2),
+    "ink": 700,
+    "platforms": [(-2.4, -2.8, 9, -6.0), (6.0, 0.4, 7), (8.75, 1.6, 4, 90.0)],
+    "scenery": ufo_beam("Ufo", 1.6, 3.2, -4.5) + [
+        entity("BallGravity", [comp("BallGravity", CharacterRigidBody="Character",
+                                    gravityCheck="GravityToggle")])],
+    "enemies": [spikes("Spikes", -6.2, -5.0, 3), spikes("PitSpikes", 5.6, -5.0, 3)],
+    "stars": [(-2.5, -1.7), (1.6, -0.5), (4.6, 1.6)],
+    "finish": (7.2, 1.3),
+    "ui": gravity_toggle(),
+    "to_disable": ["GravityToggle"],
+}
+
+
+def all_levels(built):
+    """The levels of levels.py with the stage's additions, and the stage's own levels."""
+    out = dict(built)
+    if 1 in out:
+        out[1] = with_level01_tutorial(out[1])
+    if 3 in out:
+        out[3] = with_level03_lamp(out[3])
+    out[6] = LEVEL06
+    out[7] = LEVEL07
+    return out
