@@ -84,7 +84,7 @@ LEVEL07 = {
         entity("BallGravity", [comp("BallGravity", CharacterRigidBody="Character",
                                     gravityCheck="GravityToggle")])],
     "enemies": [spikes("Spikes", -6.2, -5.0, 3), spikes("PitSpikes", 5.6, -5.0, 3)],
-    "stars": [(-2.5, -1.7), (1.6, -0.5), (4.6, 1.6)],
+    "stars": [(-2.5, -1.7), (1.5, -1.5), (4.6, 1.6)],
     "finish": (7.2, 1.3),
     "ui": gravity_toggle(),
     "to_disable": ["GravityToggle"],
