@@ -54,6 +54,10 @@ class World {
     // The application's persistent data folder (saved files); empty until the host sets it.
     const std::filesystem::path& DataDir() const { return dataDir_; }
     void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
+    // False while another running copy of the game owns the data folder: nothing may be written
+    // there, only read.
+    bool DataFolderWritable() const { return dataFolderWritable_; }
+    void SetDataFolderWritable(bool writable) { dataFolderWritable_ = writable; }
     const SceneList& Scenes() const { return scenes_; }
     SceneList& Scenes() { return scenes_; }
 
@@ -214,6 +218,7 @@ class World {
     TypeRegistry& types_;
     std::filesystem::path assetsRoot_;
     std::filesystem::path dataDir_;
+    bool dataFolderWritable_ = true;
     PreferencesStore* prefs_ = nullptr;
     FrameClock clock_;
     PointerFrame pointer_;
