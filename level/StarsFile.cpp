@@ -86,6 +86,12 @@ void StarsFile::MakeInitial() {
 }
 
 bool StarsFile::Load(const std::filesystem::path& path, std::string& error) {
+    if (Parse(path, error)) return true;
+    doc_.reset();
+    return false;
+}
+
+bool StarsFile::Parse(const std::filesystem::path& path, std::string& error) {
     doc_.reset();
     entries_ = {};
     if (path.empty()) {
@@ -105,9 +111,9 @@ bool StarsFile::Load(const std::filesystem::path& path, std::string& error) {
         doc_.load_buffer(bytes->data(), bytes->size(),
                          pugi::parse_default | pugi::parse_declaration, pugi::encoding_auto);
     if (!result) {
+        // The tree parsed up to the fault stays, for Open to recover stars from.
         error = path.string() + ": malformed at byte " + std::to_string(result.offset) + ": " +
                 result.description();
-        doc_.reset();
         return false;
     }
     SelectEntries();
@@ -219,14 +225,14 @@ bool StarsFile::Open(const std::filesystem::path& path, bool mayWrite,
         MakeInitial();
         return false;
     }
-    const bool loaded = Load(path, error);
+    const bool loaded = Parse(path, error);
     std::string problem = loaded ? CheckEntries() : error;
     if (loaded && problem.empty()) return true;
 
     std::error_code ec;
-    const bool missing = std::filesystem::symlink_status(path, ec).type() ==
-                         std::filesystem::file_type::not_found;
-    const std::vector<int> recovered = loaded || !missing ? RecoverStars() : std::vector<int>();
+    const bool missing =
+        std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found;
+    const std::vector<int> recovered = RecoverStars();
     MakeInitial();
     int kept = 0;
     for (int level = 1; level < static_cast<int>(recovered.size()); ++level) {

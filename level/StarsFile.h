@@ -53,6 +53,8 @@ class StarsFile {
     pugi::xml_node NumberNode(size_t i) const;
     pugi::xml_node StarsNode(size_t i) const;
     void SelectEntries();
+    // Load, but a malformed file leaves the tree parsed up to its fault.
+    bool Parse(const std::filesystem::path& path, std::string& error);
     // Empty when every entry is level i + 1 with a decimal count; otherwise what is wrong.
     std::string CheckEntries() const;
     // The best count of each level 1..kLevelCount that the (possibly partial) tree still holds.

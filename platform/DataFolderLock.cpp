@@ -33,9 +33,9 @@ bool DataFolderLock::TryLock(const std::filesystem::path& dataDir, std::string& 
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         ::close(fd);
-        error = err == EWOULDBLOCK ? "in use by another running copy of the game"
-                                   : "cannot lock " + file.string() + ": " +
-                                         std::generic_category().message(err);
+        error = err == EWOULDBLOCK
+                    ? "in use by another running copy of the game"
+                    : "cannot lock " + file.string() + ": " + std::generic_category().message(err);
         return false;
     }
     fd_ = fd;

@@ -63,7 +63,9 @@ class World {
 
     // The primary pointer of this frame, filled by the input system before the frame runs.
     const PointerFrame& Pointer() const { return pointer_; }
-    void SetPointer(const PointerFrame& p) { pointer_ = p; }
+    // Positions are kept within the screen: a pointer off the glass (a replay, a window edge)
+    // must not reach the game as a place no finger can be.
+    void SetPointer(const PointerFrame& p);
     // The phone's back key (Escape on a desktop) went down this frame.
     bool BackPressed() const { return backPressed_; }
     void SetBackPressed(bool pressed) { backPressed_ = pressed; }
