@@ -98,7 +98,8 @@ bool StarsFile::Parse(const std::filesystem::path& path, std::string& error) {
         error = "no data folder for " + std::string(kFileName);
         return false;
     }
-    std::error_code ec;
+    std::error_code& ec = readError_;
+    ec.clear();
     const auto bytes = ReadWholeFile(path, &ec, kMaxFileBytes);
     if (!bytes) {
         error = path.string() + ": " +
@@ -127,6 +128,10 @@ void StarsFile::SelectEntries() {
 bool StarsFile::Save(const std::filesystem::path& path, std::string& error) const {
     if (path.empty()) {
         error = "no data folder for " + std::string(kFileName);
+        return false;
+    }
+    if (saveRefused_) {
+        error = path.string() + ": not saved over a file that cannot be read";
         return false;
     }
     std::string bytes;
@@ -230,8 +235,12 @@ bool StarsFile::Open(const std::filesystem::path& path, bool mayWrite,
     if (loaded && problem.empty()) return true;
 
     std::error_code ec;
-    const bool missing =
-        std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found;
+    const auto type = std::filesystem::symlink_status(path, ec).type();
+    const bool missing = type == std::filesystem::file_type::not_found;
+    // A file we may not read (permissions, an I/O error) may hold good stars: it is left as it
+    // is and nothing is saved over it this run.
+    const bool unreadable = type == std::filesystem::file_type::regular && readError_ &&
+                            readError_ != std::errc::file_too_large;
     const std::vector<int> recovered = RecoverStars();
     MakeInitial();
     int kept = 0;
@@ -240,7 +249,8 @@ bool StarsFile::Open(const std::filesystem::path& path, bool mayWrite,
         WriteStars(static_cast<size_t>(level) - 1, recovered[static_cast<size_t>(level)]);
         kept += recovered[static_cast<size_t>(level)];
     }
-    if (!mayWrite) {
+    if (!mayWrite || unreadable) {
+        saveRefused_ = unreadable;
         notes.push_back("Stars file damaged (" + problem + "), mended in memory only");
         return true;
     }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <pugixml.hpp>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace brasvel {
@@ -61,6 +62,8 @@ class StarsFile {
     std::vector<int> RecoverStars() const;
 
     pugi::xml_document doc_;
+    std::error_code readError_;  // why the last Parse could not read the file
+    bool saveRefused_ = false;   // Open found a file it cannot read: never save over it
     pugi::xpath_node_set entries_;
 };
 

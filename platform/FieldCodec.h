@@ -39,8 +39,7 @@ struct FieldCodec;
 inline bool ToFiniteFloat(const Json& j, float& out) {
     if (!j.is_number()) return false;
     const double v = j.get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
-        return false;
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max())) return false;
     out = static_cast<float>(v);
     return true;
 }

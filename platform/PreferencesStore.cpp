@@ -238,8 +238,9 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
             log_.Write("Preferences file had skipped keys: " + path.string() +
                        ", a copy kept aside as " + aside->filename().string());
         } else {
-            log_.Write("Preferences file had skipped keys and cannot be kept aside, saving is off: " +
-                       why);
+            log_.Write(
+                "Preferences file had skipped keys and cannot be kept aside, saving is off: " +
+                why);
             refusal_ = "cannot keep aside " + path.string();
         }
     }

@@ -66,10 +66,12 @@ class SceneFileContext : public LoadContext {
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         static const char* known[] = {"name",     "id",    "tag",        "active",  "position",
                                       "rotation", "scale", "components", "children"};
-        for (auto& [key, value] : j.items())
+        for (auto& item : j.items()) {
+            const std::string& key = item.key();
             if (std::find_if(std::begin(known), std::end(known),
                              [&](const char* k) { return key == k; }) == std::end(known))
                 Fail(path, "unknown key \"" + key + "\"");
+        }
 
         Entity& e = world_.NewEntity(name, parent, parent == nullptr);
         if (!parent) roots_.push_back(e.Id());

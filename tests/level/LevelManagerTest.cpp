@@ -2,6 +2,8 @@
 // per scene (progress keys, achievements, panel, star record) and the navigation buttons.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "frame/AchievementIds.h"
 #include "frame/GlobalRefs.h"
 #include "frame/PrefKeys.h"
@@ -305,6 +307,20 @@ TEST_F(LevelManagerTest, StarRecordOnlyEverRisesToTheBestResult) {
         auto column = StarsColumn(data / "stars.xml");
         EXPECT_EQ(column[11], stored) << won;
         EXPECT_EQ(std::count(column.begin(), column.end(), "0"), stored == "0" ? 45 : 44);
+    }
+}
+
+TEST_F(LevelManagerTest, AStrayStoredCountIsReplacedByAValidOneAtTheNextWin) {
+    // -1 used to make every later win of the level fail to save; a 4 stopped the menu's read.
+    const std::vector<std::tuple<int, int, std::string>> cases = {
+        {-1, 1, "1"}, {-1, 0, "0"}, {4, 1, "3"}, {9, 3, "3"}};
+    for (const auto& [stored, won, expected] : cases) {
+        WriteStars({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, stored});
+        StartLevel(12);
+        LightCollision::Flags(*world).NrOfStarsCollected = won;
+        Win();
+        EXPECT_TRUE(Lines("Stars not saved: ").empty());
+        EXPECT_EQ(StarsColumn(data / "stars.xml")[11], expected) << stored << " " << won;
     }
 }
 
