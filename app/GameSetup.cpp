@@ -134,6 +134,7 @@ void InstallGameServices(Host& host) {
     auto ids = AchievementIds::Load(host.AssetsDir(), host.Log());
     LocalGameServices::Options options;
     options.dataDir = host.DataDir();
+    options.saving = host.DataFolderWritable();
     // Headless runs and replays must see sign-in in the same frame every time.
     options.signInOnWorker = !host.Options().headless;
     for (std::string_view key : AchievementIds::kAll) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "drawing/LineCollision.h"
+#include "drawing/PlayerTouch.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
@@ -65,13 +66,16 @@ void DrawLine::OnFrame() {
         _canDraw = false;
         _currentInk = 0;
     } else {
-        if (_canDraw) {
+        // A press that began on the character never draws, however short it was.
+        const bool pressOnCharacter =
+            pointer.wentDown && PlayerTouch::Flags(world).PressFrame == Time().frame;
+        if (_canDraw && !pressOnCharacter) {
             if (pointer.wentDown) {
                 _stopHolding = false;
-                _listPoint.clear();
-                CreateLine();
-                _itemStartPos = pointer.position;
-                if (_previousLine) world.Destroy(_previousLine);
+                BeginStroke();
+            } else if (pointer.held && !_stopHolding && !_strokeBegun) {
+                // A finger already down when the level started: its stroke starts where it is.
+                BeginStroke();
             }
             if (pointer.held && !_stopHolding) Hold();
         }
@@ -80,6 +84,7 @@ void DrawLine::OnFrame() {
 
     if (pointer.wentUp && !_stopHolding) {
         _stopHolding = true;
+        _strokeBegun = false;
         _lineLength = 0;
         if (LineFX) LineFX->SetActive(false);
         if (_currentLine) {
@@ -92,21 +97,38 @@ void DrawLine::OnFrame() {
     }
 }
 
+void DrawLine::BeginStroke() {
+    World& world = GetWorld();
+    _strokeBegun = true;
+    _listPoint.clear();
+    CreateLine();
+    _itemStartPos = world.Pointer().position;
+    if (_previousLine) world.Destroy(_previousLine);
+}
+
 void DrawLine::Hold() {
     World& world = GetWorld();
-    const Vec2 screen = world.Pointer().position;
+    const Vec2 pointer = world.Pointer().position;
     Camera* camera = Camera::Main(world);
     if (!camera) throw std::runtime_error("DrawLine: no main camera to place the line");
-    const Vec2 w = camera->ScreenToWorld(screen);
 
     // Travel is counted in every held frame, also a still one (0 then).
-    _distance = Distance(_itemStartPos, screen);
-    _lineLength += _distance;
+    _distance = Distance(_itemStartPos, pointer);
+    // The move that spends the last ink is drawn only as far as the ink reaches; the ink still
+    // goes below zero, which ends drawing for the level in the next frame.
+    Vec2 screen = pointer;
+    float drawn = _distance;
+    if (_distance > _currentInk && _distance > 0) {
+        drawn = std::max(_currentInk, 0.0f);
+        screen = _itemStartPos + (pointer - _itemStartPos) * (drawn / _distance);
+    }
+    const Vec2 w = camera->ScreenToWorld(screen);
+    _lineLength += drawn;
     Log().Write("Total Line Length: ", _lineLength);
-    const Vec2 moved = _itemStartPos - screen;
+    const Vec2 moved = _itemStartPos - pointer;
     if (moved.x * moved.x + moved.y * moved.y >= 1e-10f) {
         _currentInk -= _distance;
-        _itemStartPos = screen;
+        _itemStartPos = pointer;
     }
 
     if (LineFX) {

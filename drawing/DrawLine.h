@@ -72,6 +72,7 @@ class DrawLine : public Behaviour {
     float CalculateInk() const;
     void CreateLine();
     static void SetGradientLine(PolylineRenderer& renderer);
+    void BeginStroke();
     void Hold();
     void AddPiece(Vec2 a, Vec2 b);
 
@@ -88,6 +89,7 @@ class DrawLine : public Behaviour {
     bool _canDraw = false;
     EntityRef _previousLine;
     float _lineLength = 0;
+    bool _strokeBegun = false;  // the current stroke has its line and start position
 };
 
 }  // namespace brasvel

@@ -2,11 +2,17 @@
 
 #include "platform/Entity.h"
 #include "platform/Log.h"
+#include "platform/World.h"
 
 namespace brasvel {
 
+PlayerTouch::SharedFlags& PlayerTouch::Flags(World& world) {
+    return world.State<SharedFlags>();
+}
+
 void PlayerTouch::OnPointerPress() {
     Log().Write("Sprite Clicked!");
+    Flags(GetWorld()).PressFrame = Time().frame;
     if (DrawLineController) DrawLineController->SetActive(false);
 }
 

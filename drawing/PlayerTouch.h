@@ -3,6 +3,8 @@
 // behaviour sees the pointer going up (and drops the character if no stroke was finished).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Behaviour.h"
 #include "platform/ClassTable.h"
 #include "platform/Refs.h"
@@ -13,6 +15,13 @@ class PlayerTouch : public Behaviour {
   public:
     EntityRef ParentObject;        // must be set for the release to re-enable drawing
     EntityRef DrawLineController;  // the entity carrying DrawLine or DrawStraightLine
+    struct SharedFlags {
+        // The frame (FrameClock::frame) of the last press that began on the character. The
+        // drawing behaviour never starts a stroke from that press, even when the release came
+        // in the same frame and switched it on again.
+        uint64_t PressFrame = 0;
+    };
+    static SharedFlags& Flags(World& world);
 
     static void Describe(ClassTable<PlayerTouch>& t) {
         t.Field("ParentObject", &PlayerTouch::ParentObject)

@@ -1,6 +1,8 @@
 #include "level/CreateStarsXMLFile.h"
 
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "frame/PrefKeys.h"
 #include "level/StarsFile.h"
@@ -11,17 +13,44 @@
 namespace brasvel {
 
 void CreateStarsXMLFile::OnFirstFrame() {
-    if (Prefs().GetInt(PrefKeys::StarsXmlCreated, 0) != 0) return;
+    World& world = GetWorld();
+    const auto path = StarsFile::PathIn(world.DataDir());
+    const bool mayWrite = world.DataFolderWritable();
+    std::error_code ec;
+    const bool exists = !path.empty() && std::filesystem::symlink_status(path, ec).type() !=
+                                             std::filesystem::file_type::not_found;
     StarsFile file;
-    file.MakeInitial();
-    std::string error;
-    // On failure the flag stays 0, so the next start tries again.
-    if (!file.Save(StarsFile::PathIn(GetWorld().DataDir()), error)) {
-        Log().Write("Stars file not created: " + error);
+    if (Prefs().GetInt(PrefKeys::StarsXmlCreated, 0) == 0 && !exists) {
+        if (!mayWrite) return;
+        file.MakeInitial();
+        std::string error;
+        // On failure the flag stays 0, so the next start tries again.
+        if (!file.Save(path, error)) {
+            Log().Write("Stars file not created: " + error);
+            return;
+        }
+        Prefs().SetInt(PrefKeys::StarsXmlCreated, 1);
+        Log().Write("File Created!");
         return;
     }
+    // A file that exists is the player's record, whatever the preferences say: it is never
+    // replaced by a new one, only mended when damaged (or made again when it went missing).
+    std::vector<std::string> notes;
+    file.Open(path, mayWrite, notes);
+    for (const std::string& note : notes) Log().Write(note);
     Prefs().SetInt(PrefKeys::StarsXmlCreated, 1);
-    Log().Write("File Created!");
+    MakeProgressConsistent(file);
+}
+
+void CreateStarsXMLFile::MakeProgressConsistent(const StarsFile& file) {
+    // Stars are saved at the win, the opened level at the end of that frame: a crash in between
+    // leaves a won level whose successor is shut. A level with stars was won, so open the next.
+    const int highest = file.HighestLevelWithStars();
+    if (highest == 0) return;
+    const int next = highest + 1;
+    if (Prefs().GetInt(PrefKeys::MaxLevelReached, 0) >= next) return;
+    Prefs().SetInt(PrefKeys::MaxLevelReached, next);
+    Log().Write("Progress mended: MaxLevelReached ", next);
 }
 
 }  // namespace brasvel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
@@ -206,21 +207,31 @@ void LevelManager::SaveNrOfStarsToXML() {
     const auto path = StarsFile::PathIn(world.DataDir());
     StarsFile file;
     std::string error;
-    if (!file.Load(path, error)) {
-        Log().Write("Stars not saved: " + error);
+    std::vector<std::string> notes;
+    // A damaged or missing record is mended first, so a win is never lost to an earlier fault.
+    const bool opened = file.Open(path, world.DataFolderWritable(), notes);
+    for (const std::string& note : notes) Log().Write(note);
+    if (!opened) {
+        Log().Write("Stars not saved: no data folder");
         return;
     }
     // A scene with no entry (the menu, or past the last level) changes nothing.
     if (level >= 1 && static_cast<size_t>(level) <= file.EntryCount()) {
         const size_t entry = static_cast<size_t>(level) - 1;
         int stored = 0;
-        if (!file.ReadStars(entry, stored, error)) {
+        bool outOfRange = false;
+        if (!file.ReadStars(entry, stored, error, &outOfRange)) {
             Log().Write("Stars not saved: " + error);
             return;
         }
         // A star entered twice counts twice in play; the record keeps what a level can give.
-        const int won = std::min(_nrOfstarsWon, StarsFile::kMaxStarsPerLevel);
-        if (stored < won) file.WriteStars(entry, won);
+        const int won = std::clamp(_nrOfstarsWon, 0, StarsFile::kMaxStarsPerLevel);
+        // A stray count (a 4, a -1) is replaced by a valid one at the first chance.
+        if (stored < won || outOfRange) file.WriteStars(entry, std::max(stored, won));
+    }
+    if (!world.DataFolderWritable()) {
+        Log().Write("Stars not saved: the data folder is in use by another copy of the game");
+        return;
     }
     if (!file.Save(path, error)) Log().Write("Stars not saved: " + error);
 }

@@ -1,5 +1,6 @@
 #include "level/StarsFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <system_error>
@@ -9,6 +10,9 @@
 namespace brasvel {
 
 namespace {
+
+// The real record is about 3 KB; anything past this is damage, not something to parse.
+constexpr size_t kMaxFileBytes = 1024 * 1024;
 
 class StringWriter : public pugi::xml_writer {
   public:
@@ -82,14 +86,21 @@ void StarsFile::MakeInitial() {
 }
 
 bool StarsFile::Load(const std::filesystem::path& path, std::string& error) {
+    if (Parse(path, error)) return true;
+    doc_.reset();
+    return false;
+}
+
+bool StarsFile::Parse(const std::filesystem::path& path, std::string& error) {
     doc_.reset();
     entries_ = {};
     if (path.empty()) {
         error = "no data folder for " + std::string(kFileName);
         return false;
     }
-    std::error_code ec;
-    const auto bytes = ReadWholeFile(path, &ec);
+    std::error_code& ec = readError_;
+    ec.clear();
+    const auto bytes = ReadWholeFile(path, &ec, kMaxFileBytes);
     if (!bytes) {
         error = path.string() + ": " +
                 (ec == std::errc::no_such_file_or_directory ? "missing"
@@ -101,9 +112,9 @@ bool StarsFile::Load(const std::filesystem::path& path, std::string& error) {
         doc_.load_buffer(bytes->data(), bytes->size(),
                          pugi::parse_default | pugi::parse_declaration, pugi::encoding_auto);
     if (!result) {
+        // The tree parsed up to the fault stays, for Open to recover stars from.
         error = path.string() + ": malformed at byte " + std::to_string(result.offset) + ": " +
                 result.description();
-        doc_.reset();
         return false;
     }
     SelectEntries();
@@ -117,6 +128,10 @@ void StarsFile::SelectEntries() {
 bool StarsFile::Save(const std::filesystem::path& path, std::string& error) const {
     if (path.empty()) {
         error = "no data folder for " + std::string(kFileName);
+        return false;
+    }
+    if (saveRefused_) {
+        error = path.string() + ": not saved over a file that cannot be read";
         return false;
     }
     std::string bytes;
@@ -153,13 +168,108 @@ bool StarsFile::ReadNumber(size_t i, int& out, std::string& error) const {
     return ReadInteger(NumberNode(i), i, "number", out, error);
 }
 
-bool StarsFile::ReadStars(size_t i, int& out, std::string& error) const {
+bool StarsFile::ReadStars(size_t i, int& out, std::string& error, bool* outOfRange) const {
     if (!ReadInteger(StarsNode(i), i, "stars", out, error)) return false;
-    // The total must stay within what the levels can give.
-    if (out < 0 || out > kMaxStarsPerLevel) {
-        error = "entry " + std::to_string(i + 1) + ": stars out of range: " + std::to_string(out);
+    // The total must stay within what the levels can give; a stray count is not worth losing
+    // the whole record for.
+    const int clamped = std::clamp(out, 0, kMaxStarsPerLevel);
+    if (outOfRange) *outOfRange = clamped != out;
+    out = clamped;
+    return true;
+}
+
+int StarsFile::HighestLevelWithStars() const {
+    int highest = 0;
+    std::string error;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        int number = 0, stars = 0;
+        if (ReadNumber(i, number, error) && ReadStars(i, stars, error) && stars > 0 &&
+            number >= 1 && number <= kLevelCount)
+            highest = std::max(highest, number);
+    }
+    return highest;
+}
+
+std::string StarsFile::CheckEntries() const {
+    if (entries_.size() != static_cast<size_t>(kLevelCount))
+        return std::to_string(entries_.size()) + " entries instead of " +
+               std::to_string(kLevelCount);
+    std::string error;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        int number = 0, stars = 0;
+        if (!ReadNumber(i, number, error) || !ReadStars(i, stars, error)) return error;
+        if (number != static_cast<int>(i) + 1)
+            return "entry " + std::to_string(i + 1) + " is level " + std::to_string(number);
+    }
+    return {};
+}
+
+std::vector<int> StarsFile::RecoverStars() const {
+    std::vector<int> best(kLevelCount + 1, 0);
+    std::string error;
+    // Any <level> that survived, wherever it sits, with a readable number and count.
+    const pugi::xpath_node_set found = doc_.select_nodes("//level");
+    for (const pugi::xpath_node& entry : found) {
+        const pugi::xml_node number = entry.node().first_child();
+        int level = 0, stars = 0;
+        if (!ReadInteger(number, 0, "number", level, error) ||
+            !ReadInteger(number.next_sibling(), 0, "stars", stars, error))
+            continue;
+        if (level < 1 || level > kLevelCount) continue;
+        best[static_cast<size_t>(level)] =
+            std::max(best[static_cast<size_t>(level)], std::clamp(stars, 0, kMaxStarsPerLevel));
+    }
+    return best;
+}
+
+bool StarsFile::Open(const std::filesystem::path& path, bool mayWrite,
+                     std::vector<std::string>& notes) {
+    std::string error;
+    if (path.empty()) {
+        notes.push_back("no data folder for " + std::string(kFileName));
+        MakeInitial();
         return false;
     }
+    const bool loaded = Parse(path, error);
+    std::string problem = loaded ? CheckEntries() : error;
+    if (loaded && problem.empty()) return true;
+
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(path, ec).type();
+    const bool missing = type == std::filesystem::file_type::not_found;
+    // A file we may not read (permissions, an I/O error) may hold good stars: it is left as it
+    // is and nothing is saved over it this run.
+    const bool unreadable = type == std::filesystem::file_type::regular && readError_ &&
+                            readError_ != std::errc::file_too_large;
+    const std::vector<int> recovered = RecoverStars();
+    MakeInitial();
+    int kept = 0;
+    for (int level = 1; level < static_cast<int>(recovered.size()); ++level) {
+        if (recovered[static_cast<size_t>(level)] == 0) continue;
+        WriteStars(static_cast<size_t>(level) - 1, recovered[static_cast<size_t>(level)]);
+        kept += recovered[static_cast<size_t>(level)];
+    }
+    if (!mayWrite || unreadable) {
+        saveRefused_ = unreadable;
+        notes.push_back("Stars file damaged (" + problem + "), mended in memory only");
+        return true;
+    }
+    if (!missing) {
+        // Whatever is there (a torn file, a folder, a FIFO) is kept for a look later.
+        std::string why;
+        const auto aside = MoveAside(path, ".corrupt-", &why);
+        if (!aside) {
+            notes.push_back("Stars file damaged (" + problem +
+                            ") and cannot be kept aside: " + why);
+            return true;
+        }
+        notes.push_back("Stars file damaged (" + problem + "): kept aside as " +
+                        aside->filename().string() + ", " + std::to_string(kept) +
+                        " stars recovered");
+    } else {
+        notes.push_back("Stars file missing, made again: " + path.string());
+    }
+    if (!Save(path, error)) notes.push_back(error);
     return true;
 }
 

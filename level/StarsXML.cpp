@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
@@ -32,8 +33,12 @@ void StarsXML::ReadXMLFile() {
     World& world = GetWorld();
     StarsFile file;
     std::string error;
-    if (!file.Load(StarsFile::PathIn(world.DataDir()), error)) {
-        Log().Write("Stars not read: " + error);
+    std::vector<std::string> notes;
+    const bool opened =
+        file.Open(StarsFile::PathIn(world.DataDir()), world.DataFolderWritable(), notes);
+    for (const std::string& note : notes) Log().Write(note);
+    if (!opened) {
+        Log().Write("Stars not read: no data folder");
         return;
     }
     const size_t entries = file.EntryCount();

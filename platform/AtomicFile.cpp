@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 namespace brasvel {
@@ -142,6 +143,78 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
     ::close(fd);
     if (error) error->clear();
     return content;
+}
+
+namespace {
+
+constexpr int kMaxAsideCopies = 1000;
+
+bool IsTempName(std::string_view name) {
+    const size_t marker = name.rfind(kTempMarker);
+    return marker != std::string_view::npos && marker > 0 &&
+           name.size() == marker + kTempMarker.size() + kTempSuffix.size();
+}
+
+std::filesystem::path Numbered(const std::filesystem::path& file, std::string_view marker, int n) {
+    std::filesystem::path p = file;
+    p += std::string(marker) + std::to_string(n);
+    return p;
+}
+
+bool IsFree(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() ==
+           std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+int RemoveLeftoverTempFilesIn(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    std::vector<std::filesystem::path> leftovers;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (IsTempName(it->path().filename().string()) && it->is_regular_file(typeError))
+            leftovers.push_back(it->path());
+    }
+    int removed = 0;
+    for (const auto& path : leftovers) {
+        std::error_code removeError;
+        if (std::filesystem::remove(path, removeError)) ++removed;
+    }
+    return removed;
+}
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                               std::string_view marker, std::string* error) {
+    for (int n = 1; n <= kMaxAsideCopies; ++n) {
+        const auto aside = Numbered(file, marker, n);
+        if (!IsFree(aside)) continue;
+        // RENAME_NOREPLACE: a copy that appeared since the check is never overwritten.
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno == EEXIST) continue;
+        if (errno == EINVAL && ::rename(file.c_str(), aside.c_str()) == 0)  // no NOREPLACE here
+            return aside;
+        Fail(error, "cannot keep aside", file, errno);
+        return std::nullopt;
+    }
+    Fail(error, "too many copies kept aside of", file, EEXIST);
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file,
+                                               std::string_view bytes, std::string_view marker,
+                                               std::string* error) {
+    for (int n = 1; n <= kMaxAsideCopies; ++n) {
+        const auto aside = Numbered(file, marker, n);
+        if (!IsFree(aside)) continue;
+        if (!WriteFileAtomically(aside, bytes, error)) return std::nullopt;
+        return aside;
+    }
+    Fail(error, "too many copies kept aside of", file, EEXIST);
+    return std::nullopt;
 }
 
 int RemoveLeftoverTempFiles(const std::filesystem::path& target) {

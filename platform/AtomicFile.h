@@ -30,4 +30,19 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
 // Returns how many it removed. Call it only while no other writer of `target` is running.
 int RemoveLeftoverTempFiles(const std::filesystem::path& target);
 
+// Removes every temporary file of a killed writer in `folder`, whichever target it was for.
+// Call it only while this process owns the folder (see DataFolderLock).
+int RemoveLeftoverTempFilesIn(const std::filesystem::path& folder);
+
+// Renames `file` to "<file><marker><n>" under the first n from 1 that is free, so that an earlier
+// copy kept aside is never overwritten. The new path, or nullopt with `error` set.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                               std::string_view marker,
+                                               std::string* error = nullptr);
+// Writes `bytes` (crash-safe) to "<file><marker><n>" under the first free n from 1; `file`
+// itself is left as it is.
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file,
+                                               std::string_view bytes, std::string_view marker,
+                                               std::string* error = nullptr);
+
 }  // namespace brasvel

@@ -2,6 +2,8 @@
 // returns an error text instead of throwing, so the loader can name the file, entity and field.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -32,12 +34,22 @@ class LoadContext {
 template <class F, class Enable = void>
 struct FieldCodec;
 
+// A JSON number as a finite float; false for anything else, a double beyond a float's range
+// included (converting one is undefined behaviour, and a scene has no use for it).
+inline bool ToFiniteFloat(const Json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
 inline FieldError ReadFloats(const Json& j, float* out, size_t n) {
     if (!j.is_array() || j.size() != n)
         return "expected an array of " + std::to_string(n) + " numbers";
     for (size_t i = 0; i < n; ++i) {
         if (!j[i].is_number()) return "expected an array of " + std::to_string(n) + " numbers";
-        out[i] = j[i].get<float>();
+        if (!ToFiniteFloat(j[i], out[i])) return "number out of range";
     }
     return std::nullopt;
 }
@@ -55,6 +67,10 @@ template <class I>
 struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static FieldError Read(const Json& j, I& out, LoadContext&) {
         if (!j.is_number_integer()) return "expected an integer";
+        // An unsigned value above the signed range would wrap into a negative one.
+        if (j.is_number_unsigned() &&
+            j.get<unsigned long long>() > (unsigned long long)std::numeric_limits<long long>::max())
+            return "integer out of range";
         auto v = j.get<long long>();
         if (v < (long long)std::numeric_limits<I>::min() ||
             v > (long long)std::numeric_limits<I>::max())
@@ -66,9 +82,10 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static FieldError Read(const Json& j, E& out, LoadContext&) {
-        if (!j.is_number_integer()) return "expected an integer";
-        out = static_cast<E>(j.get<int>());
+    static FieldError Read(const Json& j, E& out, LoadContext& ctx) {
+        std::underlying_type_t<E> raw{};
+        if (auto err = FieldCodec<std::underlying_type_t<E>>::Read(j, raw, ctx)) return err;
+        out = static_cast<E>(raw);
         return std::nullopt;
     }
 };
@@ -77,7 +94,7 @@ template <>
 struct FieldCodec<float> {
     static FieldError Read(const Json& j, float& out, LoadContext&) {
         if (!j.is_number()) return "expected a number";
-        out = j.get<float>();
+        if (!ToFiniteFloat(j, out)) return "number out of range";
         return std::nullopt;
     }
 };

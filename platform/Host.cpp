@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "platform/AtomicFile.h"
 #include "platform/EngineTypes.h"
 #include "platform/PreferencesStore.h"
 #include "platform/UrlOpener.h"
@@ -55,18 +56,28 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
     dataDir_ = FindDataDir();
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
+    std::string lockError;
+    const bool owner = dataLock_.TryLock(dataDir_, lockError);
     const std::filesystem::path logPath =
         options_.logFile.empty() ? dataDir_ / "log.txt" : std::filesystem::path(options_.logFile);
     if (!log_.OpenFile(logPath)) log_.Write("Cannot open the log file " + logPath.string());
+    if (owner) {
+        // Only a writer killed mid-save leaves these, and no other copy writes here now.
+        RemoveLeftoverTempFilesIn(dataDir_);
+    } else {
+        log_.Write("Data folder " + dataDir_.string() + ": " + lockError +
+                   "; this copy runs without saving");
+    }
 
     prefs_ = std::make_unique<PreferencesStore>(log_);
-    prefs_->Open(dataDir_);
+    prefs_->Open(dataDir_, owner);
 
     RegisterEngineTypes(types_);
     if (registerGameTypes) registerGameTypes(types_);
     world_ = std::make_unique<World>(log_, types_, assetsDir_);
     world_->SetPrefs(prefs_.get());
     world_->SetDataDir(dataDir_);
+    world_->SetDataFolderWritable(owner);
     world_->SetScreenSize(options_.width, options_.height);
     if (!world_->Scenes().Load(assetsDir_, log_)) return false;
     if (!OpenReplayAndRecorder()) return false;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ClassTable.h"
+#include "platform/DataFolderLock.h"
 #include "platform/HostOptions.h"
 #include "platform/Log.h"
 #include "platform/PointerState.h"
@@ -48,6 +49,8 @@ class Host {
     Logger& Log() { return log_; }
     PreferencesStore& Prefs() { return *prefs_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
+    // False when another running copy owns the data folder: this one saves nothing.
+    bool DataFolderWritable() const { return dataLock_.Held(); }
     const std::filesystem::path& AssetsDir() const { return assetsDir_; }
     const HostOptions& Options() const { return options_; }
 
@@ -68,6 +71,7 @@ class Host {
     Logger log_;
     TypeRegistry types_;
     std::filesystem::path assetsDir_, dataDir_;
+    DataFolderLock dataLock_;  // before the store: released only after its last save
     std::unique_ptr<PreferencesStore> prefs_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Renderer> renderer_;

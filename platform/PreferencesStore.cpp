@@ -16,7 +16,6 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kBackupSuffix = ".bak";
 constexpr std::string_view kAsideMarker = ".corrupt-";
-constexpr int kMaxAsideCopies = 1000;
 // Far above any real store; a bigger file is damage, not something to load into memory.
 constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
 
@@ -41,7 +40,7 @@ std::optional<int> AsInt32(const Json& value) {
 
 }  // namespace
 
-void PreferencesStore::Open(const std::filesystem::path& dataDir) {
+void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
     file_ = dataDir / kFileName;
     backup_ = WithSuffix(file_, kBackupSuffix);
     values_.clear();
@@ -51,6 +50,17 @@ void PreferencesStore::Open(const std::filesystem::path& dataDir) {
     dirty_ = false;
     failing_ = false;
     backupFailing_ = false;
+
+    if (!saving) {
+        // Whatever is on disk belongs to the copy that owns the folder: read it, change nothing.
+        refusal_ = "the data folder is in use by another copy";
+        Map loaded;
+        std::string bytes, problem;
+        if (LoadFile(file_, loaded, bytes, problem, false) == Load::Loaded ||
+            LoadFile(backup_, loaded, bytes, problem, false) == Load::Loaded)
+            values_ = std::move(loaded);
+        return;
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -152,7 +162,8 @@ bool PreferencesStore::Flush() {
 }
 
 PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& path, Map& into,
-                                                  std::string& bytes, std::string& problem) {
+                                                  std::string& bytes, std::string& problem,
+                                                  bool mayKeepAside) {
     std::error_code ec;
     auto content = ReadWholeFile(path, &ec, kMaxFileBytes);
     if (!content) {
@@ -191,7 +202,8 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
     Json doc;
     try {
         doc = Json::parse(*content, bound);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // parse_error for bad syntax, out_of_range for a number beyond a double: both damage.
         problem = e.what();
         return Load::Corrupt;
     }
@@ -219,6 +231,19 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
     for (const auto& key : skipped)
         log_.Write("Preferences key skipped, not a 32-bit integer: \"" + key + "\" in " +
                    path.string());
+    if (!skipped.empty() && mayKeepAside) {
+        // The next saves drop what was skipped: keep the file as it was, like a damaged one.
+        std::string why;
+        if (const auto aside = CopyAside(path, *content, kAsideMarker, &why)) {
+            log_.Write("Preferences file had skipped keys: " + path.string() +
+                       ", a copy kept aside as " + aside->filename().string());
+        } else {
+            log_.Write(
+                "Preferences file had skipped keys and cannot be kept aside, saving is off: " +
+                why);
+            refusal_ = "cannot keep aside " + path.string();
+        }
+    }
     bytes = std::move(*content);
     return Load::Loaded;
 }
@@ -226,19 +251,11 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
 void PreferencesStore::ReportCorrupt(const std::filesystem::path& path,
                                      const std::string& problem) {
     // Set aside under the first free number, so earlier bad copies are never overwritten.
-    for (int n = 1; n <= kMaxAsideCopies; ++n) {
-        const auto aside = WithSuffix(path, std::string(kAsideMarker) + std::to_string(n));
-        std::error_code ec;
-        if (std::filesystem::symlink_status(aside, ec).type() !=
-            std::filesystem::file_type::not_found)
-            continue;
-        std::filesystem::rename(path, aside, ec);
-        if (!ec) {
-            log_.Write("Preferences file corrupt (" + problem + "): " + path.string() +
-                       ", kept aside as " + aside.filename().string());
-            return;
-        }
-        break;
+    std::string why;
+    if (const auto aside = MoveAside(path, kAsideMarker, &why)) {
+        log_.Write("Preferences file corrupt (" + problem + "): " + path.string() +
+                   ", kept aside as " + aside->filename().string());
+        return;
     }
     // It stays where it is; a save would replace it, so none happens this run.
     log_.Write("Preferences file corrupt (" + problem +

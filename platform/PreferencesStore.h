@@ -23,8 +23,9 @@ class PreferencesStore {
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 
     // Creates the folder if needed and loads the store from it (or from the backup, or starts
-    // empty). Forgets any unsaved value of an earlier Open.
-    void Open(const std::filesystem::path& dataDir);
+    // empty). Forgets any unsaved value of an earlier Open. With `saving` false (another copy of
+    // the game owns the folder) the store only reads: it touches no file, and Flush saves nothing.
+    void Open(const std::filesystem::path& dataDir, bool saving = true);
 
     int GetInt(std::string_view key, int defaultValue) const {
         const auto it = values_.find(key);
@@ -55,8 +56,9 @@ class PreferencesStore {
     using Map = std::unordered_map<std::string, int, KeyHash, std::equal_to<>>;
 
     enum class Load { Loaded, Missing, Unreadable, Corrupt };
+    // `mayKeepAside`: a file with a skipped key is copied aside before a save can drop the key.
     Load LoadFile(const std::filesystem::path& path, Map& into, std::string& bytes,
-                  std::string& problem);
+                  std::string& problem, bool mayKeepAside = true);
     void ReportCorrupt(const std::filesystem::path& path, const std::string& problem);
     std::string Serialize() const;
 

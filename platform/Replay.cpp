@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <system_error>
+
+#include "platform/AtomicFile.h"
 
 namespace brasvel {
 
@@ -144,15 +146,20 @@ ReplayParseResult ParseReplay(std::string_view text) {
 }
 
 ReplayParseResult LoadReplayFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Only a regular file of bounded size: a FIFO or a device would hang or grow without end.
+    std::error_code ec;
+    const std::optional<std::string> text = ReadWholeFile(path, &ec, kMaxReplayBytes);
+    if (!text) {
         ReplayParseResult r;
-        r.error = "cannot open " + path.string();
+        if (ec == std::errc::file_too_large)
+            r.error = "larger than " + std::to_string(kMaxReplayBytes) + " bytes: " + path.string();
+        else if (ec == std::errc::invalid_argument)
+            r.error = "not a regular file: " + path.string();
+        else
+            r.error = "cannot open " + path.string() + ": " + ec.message();
         return r;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseReplay(text.str());
+    return ParseReplay(*text);
 }
 
 std::string FormatReplay(const Replay& replay) {
@@ -185,10 +192,7 @@ void ReplayRecorder::RecordFrame(int frame, const PointerState& pointer) {
 }
 
 bool ReplayRecorder::Save(const std::filesystem::path& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << Text();
-    return bool(out.flush());
+    return WriteFileAtomically(path, Text());
 }
 
 }  // namespace brasvel

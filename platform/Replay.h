@@ -10,6 +10,7 @@
 // writes the same format.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -40,6 +41,9 @@ struct ReplayParseResult {
     int errorLine = 0;  // 1-based; 0 for a problem of the whole text (no screen line)
     std::string error;
 };
+
+// About an hour of held frames at 60 a second; anything bigger is not a replay.
+constexpr size_t kMaxReplayBytes = 16 * 1024 * 1024;
 
 ReplayParseResult ParseReplay(std::string_view text);
 ReplayParseResult LoadReplayFile(const std::filesystem::path& path);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/AtomicFile.h"
 #include "platform/Entity.h"
 #include "platform/World.h"
 
@@ -12,6 +13,9 @@ namespace brasvel {
 namespace {
 
 struct TooDeep {};
+
+// Far above any scene we ship; a bigger file is a mistake, not something to parse.
+constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
 
 struct LoadFailure {
     std::string message;
@@ -53,15 +57,21 @@ class SceneFileContext : public LoadContext {
 
     Entity& Build(const Json& j, Entity* parent, const std::string& parentPath) {
         if (!j.is_object()) Fail(parentPath, "an entity must be an object");
-        const std::string name = j.value("name", std::string("Entity"));
+        // The type is checked before the value is taken: value() throws on a non-string.
+        const auto nameField = j.find("name");
+        if (nameField == j.end() || !nameField->is_string())
+            Fail(parentPath.empty() ? "Entity" : parentPath + "/Entity",
+                 "missing \"name\" (a string)");
+        const std::string name = nameField->get<std::string>();
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        if (!j.contains("name") || !j["name"].is_string()) Fail(path, "missing \"name\"");
         static const char* known[] = {"name",     "id",    "tag",        "active",  "position",
                                       "rotation", "scale", "components", "children"};
-        for (auto& [key, value] : j.items())
+        for (auto& item : j.items()) {
+            const std::string& key = item.key();
             if (std::find_if(std::begin(known), std::end(known),
                              [&](const char* k) { return key == k; }) == std::end(known))
                 Fail(path, "unknown key \"" + key + "\"");
+        }
 
         Entity& e = world_.NewEntity(name, parent, parent == nullptr);
         if (!parent) roots_.push_back(e.Id());
@@ -75,9 +85,11 @@ class SceneFileContext : public LoadContext {
         }
         Placement& p = e.local_;
         ReadPlacement(j, "position", p.position, path);
-        if (j.contains("rotation") && j["rotation"].is_number())
-            p.rotation = {0, 0, j["rotation"].get<float>()};
-        else
+        if (j.contains("rotation") && j["rotation"].is_number()) {
+            float angle = 0;
+            if (!ToFiniteFloat(j["rotation"], angle)) Fail(path, "\"rotation\": out of range");
+            p.rotation = {0, 0, angle};
+        } else
             ReadPlacement(j, "rotation", p.rotation, path);
         ReadPlacement(j, "scale", p.scale, path);
 
@@ -146,11 +158,10 @@ class SceneFileContext : public LoadContext {
         if (!j.contains(key)) return;
         const Json& v = j[key];
         bool ok = v.is_array() && (v.size() == 2 || v.size() == 3);
-        for (size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
-        if (!ok) Fail(path, std::string("\"") + key + "\": expected 2 or 3 numbers");
-        out.x = v[0].get<float>();
-        out.y = v[1].get<float>();
-        if (v.size() == 3) out.z = v[2].get<float>();
+        float xyz[3] = {out.x, out.y, out.z};
+        for (size_t i = 0; ok && i < v.size(); ++i) ok = ToFiniteFloat(v[i], xyz[i]);
+        if (!ok) Fail(path, std::string("\"") + key + "\": expected 2 or 3 numbers in range");
+        out = {xyz[0], xyz[1], xyz[2]};
     }
 
     World& world_;
@@ -177,7 +188,8 @@ std::optional<Json> SceneLoader::ParseBounded(const std::string& text, std::stri
             try {
                 auto strict = Json::parse(text);
                 (void)strict;
-            } catch (const Json::parse_error& e) {
+            } catch (const Json::exception& e) {
+                // parse_error for bad syntax, out_of_range for a number beyond a double.
                 error = e.what();
                 return std::nullopt;
             }
@@ -216,10 +228,13 @@ bool SceneLoader::ReadJsonFile(const std::string& rel, Json& out, std::string& e
         error = "Scene file error: " + rel + ": " + why;
         return false;
     }
-    std::ifstream in(world_.AssetsRoot() / rel, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    auto j = ParseBounded(buf.str(), why);
+    std::error_code ec;
+    const auto text = ReadWholeFile(world_.AssetsRoot() / rel, &ec, kMaxFileBytes);
+    if (!text) {
+        error = "Scene file error: " + rel + ": cannot read: " + ec.message();
+        return false;
+    }
+    auto j = ParseBounded(*text, why);
     if (!j) {
         error = "Scene file error: " + rel + ": " + why;
         return false;

@@ -742,4 +742,12 @@ void TaskHandle::Restart() {
     throw std::logic_error("not supported");
 }
 
+void World::SetPointer(const PointerFrame& p) {
+    pointer_ = p;
+    if (screenWidth_ > 0 && screenHeight_ > 0) {
+        pointer_.position.x = std::clamp(p.position.x, 0.0f, float(screenWidth_));
+        pointer_.position.y = std::clamp(p.position.y, 0.0f, float(screenHeight_));
+    }
+}
+
 }  // namespace brasvel

@@ -54,12 +54,18 @@ class World {
     // The application's persistent data folder (saved files); empty until the host sets it.
     const std::filesystem::path& DataDir() const { return dataDir_; }
     void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
+    // False while another running copy of the game owns the data folder: nothing may be written
+    // there, only read.
+    bool DataFolderWritable() const { return dataFolderWritable_; }
+    void SetDataFolderWritable(bool writable) { dataFolderWritable_ = writable; }
     const SceneList& Scenes() const { return scenes_; }
     SceneList& Scenes() { return scenes_; }
 
     // The primary pointer of this frame, filled by the input system before the frame runs.
     const PointerFrame& Pointer() const { return pointer_; }
-    void SetPointer(const PointerFrame& p) { pointer_ = p; }
+    // Positions are kept within the screen: a pointer off the glass (a replay, a window edge)
+    // must not reach the game as a place no finger can be.
+    void SetPointer(const PointerFrame& p);
     // The phone's back key (Escape on a desktop) went down this frame.
     bool BackPressed() const { return backPressed_; }
     void SetBackPressed(bool pressed) { backPressed_ = pressed; }
@@ -214,6 +220,7 @@ class World {
     TypeRegistry& types_;
     std::filesystem::path assetsRoot_;
     std::filesystem::path dataDir_;
+    bool dataFolderWritable_ = true;
     PreferencesStore* prefs_ = nullptr;
     FrameClock clock_;
     PointerFrame pointer_;

@@ -14,6 +14,7 @@ namespace brasvel {
 
 LocalGameServices::LocalGameServices(Options options, Logger& log)
     : options_(std::move(options)), log_(log), file_(options_.dataDir / kFileName) {
+    saveRefused_ = !options_.saving;
     Load();
 }
 
@@ -234,22 +235,25 @@ void LocalGameServices::Load() {
         best_ = std::move(best);
         return;
     }
-    // Keep the damaged record for a look later; the service starts empty.
-    std::filesystem::path aside = file_;
-    aside += ".bad";
-    std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    if (ec) {
+    // Keep the damaged record for a look later, numbered so an earlier one is never lost; the
+    // service starts empty. A copy that must not write leaves the file for its owner.
+    if (!options_.saving) {
+        log_.Write("Game services: " + file_.string() + " is damaged (" + problem + ")");
+        return;
+    }
+    std::string why;
+    if (const auto aside = MoveAside(file_, ".bad-", &why)) {
+        log_.Write("Game services: " + file_.string() + " is damaged (" + problem +
+                   "); set aside as " + aside->filename().string());
+    } else {
         saveRefused_ = true;
         log_.Write("Game services: " + file_.string() + " is damaged (" + problem +
                    ") and cannot be set aside; it will not be replaced");
-    } else {
-        log_.Write("Game services: " + file_.string() + " is damaged (" + problem +
-                   "); set aside as " + aside.filename().string());
     }
 }
 
 bool LocalGameServices::Save() {
+    // Refused: another copy owns the folder, or the file there could not be read.
     if (saveRefused_) return false;
     Json j = {{"version", kFormatVersion},
               {"achievements", Json::object()},

@@ -29,6 +29,8 @@ class LocalGameServices final : public GameServices {
     };
     struct Options {
         std::filesystem::path dataDir;
+        // False when another copy of the game owns the folder: the record is read, never written.
+        bool saving = true;
         std::vector<Entry> achievements;  // the catalogue: reports for other ids fail
         std::vector<Entry> leaderboards;
         std::chrono::milliseconds signInDelay{250};
@@ -40,8 +42,9 @@ class LocalGameServices final : public GameServices {
     static constexpr std::string_view kFileName = "game_services.json";
     static constexpr int kFormatVersion = 1;
 
-    // Reads the saved record (a damaged one is set aside as "<file>.bad" and the service starts
-    // empty; one that exists but cannot be read is never overwritten).
+    // Reads the saved record (a damaged one is set aside as "<file>.bad-<n>", under the first
+    // free n, and the service starts empty; one that exists but cannot be read is never
+    // overwritten).
     LocalGameServices(Options options, Logger& log);
     ~LocalGameServices() override;
     LocalGameServices(const LocalGameServices&) = delete;

@@ -196,27 +196,67 @@ TEST_F(DrawLineTest, ReturningToAnEarlierPointCostsInkButAddsNoPoint) {
     EXPECT_FLOAT_EQ(bar->FillAmount(), 490.0f / 500.0f);  // the fill moves with points only
 }
 
-TEST_F(DrawLineTest, InkExactlyZeroStillDrawsAndBelowZeroEndsDrawingNextFrame) {
+TEST_F(DrawLineTest, InkExactlyZeroDrawsNothingFurtherAndBelowZeroEndsDrawingNextFrame) {
     Draw().MaxInk = 20;
     Draw().ResetInk();
     Stroke({500, 500}, 10, 2, false);
     EXPECT_EQ(Draw().CurrentInk(), 0);
     EXPECT_TRUE(Draw().CanDraw());
-    Hold({530, 500});  // below zero: this point and piece are still made
+    Hold({530, 500});  // below zero, but no ink is left to draw with: no point, no piece
     EXPECT_EQ(Draw().CurrentInk(), -10);
-    EXPECT_EQ(Draw().StrokePoints().size(), 4u);
-    EXPECT_EQ(Draw().CurrentLine()->ChildCount(), 3u);
-    EXPECT_EQ(bar->FillAmount(), 0);
+    EXPECT_EQ(Draw().StrokePoints().size(), 3u);
+    EXPECT_EQ(Draw().CurrentLine()->ChildCount(), 2u);
     Hold({540, 500});  // drawing ends for the level
     EXPECT_FALSE(Draw().CanDraw());
     EXPECT_EQ(Draw().CurrentInk(), 0);
-    EXPECT_EQ(Draw().StrokePoints().size(), 4u);
+    EXPECT_EQ(Draw().StrokePoints().size(), 3u);
     Release({540, 500});
     EXPECT_EQ(Draw().FinishedLines().size(), 1u);
     // Out of ink: presses are ignored and the line stays.
     Stroke({100, 100}, 10, 3);
     EXPECT_EQ(Lines().size(), 1u);
-    EXPECT_EQ(Draw().StrokePoints().size(), 4u);
+    EXPECT_EQ(Draw().StrokePoints().size(), 3u);
+}
+
+TEST_F(DrawLineTest, TheMoveThatSpendsTheLastInkIsCutWhereTheInkRunsOut) {
+    Draw().MaxInk = 25;
+    Draw().ResetInk();
+    Press({500, 500});
+    Hold({510, 500});
+    Hold({540, 500});  // 30 px asked, 15 px of ink left: the piece ends at 525 px
+    EXPECT_EQ(Draw().CurrentInk(), -15);
+    EXPECT_THAT(Draw().StrokePoints(),
+                ElementsAre(NearXY(0, 0), NearXY(0.1f, 0), NearXY(0.25f, 0)));
+    EntityRef line = Draw().CurrentLine();
+    ASSERT_EQ(line->ChildCount(), 2u);
+    EXPECT_THAT(line->Child(1)->Get<BoxCollider2D>()->Size.x, FloatNear(0.15f, 1e-5f));
+}
+
+TEST_F(DrawLineTest, OneSweepAcrossTheWholeScreenDrawsNoMoreThanTheInk) {
+    // A pointer far off the glass is taken at the screen's edge, and the line is as long as
+    // the ink, not as the sweep.
+    Press({0, 0});
+    Hold({5000, 5000});
+    float length = 0;
+    const auto& points = Draw().StrokePoints();
+    for (size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
+    EXPECT_THAT(length * 100, FloatNear(500, 1e-2f));  // 100 pixels per world unit
+    EXPECT_THAT(Draw().StrokePoints().back(),
+                NearXY(500 / std::sqrt(2.0f) / 100 - 5, 5 - 500 / std::sqrt(2.0f) / 100));
+}
+
+TEST_F(DrawLineTest, AFingerAlreadyDownWhenTheLevelStartsIsChargedOnlyItsOwnTravel) {
+    // No press is seen (it came before a reload): drawing begins at the first held frame, where
+    // the finger is, not at the screen's corner.
+    Hold({700, 600});
+    EXPECT_EQ(Draw().CurrentInk(), 500);
+    Hold({700, 600});
+    Hold({720, 600});
+    EXPECT_EQ(Draw().CurrentInk(), 480);
+    ASSERT_TRUE(Draw().CurrentLine());
+    EXPECT_EQ(Draw().CurrentLine()->ChildCount(), 1u);
+    Release({720, 600});
+    EXPECT_EQ(Draw().FinishedLines().size(), 1u);
 }
 
 TEST_F(DrawLineTest, ReleaseInTheFrameInkRunsOutIsSeenOnlyIfTheHoldStaysAboveZero) {
@@ -377,6 +417,20 @@ TEST_F(DrawLineTouchTest, TouchAfterAFinishedStrokeNeitherDrawsNorRemovesTheLine
     Idle();
     EXPECT_TRUE(line);
     EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Draw().CurrentInk(), 470);
+}
+
+TEST_F(DrawLineTouchTest, AOneFrameTapOnTheCharacterKeepsTheFinishedLine) {
+    Stroke({100, 500}, 10, 3);
+    EntityRef line = Lines().at(0);
+    // Press and release in one frame: the release switches drawing on before it runs.
+    hooks->Pointer(ScriptedHooks::Kind::PointerPress, character);
+    hooks->Pointer(ScriptedHooks::Kind::PointerRelease, character);
+    Step(true, false, true, {700, 200});
+    Idle();
+    EXPECT_TRUE(line);
+    EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Draw().FinishedLines().size(), 1u);
     EXPECT_EQ(Draw().CurrentInk(), 470);
 }
 

@@ -2,6 +2,8 @@
 // per scene (progress keys, achievements, panel, star record) and the navigation buttons.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "frame/AchievementIds.h"
 #include "frame/GlobalRefs.h"
 #include "frame/PrefKeys.h"
@@ -313,6 +315,20 @@ TEST_F(LevelManagerTest, StarRecordOnlyEverRisesToTheBestResult) {
     }
 }
 
+TEST_F(LevelManagerTest, AStrayStoredCountIsReplacedByAValidOneAtTheNextWin) {
+    // -1 used to make every later win of the level fail to save; a 4 stopped the menu's read.
+    const std::vector<std::tuple<int, int, std::string>> cases = {
+        {-1, 1, "1"}, {-1, 0, "0"}, {4, 1, "3"}, {9, 3, "3"}};
+    for (const auto& [stored, won, expected] : cases) {
+        WriteStars({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, stored});
+        StartLevel(12);
+        LightCollision::Flags(*world).NrOfStarsCollected = won;
+        Win();
+        EXPECT_TRUE(Lines("Stars not saved: ").empty());
+        EXPECT_EQ(StarsColumn(data / "stars.xml")[11], expected) << stored << " " << won;
+    }
+}
+
 TEST_F(LevelManagerTest, StarsCountedTwiceAreRecordedAsAtMostThree) {
     WriteStars({});
     StartLevel(8);
@@ -344,20 +360,29 @@ struct SaveFault {
 class LevelManagerSaveFaultTest : public LevelManagerTest,
                                   public ::testing::WithParamInterface<SaveFault> {};
 
-TEST_P(LevelManagerSaveFaultTest, BadStarFileKeepsTheRestOfTheWinAndIsLeftAsItWas) {
+TEST_P(LevelManagerSaveFaultTest, DamagedStarFileIsKeptAsideMendedAndTheWinStillRecorded) {
     const SaveFault& c = GetParam();
+    const bool missing = std::string(c.name) == "missing";
     prefs.SetInt(PrefKeys::StarsXmlCreated, 1);
-    if (std::string(c.name) != "missing") data.Write("stars.xml", c.content);
+    if (!missing) data.Write("stars.xml", c.content);
     StartLevel(6);
     LightCollision::Flags(*world).NrOfStarsCollected = 2;
     Win(3);
-    EXPECT_EQ(Lines("Stars not saved: ").size(), 1u);
+    EXPECT_TRUE(Lines("Stars not saved: ").empty());
     EXPECT_EQ(prefs.GetInt(PrefKeys::MaxLevelReached, 0), 7);
     EXPECT_TRUE(panel->ActiveSelf());
-    if (std::string(c.name) == "missing")
-        EXPECT_FALSE(std::filesystem::exists(data / "stars.xml"));
-    else
-        EXPECT_EQ(ReadText(data / "stars.xml"), c.content);
+    auto column = StarsColumn(data / "stars.xml");
+    ASSERT_EQ(column.size(), 45u);
+    EXPECT_EQ(column[5], "2");
+    if (missing) {
+        EXPECT_FALSE(std::filesystem::exists(data / "stars.xml.corrupt-1"));
+    } else {
+        EXPECT_EQ(ReadText(data / "stars.xml.corrupt-1"), c.content);
+    }
+    // What the damaged file still held is not lost.
+    if (std::string(c.name) == "truncated") {
+        EXPECT_EQ(column[0] + column[1] + column[2], "321");
+    }
 }
 
 std::string WithBadEntry6() {
@@ -369,7 +394,7 @@ std::string WithBadEntry6() {
 INSTANTIATE_TEST_SUITE_P(
     Faults, LevelManagerSaveFaultTest,
     ::testing::Values(SaveFault{"missing", ""}, SaveFault{"empty", ""},
-                      SaveFault{"truncated", StarsXmlText({}).substr(0, 400)},
+                      SaveFault{"truncated", StarsXmlText({3, 2, 1}).substr(0, 400)},
                       SaveFault{"not_xml", "stars: 1 2 3"}, SaveFault{"bad_entry", WithBadEntry6()},
                       SaveFault{"entry_without_stars",
                                 "<levels><level/><level/><level/><level/><level/><level>"

@@ -108,7 +108,7 @@ struct EntryText {
 
 class StarsFileEntryTest : public StarsFileTest, public ::testing::WithParamInterface<EntryText> {};
 
-TEST_P(StarsFileEntryTest, EntryTextMustBeADecimalIntegerAndStarsWithinZeroToThree) {
+TEST_P(StarsFileEntryTest, EntryTextMustBeADecimalIntegerAndStarsReadAsZeroToThree) {
     const EntryText& c = GetParam();
     dir.Write("stars.xml", std::string("<levels><level><number>") + c.number + "</number><stars>" +
                                c.stars + "</stars></level></levels>");
@@ -129,9 +129,34 @@ INSTANTIATE_TEST_SUITE_P(Texts, StarsFileEntryTest,
                                            EntryText{"one", "two", false, false, 0},
                                            EntryText{"1.0", "2.5", false, false, 0},
                                            EntryText{"1x", "0x1", false, false, 0},
-                                           EntryText{"+-1", "-1", false, false, 0},
-                                           EntryText{"99999999999", "4", false, false, 0},
+                                           EntryText{"+-1", "-1", false, true, 0},
+                                           EntryText{"99999999999", "4", false, true, 3},
                                            EntryText{"<![CDATA[5]]>", "<b>1</b>", true, true, 1}));
+
+TEST_F(StarsFileTest, OpenLeavesASoundFileAsItIsAndMendsWhatIsNot) {
+    std::vector<std::string> notes;
+    dir.Write("stars.xml", StarsXmlText({3, 1}));
+    ASSERT_TRUE(file.Open(Path(), true, notes));
+    EXPECT_THAT(notes, ::testing::IsEmpty());
+    EXPECT_EQ(ReadText(Path()), StarsXmlText({3, 1}));
+
+    // A folder where the file should be: kept aside as it is, and a sound file made.
+    std::filesystem::remove(Path());
+    std::filesystem::create_directories(Path() / "inside");
+    ASSERT_TRUE(file.Open(Path(), true, notes));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "stars.xml.corrupt-1" / "inside"));
+    EXPECT_EQ(StarsColumn(Path()).size(), 45u);
+
+    // Not allowed to write (another copy owns the folder): mended in memory only.
+    dir.Write("stars.xml", "<levels><level><number>1</number><stars>2</stars>");
+    StarsFile readOnly;
+    ASSERT_TRUE(readOnly.Open(Path(), false, notes));
+    int stars = 0;
+    ASSERT_TRUE(readOnly.ReadStars(0, stars, error));
+    EXPECT_EQ(stars, 2);
+    EXPECT_EQ(ReadText(Path()), "<levels><level><number>1</number><stars>2</stars>");
+    EXPECT_FALSE(std::filesystem::exists(dir / "stars.xml.corrupt-2"));
+}
 
 TEST_F(StarsFileTest, EntryWithoutItsElementsIsAFault) {
     dir.Write("stars.xml", "<levels><level/><level><number>2</number></level></levels>");

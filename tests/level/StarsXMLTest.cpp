@@ -2,6 +2,9 @@
 // the star achievement cascade, and the faults that stop a read part-way.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "frame/AchievementIds.h"
 #include "frame/PrefKeys.h"
 #include "level/StarsXML.h"
@@ -128,22 +131,31 @@ TEST_F(StarsXMLTest, FewerButtonsThanEntriesStopsAtTheFirstEntryWithoutAButton) 
 struct ReadFault {
     const char* name;
     std::string content;
-    size_t totalsLogged;  // entries read before the stop
+    int total;       // the stars the read still finds
+    bool keptAside;  // the file was damaged and is kept as stars.xml.corrupt-1
 };
 
 class StarsXMLFaultTest : public StarsXMLTest, public ::testing::WithParamInterface<ReadFault> {};
 
-TEST_P(StarsXMLFaultTest, FaultStopsTheReadKeepingTheLastTotal) {
+// A damaged record is never a reason to stop counting: it is kept aside, mended with what it
+// still held, and read; the total and the chapters move on with new progress.
+TEST_P(StarsXMLFaultTest, DamagedFileIsKeptAsideMendedAndRead) {
     const ReadFault& c = GetParam();
     Created();
     prefs.SetInt(PrefKeys::TotalNumberOfStars, 7);
     if (std::string(c.name) != "missing") data.Write("stars.xml", c.content);
     auto buttons = Buttons(45);
     StartReader(buttons);
-    EXPECT_EQ(prefs.GetInt(PrefKeys::TotalNumberOfStars, 0), 7);
-    EXPECT_EQ(Lines("Total number of stars gained: ").size(), c.totalsLogged);
-    EXPECT_EQ(Lines("Stars not read: ").size(), 1u);
-    EXPECT_EQ(FullStars(buttons[0]), c.totalsLogged > 0 ? 2 : 0);
+    EXPECT_EQ(prefs.GetInt(PrefKeys::TotalNumberOfStars, 0), c.total);
+    EXPECT_EQ(Lines("Total number of stars gained: ").size(), 45u);
+    EXPECT_TRUE(Lines("Stars not read: ").empty());
+    EXPECT_EQ(FullStars(buttons[0]), std::min(c.total, 2));
+    EXPECT_EQ(StarsColumn(data / "stars.xml").size(), 45u);
+    if (c.keptAside) {
+        EXPECT_EQ(ReadText(data / "stars.xml.corrupt-1"), c.content);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(data / "stars.xml.corrupt-1"));
+    }
 }
 
 std::string WithEntry2(const std::string& stars) {
@@ -152,14 +164,18 @@ std::string WithEntry2(const std::string& stars) {
     return s.replace(s.find(from), from.size(), "<number>2</number><stars>" + stars + "</stars>");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, StarsXMLFaultTest,
-                         ::testing::Values(ReadFault{"missing", "", 0}, ReadFault{"empty", "", 0},
-                                           ReadFault{"truncated", StarsXmlText({2}).substr(0, 300),
-                                                     0},
-                                           ReadFault{"garbage", "\x01\x02 binary", 0},
-                                           ReadFault{"stars_not_integer", WithEntry2("two"), 1},
-                                           ReadFault{"stars_out_of_range", WithEntry2("7"), 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StarsXMLFaultTest,
+    ::testing::Values(ReadFault{"missing", "", 0, false}, ReadFault{"empty", "", 0, true},
+                      ReadFault{"truncated", StarsXmlText({2}).substr(0, 300), 2, true},
+                      ReadFault{"garbage", "\x01\x02 binary", 0, true},
+                      ReadFault{"stars_not_integer", WithEntry2("two"), 2, true},
+                      ReadFault{"stars_too_big_for_an_int", WithEntry2("99999999999"), 2, true},
+                      ReadFault{"few_entries", StarsXmlText({2, 1}, false), 3, true},
+                      // A stray count is no damage: it reads as the nearest valid one.
+                      ReadFault{"stars_above_three", WithEntry2("7"), 5, false},
+                      ReadFault{"stars_below_zero", WithEntry2("-1"), 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StarsXMLTest, StarRowWithFewerImagesThanTheCountStopsTheRead) {
     Created();

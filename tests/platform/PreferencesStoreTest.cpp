@@ -228,9 +228,60 @@ TEST_F(PreferencesStoreTest, ValuesThatAreNotInt32AreSkippedOneByOne) {
         EXPECT_EQ(store.GetInt(bad, -99), -99) << bad;
         EXPECT_EQ(LinesWith("skipped", "\"" + std::string(bad) + "\""), 1) << bad;
     }
-    EXPECT_EQ(LinesWith("skipped"), 11);
-    EXPECT_EQ(LinesWith(Main().string()), 11);
-    EXPECT_FALSE(fs::exists(Data() / "prefs.json.corrupt-1"));  // the rest of the file was good
+    EXPECT_EQ(LinesWith("skipped", "not a 32-bit integer"), 11);
+    EXPECT_EQ(LinesWith("kept aside as prefs.json.corrupt-1"), 1);
+    // The good values are used; the file as it was is kept, since saves drop what was skipped.
+    const std::string original = test::ReadText(Main());
+    EXPECT_EQ(test::ReadText(Data() / "prefs.json.corrupt-1"), original);
+    store.SetInt("Ok", 4);
+    ASSERT_TRUE(store.Flush());
+    ASSERT_TRUE(store.Flush());
+    store.SetInt("Ok", 5);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(test::ReadText(Data() / "prefs.json.corrupt-1"), original);
+    EXPECT_FALSE(fs::exists(Data() / "prefs.json.corrupt-2"));
+}
+
+TEST_F(PreferencesStoreTest, AKeyOfTheWrongTypeIsKeptAsideAndTheNextStartKeepsNoFurtherCopy) {
+    fs::create_directories(Data());
+    dir.Write("data/prefs.json", R"({"version": 1, "values": {"StarsXmlCreated": "1", "A": 2}})");
+    {
+        PreferencesStore store(log);
+        store.Open(Data());
+        store.SetInt("A", 3);
+        ASSERT_TRUE(store.Flush());
+    }
+    PreferencesStore again(log);
+    again.Open(Data());
+    EXPECT_EQ(again.GetInt("A", 0), 3);
+    EXPECT_NE(test::ReadText(Data() / "prefs.json.corrupt-1").find("\"StarsXmlCreated\": \"1\""),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(Data() / "prefs.json.corrupt-2"));
+}
+
+TEST_F(PreferencesStoreTest, ANumberBeyondADoubleIsDamageNotACrash) {
+    fs::create_directories(Data());
+    dir.Write("data/prefs.json", R"({"version": 1, "values": {"Coins": 1e400}})");
+    dir.Write("data/prefs.json.bak", R"({"version": 1, "values": {"Coins": 12}})");
+    PreferencesStore store(log);
+    store.Open(Data());
+    EXPECT_EQ(store.GetInt("Coins", 0), 12);
+    EXPECT_EQ(test::ReadText(Data() / "prefs.json.corrupt-1"),
+              R"({"version": 1, "values": {"Coins": 1e400}})");
+}
+
+TEST_F(PreferencesStoreTest, AReadOnlyOpenTouchesNoFileAndNeverSaves) {
+    fs::create_directories(Data());
+    dir.Write("data/prefs.json", R"({"version": 1, "values": {"A": 1, "Bad": "x"}})");
+    dir.Write("data/prefs.json.tmp-a1B2c3", "another copy is writing this");
+    PreferencesStore store(log);
+    store.Open(Data(), false);
+    EXPECT_EQ(store.GetInt("A", 0), 1);
+    store.SetInt("A", 2);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(test::ReadText(Main()), R"({"version": 1, "values": {"A": 1, "Bad": "x"}})");
+    EXPECT_TRUE(fs::exists(Data() / "prefs.json.tmp-a1B2c3"));
+    EXPECT_FALSE(fs::exists(Data() / "prefs.json.corrupt-1"));
 }
 
 // A file that exists but cannot be read may hold good data: the store must not replace it, and

@@ -1,5 +1,6 @@
 // The replay text format: parsing with line-numbered errors, and recording the same format.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/Replay.h"
 #include "tests/TestSupport.h"
@@ -103,6 +104,27 @@ TEST(ReplayTest, RecorderWritesWhatTheParserReadsBack) {
     EXPECT_EQ(r.replay.events[1], (ReplayEvent{1, {PointerPhase::Held, {11.1f, 21.7f}}}));
     EXPECT_EQ(r.replay.EventsAt(5).size(), 2u);
     EXPECT_FALSE(LoadReplayFile(dir / "missing.txt").ok);
+}
+
+// Only a regular file of bounded size is read: a FIFO would hang the start and /dev/zero would
+// grow without end.
+TEST(ReplayTest, OnlyABoundedRegularFileIsRead) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    ReplayParseResult fifo = LoadReplayFile(dir / "fifo");
+    EXPECT_FALSE(fifo.ok);
+    EXPECT_THAT(fifo.error, ::testing::HasSubstr("not a regular file"));
+    ReplayParseResult zero = LoadReplayFile("/dev/zero");
+    EXPECT_FALSE(zero.ok);
+    EXPECT_THAT(zero.error, ::testing::HasSubstr("not a regular file"));
+    EXPECT_FALSE(LoadReplayFile(dir.Path()).ok);  // a folder
+
+    std::string big = "screen 10 10\n";
+    while (big.size() <= kMaxReplayBytes) big += "# padding padding padding padding padding\n";
+    dir.Write("big.txt", big);
+    ReplayParseResult tooBig = LoadReplayFile(dir / "big.txt");
+    EXPECT_FALSE(tooBig.ok);
+    EXPECT_THAT(tooBig.error, ::testing::HasSubstr("larger than"));
 }
 
 }  // namespace

@@ -153,7 +153,27 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"BadPlacement",
                    R"({"version": 1, "entities": [{"name": "X", "position": [1]}]})",
                    "\"position\": expected 2 or 3 numbers"},
-        BrokenCase{"TooDeep", kTooDeep.c_str(), "nested deeper than"}),
+        BrokenCase{"TooDeep", kTooDeep.c_str(), "nested deeper than"},
+        // A number past a double's range is an error of the file, not an abort.
+        BrokenCase{"NumberBeyondADouble",
+                   R"({"version": 1, "entities": [{"name": "X", "position": [1e400, 0]}]})",
+                   "out_of_range"},
+        BrokenCase{"NumberBeyondAFloat",
+                   R"({"version": 1, "entities": [{"name": "X", "position": [1e300, 0]}]})",
+                   "\"position\": expected 2 or 3 numbers in range"},
+        BrokenCase{
+            "FieldBeyondAFloat",
+            R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Settings", "Speed": -1e39}]}]})",
+            "Settings.Speed: number out of range"},
+        BrokenCase{
+            "IntegerPastTheSignedRange",
+            R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Settings", "Count": 18446744073709551615}]}]})",
+            "Settings.Count: integer out of range"},
+        BrokenCase{"NameNotAString", R"({"version": 1, "entities": [{"name": 7}]})",
+                   "missing \"name\" (a string)"},
+        BrokenCase{"ChildNameNotAString",
+                   R"({"version": 1, "entities": [{"name": "X", "children": [{"name": ["Y"]}]}]})",
+                   "entity 'X/Entity': missing \"name\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneLoaderTest, ListedScenesMayShareAFile) {

@@ -163,8 +163,12 @@ TEST_F(LocalGameServicesTest, ADamagedRecordIsSetAsideAndTheServiceStartsEmpty) 
         R"({"version": 1, "achievements": {}, "leaderboards": {"x": 1.5}})",
         R"({"version": 1})",
         R"([1, 2])",
+        R"({"version": 1, "achievements": {"x": 1e400}, "leaderboards": {}})",
     };
+    // Each damaged record is kept under its own number: none overwrites an earlier one.
+    int number = 0;
     for (const char* text : cases) {
+        ++number;
         SCOPED_TRACE(text);
         data.Write(std::string(LocalGameServices::kFileName), text);
         log.ClearCaptured();
@@ -173,7 +177,7 @@ TEST_F(LocalGameServicesTest, ADamagedRecordIsSetAsideAndTheServiceStartsEmpty) 
         ASSERT_EQ(log.Captured().size(), 1u);
         EXPECT_THAT(log.Captured()[0], ::testing::HasSubstr("set aside"));
         auto aside = s->FilePath();
-        aside += ".bad";
+        aside += ".bad-" + std::to_string(number);
         EXPECT_EQ(ReadText(aside), text);
 
         s->ReportProgress(kNewbie, 100, Record());  // the new record is written normally
@@ -189,7 +193,7 @@ TEST_F(LocalGameServicesTest, DeeplyNestedRecordIsRejectedNotCopied) {
     LocalGameServices s(Options(), log);
     EXPECT_TRUE(log.Contains("Game services: " + s.FilePath().string() +
                              " is damaged (nested deeper than 48 levels); set aside as " +
-                             "game_services.json.bad"));
+                             "game_services.json.bad-1"));
 }
 
 TEST_F(LocalGameServicesTest, ARecordThatCannotBeReadIsNeverReplaced) {
