@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core
+  xvfb xdotool
   libgl1-mesa-dri libegl-mesa0 libegl1 libgles2
 )
 
