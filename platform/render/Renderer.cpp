@@ -223,6 +223,11 @@ SDL_Texture* Renderer::Resolve(TextureHandle h) const {
     return s.texture;
 }
 
+SDL_Texture* Renderer::SdlTexture(TextureHandle h) const {
+    SDL_Texture* t = Resolve(h);
+    return t == slots_[0].texture ? nullptr : t;
+}
+
 const AlphaCoverage& Renderer::Coverage(TextureHandle h) const {
     return slots_[IsValid(h) ? h.index : 0].coverage;
 }

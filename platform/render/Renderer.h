@@ -79,6 +79,8 @@ class Renderer {
     int TextureWidth(TextureHandle handle) const;
     int TextureHeight(TextureHandle handle) const;
     size_t TextureCount() const;  // live textures, the white one included
+    // The SDL texture behind a handle, null for white (benchmarks that draw by plain SDL).
+    SDL_Texture* SdlTexture(TextureHandle handle) const;
     // Backgrounds kept at their screen size (see ScreenSizeCopies).
     size_t ScreenSizeCopyCount() const;
 
