@@ -253,7 +253,8 @@ void Host::RenderFrame() {
 }
 
 void Host::EndFrame() {
-    prefs_->Flush();
+    // The writer thread syncs the disk; the frame goes on. The destructor's Flush waits for it.
+    prefs_->SaveInBackground();
 }
 
 int Host::Run() {

@@ -437,6 +437,7 @@ void PhysicsWorld::BuildFixtures(uint32_t index) {
         std::visit([&def](const auto& s) { def.shape = &s; }, shape);
         b2Fixture* fixture = target->CreateFixture(&def);
         slot.fixtures.push_back(fixture);
+        ++fixturesSinceStep_;
         for (int32 i = 0; i < fixture->GetShape()->GetChildCount(); ++i)
             newFixtureBoxes_.push_back(fixture->GetAABB(i));
     }
@@ -444,6 +445,14 @@ void PhysicsWorld::BuildFixtures(uint32_t index) {
 }
 
 void PhysicsWorld::DestroyFixtures(ColliderSlot& slot) {
+    if (slot.fixtures.empty()) return;
+    // Box2D searches the list of fixtures made since its last step for each one destroyed, so
+    // taking down a large scene before it ever stepped would be quadratic: pair the new
+    // fixtures up now, as the next step would, which empties that list.
+    if (fixturesSinceStep_ > kPairUpAfter) {
+        const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+        fixturesSinceStep_ = 0;
+    }
     // Box2D calls the tracker's EndContact for every touching contact of these fixtures.
     for (b2Fixture* f : slot.fixtures) f->GetBody()->DestroyFixture(f);
     slot.fixtures.clear();
@@ -536,6 +545,7 @@ const std::vector<ContactEvent>& PhysicsWorld::Step(float dt) {
     DriveMovedColliders(dt);
     tracker_.BeginStep();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    fixturesSinceStep_ = 0;
     tracker_.EndStep(events_);
     SettleMovedColliders();
     return events_;

@@ -147,6 +147,8 @@ class PhysicsWorld {
     std::vector<ContactEvent> events_;
     std::vector<Box2DShape> scratchShapes_;
     std::vector<b2AABB> newFixtureBoxes_;  // fixtures made since the last step
+    static constexpr int kPairUpAfter = 256;
+    int fixturesSinceStep_ = 0;
 };
 
 }  // namespace brasvel
