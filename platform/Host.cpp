@@ -57,7 +57,11 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
     std::filesystem::create_directories(dataDir_, ec);
     const std::filesystem::path logPath =
         options_.logFile.empty() ? dataDir_ / "log.txt" : std::filesystem::path(options_.logFile);
-    if (!log_.OpenFile(logPath)) log_.Write("Cannot open the log file " + logPath.string());
+    log_.FlushOnExitAndCrash();
+    std::string why;
+    if (!log_.OpenFile(logPath, &why))
+        log_.WriteError("Cannot open the log file " + logPath.string() + " (" + why +
+                        "); the log goes to standard error only");
 
     prefs_ = std::make_unique<PreferencesStore>(log_);
     prefs_->Open(dataDir_);
@@ -255,6 +259,7 @@ void Host::RenderFrame() {
 void Host::EndFrame() {
     // The writer thread syncs the disk; the frame goes on. The destructor's Flush waits for it.
     prefs_->SaveInBackground();
+    log_.Flush();
 }
 
 int Host::Run() {
