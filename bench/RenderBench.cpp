@@ -127,7 +127,9 @@ class BusyFrame {
             float x = -8 + 16.0f * i / points_.size();
             points_[i] = {x, std::sin(x * 1.3f + t) * 2.5f};
         }
-        BuildPolylineMesh(points_, lineStyle_, lineMesh_);
+        // As the polyline component does: points within a quarter pixel of the line go.
+        const float ppu = WorldView().PixelsPerUnit();
+        BuildPolylineMesh(SimplifyPolyline(points_, 0.25f / ppu), lineStyle_, lineMesh_);
         world_.AddMesh(DrawState::FromMaterial(lineMaterial_, {}, 500), lineMesh_);
 
         particles_.Simulate(1 / 60.0f);

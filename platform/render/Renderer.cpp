@@ -345,6 +345,7 @@ void Renderer::BeginFrame(Color clear, const Material* effect) {
 
 void Renderer::DrawWorld(const DrawList& list, const ViewTransform& view) {
     if (phase_ == Phase::Idle) BeginFrame();
+    worldPixelsPerUnit_ = std::fabs(view.PixelsPerUnit());
     Draw(list, view);
 }
 
