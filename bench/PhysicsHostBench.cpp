@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "bench/DrawnLineScene.h"
 #include "platform/EngineTypes.h"
@@ -59,7 +60,9 @@ struct HostDrawnLine {
             piece->SetPosition(Vec3{p.centre.x, p.centre.y, 0});
             piece->SetRotation(Vec3{0, 0, p.angle});
             piece->SetParent(line, true);
-            piece->Add<BoxCollider2D>().SetSize({p.length, bench::kPieceThickness});
+            piece->AddSetUp<BoxCollider2D>([&](BoxCollider2D& box) {
+                box.Size = {p.length, bench::kPieceThickness};
+            });
         }
         for (Vec2 area : s.areas) {
             EntityRef e = world->CreateEntity("Area");
@@ -125,17 +128,37 @@ void BM_HostFrameVersusRawStep(benchmark::State& state) {
 BENCHMARK(BM_HostFrameVersusRawStep)->Arg(50)->Arg(200)->Arg(1000)->Arg(5000);
 
 // The frame in which the character's first contact removes the whole line (manual time:
-// building the scene is left out).
+// building the scene is left out). Against raw Box2D destroying the same pieces' fixtures,
+// newest first (its cheapest order), and stepping once: `ratio` is host time over raw time.
 void BM_DestroyDrawnLine(benchmark::State& state) {
     const DrawnLineScene scene = bench::MakeDrawnLineScene(int(state.range(0)));
+    double hostSeconds = 0, rawSeconds = 0;
     for (auto _ : state) {
         HostDrawnLine host(scene);
         EntityRef line = host.world->FindWithTag("Line");
         auto t0 = Clock::now();
         host.world->Destroy(line);
         host.world->RunFrame(FrameClock::kFixedStep);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(seconds);
+        hostSeconds += seconds;
+
+        bench::RawDrawnLine raw(scene);
+        raw.world.Step(FrameClock::kFixedStep, PhysicsWorld::kVelocityIterations,
+                       PhysicsWorld::kPositionIterations);
+        b2Body* ground = raw.world.GetBodyList();
+        while (ground && ground->GetType() != b2_staticBody) ground = ground->GetNext();
+        std::vector<b2Fixture*> pieces;
+        for (b2Fixture* f = ground->GetFixtureList(); f; f = f->GetNext())
+            if (!f->IsSensor()) pieces.push_back(f);  // newest first, as the list holds them
+        auto r0 = Clock::now();
+        for (b2Fixture* f : pieces) ground->DestroyFixture(f);
+        raw.world.Step(FrameClock::kFixedStep, PhysicsWorld::kVelocityIterations,
+                       PhysicsWorld::kPositionIterations);
+        rawSeconds += std::chrono::duration<double>(Clock::now() - r0).count();
     }
+    state.counters["raw_ms"] = 1e3 * rawSeconds / double(state.iterations());
+    state.counters["ratio"] = hostSeconds / rawSeconds;
 }
 BENCHMARK(BM_DestroyDrawnLine)
     ->Arg(200)

@@ -2,8 +2,10 @@
 // emission, 200 additive particles, a text panel) on the renderer the code picks and on the
 // software one, headless. Uses the game's sprites when present, else pictures made here. Each
 // frame ends with a one-pixel read, so the frame is really drawn before the next one starts.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -79,6 +81,23 @@ class BusyFrame {
     }
 
     void Draw(int frame, float rippleAmount) {
+        Build(frame);
+        ripple_.SetFloat(Material::kAmount, rippleAmount);
+        r_.BeginFrame({0, 0, 0, 1}, &ripple_);
+        r_.DrawWorld(world_, WorldView());
+        r_.ComposeWorld();
+        r_.DrawOverlay(overlay_);
+        benchmark::DoNotOptimize(r_.ReadPixel(640, 360));
+        if (!shotPath_.empty()) {
+            r_.SaveScreenshot(shotPath_);
+            shotPath_.clear();
+        }
+        r_.Present();
+        text_.EndFrame();
+    }
+
+    // The frame's draw lists, as the game's components would fill them.
+    void Build(int frame) {
         const float t = frame / 60.0f;
         world_.Clear();
         overlay_.Clear();
@@ -108,7 +127,9 @@ class BusyFrame {
             float x = -8 + 16.0f * i / points_.size();
             points_[i] = {x, std::sin(x * 1.3f + t) * 2.5f};
         }
-        BuildPolylineMesh(points_, lineStyle_, lineMesh_);
+        // As the polyline component does: points within a quarter pixel of the line go.
+        const float ppu = WorldView().PixelsPerUnit();
+        BuildPolylineMesh(SimplifyPolyline(points_, 0.25f / ppu), lineStyle_, lineMesh_);
         world_.AddMesh(DrawState::FromMaterial(lineMaterial_, {}, 500), lineMesh_);
 
         particles_.Simulate(1 / 60.0f);
@@ -136,20 +157,11 @@ class BusyFrame {
         at.position = {640, 330};
         at.color = colors::White;
         text_.AddText(overlay_, {}, font_, "Next   Restart   Menu", at);
-
-        ripple_.SetFloat(Material::kAmount, rippleAmount);
-        r_.BeginFrame({0, 0, 0, 1}, &ripple_);
-        r_.DrawWorld(world_, r_.CameraView({0, 0}, 5));
-        r_.ComposeWorld();
-        r_.DrawOverlay(overlay_);
-        benchmark::DoNotOptimize(r_.ReadPixel(640, 360));
-        if (!shotPath_.empty()) {
-            r_.SaveScreenshot(shotPath_);
-            shotPath_.clear();
-        }
-        r_.Present();
-        text_.EndFrame();
     }
+
+    ViewTransform WorldView() const { return r_.CameraView({0, 0}, 5); }
+    const DrawList& WorldList() const { return world_; }
+    const DrawList& OverlayList() const { return overlay_; }
 
     size_t ParticleCount() const { return particles_.ParticleCount(); }
     void ShootNextFrame(std::string path) { shotPath_ = std::move(path); }
@@ -195,6 +207,109 @@ void RenderBusyFrame(benchmark::State& state, const char* name, bool software, f
     state.counters["copies"] = static_cast<double>(renderer->ScreenSizeCopyCount());
     state.SetLabel(renderer->BackendName());
 }
+
+// The same frame drawn by plain SDL calls, as a game without our engine would draw it: each
+// item of the same draw lists is one SDL_RenderGeometry call with the same textures (bilinear),
+// vertices and blend modes, and nothing more (no trimming, no screen-size copies, no opaque
+// promotion; SDL batches the calls itself).
+class PlainSdlFrame {
+  public:
+    explicit PlainSdlFrame(Renderer& r) : r_(r) {}
+
+    void Draw(const DrawList& world, const ViewTransform& view, const DrawList& overlay) {
+        SDL_Renderer* sdl = r_.Sdl();
+        SDL_SetRenderTarget(sdl, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        DrawList_(world, view);
+        DrawList_(overlay, r_.OverlayView());
+        SDL_Rect px{640, 360, 1, 1};
+        uint8_t rgba[4];
+        SDL_RenderReadPixels(sdl, &px, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+        benchmark::DoNotOptimize(rgba);
+        SDL_RenderPresent(sdl);
+    }
+
+  private:
+    static uint8_t Byte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+    static SDL_BlendMode Blend(BlendMode mode) {
+        if (mode == BlendMode::Additive) return SDL_BLENDMODE_ADD;
+        if (mode == BlendMode::Opaque) return SDL_BLENDMODE_NONE;
+        return SDL_BLENDMODE_BLEND;
+    }
+
+    void DrawList_(const DrawList& list, const ViewTransform& view) {
+        SDL_Renderer* sdl = r_.Sdl();
+        list.SortedOrder(order_);
+        for (uint32_t i : order_) {
+            const DrawList::Item& item = list.Items()[i];
+            vertices_.clear();
+            for (uint32_t k = 0; k < item.vertexCount; ++k) {
+                const MeshVertex& v = list.Vertices()[item.firstVertex + k];
+                const Vec2 p = view.WorldToScreen(v.position);
+                vertices_.push_back(
+                    {{p.x, p.y},
+                     {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                     {v.uv.x, 1.0f - v.uv.y}});
+            }
+            SDL_Texture* texture = r_.SdlTexture(item.texture);
+            if (texture) {
+                SDL_SetTextureBlendMode(texture, Blend(item.blend));
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            } else {
+                SDL_SetRenderDrawBlendMode(sdl, Blend(item.blend));
+            }
+            SDL_RenderGeometry(sdl, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                               &list.Indices()[item.firstIndex], static_cast<int>(item.indexCount));
+        }
+    }
+
+    Renderer& r_;
+    std::vector<uint32_t> order_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+// The busy frame through the engine and the same frame by plain SDL, alternately in one loop;
+// `ratio` is the engine's frame rate over plain SDL's (1 = as fast, above 1 = faster).
+void RenderBusyFrameVersusPlainSdl(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    RendererConfig config;
+    config.assetRoot = BRASVEL_SOURCE_ASSETS;
+    config.width = 1280;
+    config.height = 720;
+    config.headless = true;
+    std::string error;
+    auto renderer = Renderer::Create(config, &error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    BusyFrame scene(*renderer);
+    PlainSdlFrame plain(*renderer);
+    int frame = 0;
+    for (int i = 0; i < 10; ++i) {
+        scene.Draw(frame++, 0);
+        plain.Draw(scene.WorldList(), scene.WorldView(), scene.OverlayList());
+    }
+    using Clock = std::chrono::steady_clock;
+    double engineSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        scene.Draw(frame++, 0);
+        const auto t1 = Clock::now();
+        plain.Draw(scene.WorldList(), scene.WorldView(), scene.OverlayList());
+        const auto t2 = Clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["engine_fps"] = n / engineSeconds;
+    state.counters["plain_fps"] = n / plainSeconds;
+    state.counters["ratio"] = plainSeconds / engineSeconds;
+    state.SetLabel(renderer->BackendName());
+}
+BENCHMARK(RenderBusyFrameVersusPlainSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_CAPTURE(RenderBusyFrame, picked, "picked", false, 0.0f)
     ->Unit(benchmark::kMillisecond)

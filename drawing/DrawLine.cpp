@@ -1,6 +1,5 @@
 #include "drawing/DrawLine.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -101,6 +100,7 @@ void DrawLine::BeginStroke() {
     World& world = GetWorld();
     _strokeBegun = true;
     _listPoint.clear();
+    _pointSet.clear();
     CreateLine();
     _itemStartPos = world.Pointer().position;
     if (_previousLine) world.Destroy(_previousLine);
@@ -137,7 +137,7 @@ void DrawLine::Hold() {
     }
 
     // A point already in this stroke is not added again (no zero-length piece).
-    if (std::find(_listPoint.begin(), _listPoint.end(), w) != _listPoint.end()) return;
+    if (!_pointSet.insert(w).second) return;
 
     if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(CalculateInk());
     _listPoint.push_back(w);
@@ -162,16 +162,18 @@ void DrawLine::AddPiece(Vec2 a, Vec2 b) {
     piece->SetRotation(Vec3{0, 0, std::atan2(dir.y, dir.x) * kRadToDeg});
     if (_currentLine) piece->SetParent(_currentLine, true);
 
-    BoxCollider2D& box = piece->Add<BoxCollider2D>();
+    // Size and material are set before the collider starts, so its shape is built once.
+    BoxCollider2D& box = piece->AddSetUp<BoxCollider2D>([&](BoxCollider2D& c) {
+        c.Size = Vec2{(b - a).Length(), kPieceThickness};
+        // The travel already includes this frame; boundaries belong to the lower class.
+        if (_lineLength <= kSoftUpTo)
+            c.Material = JumpyMaterialSoft;
+        else if (_lineLength <= kMediumUpTo)
+            c.Material = JumpyMaterialMedium;
+        else
+            c.Material = JumpyMaterialHigh;
+    });
     _currentSegmentBox = Ref<BoxCollider2D>(&box);
-    box.SetSize(Vec2{(b - a).Length(), kPieceThickness});
-    // The travel already includes this frame; boundaries belong to the lower class.
-    if (_lineLength <= kSoftUpTo)
-        box.SetMaterial(JumpyMaterialSoft);
-    else if (_lineLength <= kMediumUpTo)
-        box.SetMaterial(JumpyMaterialMedium);
-    else
-        box.SetMaterial(JumpyMaterialHigh);
     _previousLine = _currentLine;
 }
 

@@ -4,6 +4,7 @@
 // character gets its body and falls onto the line.
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -78,6 +79,7 @@ class DrawLine : public Behaviour {
 
     std::vector<EntityRef> _listLine;
     std::vector<Vec2> _listPoint;
+    std::unordered_set<Vec2, Vec2Hash> _pointSet;  // the same points, for the duplicate check
     EntityRef _currentLine;
     EntityRef _currentColliderObject;
     Ref<BoxCollider2D> _currentSegmentBox;

@@ -102,6 +102,16 @@ class Entity {
         AddComponent(std::move(owned), nullptr);
         return ref;
     }
+    // Like Add, with `setup` run on the new component before its lifecycle starts, so what
+    // OnEnable builds (a collider's physics shape) is built once with its final settings.
+    template <class T, class Setup>
+    T& AddSetUp(Setup&& setup) {
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        setup(ref);
+        AddComponent(std::move(owned), nullptr);
+        return ref;
+    }
     Component& AddComponent(std::unique_ptr<Component> c, const std::string* typeName);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 

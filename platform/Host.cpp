@@ -60,7 +60,11 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
     const bool owner = dataLock_.TryLock(dataDir_, lockError);
     const std::filesystem::path logPath =
         options_.logFile.empty() ? dataDir_ / "log.txt" : std::filesystem::path(options_.logFile);
-    if (!log_.OpenFile(logPath)) log_.Write("Cannot open the log file " + logPath.string());
+    log_.FlushOnExitAndCrash();
+    std::string why;
+    if (!log_.OpenFile(logPath, &why))
+        log_.WriteError("Cannot open the log file " + logPath.string() + " (" + why +
+                        "); the log goes to standard error only");
     if (owner) {
         // Only a writer killed mid-save leaves these, and no other copy writes here now.
         RemoveLeftoverTempFilesIn(dataDir_);
@@ -264,7 +268,9 @@ void Host::RenderFrame() {
 }
 
 void Host::EndFrame() {
-    prefs_->Flush();
+    // The writer thread syncs the disk; the frame goes on. The destructor's Flush waits for it.
+    prefs_->SaveInBackground();
+    log_.Flush();
 }
 
 int Host::Run() {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 
 namespace brasvel {
 
@@ -25,6 +28,17 @@ struct Vec2 {
     Vec2 Normalized() const {
         float l = Length();
         return l > 1e-9f ? Vec2{x / l, y / l} : Vec2{};
+    }
+};
+
+// Hash consistent with Vec2's ==: 0 and -0 hash alike (a NaN never equals anything anyway).
+struct Vec2Hash {
+    size_t operator()(Vec2 v) const {
+        const float x = v.x == 0 ? 0.0f : v.x, y = v.y == 0 ? 0.0f : v.y;
+        uint32_t bx, by;
+        std::memcpy(&bx, &x, sizeof bx);
+        std::memcpy(&by, &y, sizeof by);
+        return std::hash<uint64_t>{}((uint64_t(bx) << 32 | by) * 0x9E3779B97F4A7C15ull);
     }
 };
 

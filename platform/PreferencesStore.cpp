@@ -40,7 +40,18 @@ std::optional<int> AsInt32(const Json& value) {
 
 }  // namespace
 
+PreferencesStore::~PreferencesStore() {
+    WaitForSaves();
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    if (writer_.joinable()) writer_.join();
+}
+
 void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
+    WaitForSaves();  // a save for the folder opened before must not land after this load
     file_ = dataDir / kFileName;
     backup_ = WithSuffix(file_, kBackupSuffix);
     values_.clear();
@@ -125,13 +136,77 @@ void PreferencesStore::SetInt(std::string_view key, int value) {
 }
 
 bool PreferencesStore::Flush() {
+    WaitForSaves();
     if (!dirty_) return true;
     if (!refusal_.empty()) {
         if (!failing_) log_.Write("Preferences not saved (" + refusal_ + "): " + file_.string());
         failing_ = true;
         return false;
     }
+    std::vector<std::string> lines;
+    const bool saved = Write(Serialize(), lines);
+    for (const std::string& line : lines) log_.Write(line);
+    if (saved) dirty_ = false;
+    return saved;
+}
 
+void PreferencesStore::SaveInBackground() {
+    {
+        std::unique_lock lock(mutex_);
+        TakeWriterResults(lock);
+    }
+    if (!dirty_) return;
+    if (!refusal_.empty()) {
+        Flush();  // refused at once, and logged once, as a direct save would be
+        return;
+    }
+    std::string bytes = Serialize();
+    dirty_ = false;
+    {
+        std::lock_guard lock(mutex_);
+        queued_ = std::move(bytes);  // replaces a save the writer has not taken yet
+        lastFailed_ = false;
+        if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
+    }
+    wake_.notify_one();
+}
+
+void PreferencesStore::WaitForSaves() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !queued_ && !writing_; });
+    TakeWriterResults(lock);
+}
+
+void PreferencesStore::TakeWriterResults(std::unique_lock<std::mutex>& lock) {
+    std::vector<std::string> lines = std::move(writerLines_);
+    writerLines_.clear();
+    if (lastFailed_ && !queued_ && !writing_) dirty_ = true;  // try again with the next save
+    lastFailed_ = false;
+    lock.unlock();
+    for (const std::string& line : lines) log_.Write(line);
+    lock.lock();
+}
+
+void PreferencesStore::WriterLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return queued_ || stop_; });
+        if (!queued_) return;  // stopping with nothing left
+        std::string bytes = std::move(*queued_);
+        queued_.reset();
+        writing_ = true;
+        lock.unlock();
+        std::vector<std::string> lines;
+        const bool saved = Write(std::move(bytes), lines);
+        lock.lock();
+        writing_ = false;
+        writerLines_.insert(writerLines_.end(), lines.begin(), lines.end());
+        lastFailed_ = !saved && !queued_;  // a newer save queued meanwhile retries anyway
+        if (!queued_) idle_.notify_all();
+    }
+}
+
+bool PreferencesStore::Write(std::string bytes, std::vector<std::string>& lines) {
     // The file on disk is about to be replaced: keep it as the backup first. A failed backup
     // does not stop the save, which only makes the backup older.
     if (lastGood_ && !backupMatches_) {
@@ -140,23 +215,21 @@ bool PreferencesStore::Flush() {
             backupMatches_ = true;
             backupFailing_ = false;
         } else if (!backupFailing_) {
-            log_.Write("Preferences backup not written: " + error);
+            lines.push_back("Preferences backup not written: " + error);
             backupFailing_ = true;
         }
     }
 
-    std::string bytes = Serialize();
     std::string error;
     if (!WriteFileAtomically(file_, bytes, &error)) {
-        if (!failing_) log_.Write("Preferences not saved: " + error);
+        if (!failing_) lines.push_back("Preferences not saved: " + error);
         failing_ = true;
         return false;
     }
-    if (failing_) log_.Write("Preferences saved again: " + file_.string());
+    if (failing_) lines.push_back("Preferences saved again: " + file_.string());
     failing_ = false;
     lastGood_ = std::move(bytes);
     backupMatches_ = false;
-    dirty_ = false;
     ++saveCount_;
     return true;
 }

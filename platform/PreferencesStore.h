@@ -1,16 +1,23 @@
 // The persistent preferences store: 32-bit integers by string key, read from memory and saved
 // to "prefs.json" in the data folder by the host once per frame when something changed. Saves are
 // crash-safe, the previous good file is kept as "prefs.json.bak", and a damaged file is set aside
-// (never deleted) so that a bad read can never make a save wipe the player's data.
+// (never deleted) so that a bad read can never make a save wipe the player's data. The host saves
+// on a writer thread (a save syncs the disk four times, about a millisecond): the frame hands
+// over the new content and goes on; saves that pile up meanwhile are coalesced into the newest.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace brasvel {
 
@@ -19,6 +26,8 @@ class Logger;
 class PreferencesStore {
   public:
     explicit PreferencesStore(Logger& log) : log_(log) {}
+    // Waits for a save still being written.
+    ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 
@@ -35,11 +44,20 @@ class PreferencesStore {
     void SetInt(std::string_view key, int value);
 
     // Saves when something changed since the last save. False when a save was due and did not
-    // happen; the store stays dirty and the next call tries again.
+    // happen; the store stays dirty and the next call tries again. Waits for a background save
+    // first, so what it writes is always the newest.
     bool Flush();
 
+    // Hands the content over to the writer thread when something changed, and returns at once.
+    // A save the writer has not started yet is replaced by this newer one. A failed save makes
+    // the store dirty again, so the next call retries it; failures are logged from here, on the
+    // calling thread, once per streak as with Flush.
+    void SaveInBackground();
+    // Returns once the writer has nothing left to write (its log lines then written too).
+    void WaitForSaves();
+
     bool IsDirty() const { return dirty_; }
-    int SaveCount() const { return saveCount_; }
+    int SaveCount() const { return saveCount_.load(); }
 
     const std::filesystem::path& FilePath() const { return file_; }
     const std::filesystem::path& BackupPath() const { return backup_; }
@@ -61,18 +79,38 @@ class PreferencesStore {
                   std::string& problem, bool mayKeepAside = true);
     void ReportCorrupt(const std::filesystem::path& path, const std::string& problem);
     std::string Serialize() const;
+    // Writes the backup (when due) and then `bytes`; lines to log go to `lines`. Runs on the
+    // calling thread for Flush and on the writer thread for SaveInBackground, never both at once.
+    bool Write(std::string bytes, std::vector<std::string>& lines);
+    void WriterLoop();
+    // Logs what the writer reported and marks the store dirty again after a failed save.
+    void TakeWriterResults(std::unique_lock<std::mutex>& lock);
 
     Logger& log_;
     std::filesystem::path file_;
     std::filesystem::path backup_;
     Map values_;
+    std::string refusal_ = "not opened";  // non-empty: saving would risk data we could not read
+    bool dirty_ = false;
+
+    // What is on disk. Written by Write only: by the writer thread while it has work, else by
+    // the calling thread (which waits for the writer first).
     std::optional<std::string> lastGood_;  // content of the file now on disk, known to parse
     bool backupMatches_ = false;           // the backup file already holds lastGood_
-    std::string refusal_ = "not opened";   // non-empty: saving would risk data we could not read
-    bool dirty_ = false;
-    bool failing_ = false;        // inside a streak of failed saves (logged once)
-    bool backupFailing_ = false;  // the same for the backup
-    int saveCount_ = 0;
+    bool failing_ = false;                 // inside a streak of failed saves (logged once)
+    bool backupFailing_ = false;           // the same for the backup
+    std::atomic<int> saveCount_ = 0;
+
+    // The writer thread and what it shares with the calling thread, under mutex_.
+    std::mutex mutex_;
+    std::condition_variable wake_;  // work arrived, or stop
+    std::condition_variable idle_;  // the writer has nothing left
+    std::thread writer_;
+    std::optional<std::string> queued_;  // newest content not yet taken by the writer
+    bool writing_ = false;
+    bool stop_ = false;
+    bool lastFailed_ = false;  // the last save written failed and no newer one was queued
+    std::vector<std::string> writerLines_;
 };
 
 }  // namespace brasvel

@@ -15,11 +15,6 @@ bool IsPlainName(const std::string& name) {
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
     return true;
 }
-bool IndexIn(const std::vector<std::string>& names, const std::string& name) {
-    for (auto& n : names)
-        if (n == name) return true;
-    return false;
-}
 }  // namespace
 
 bool SceneList::Load(const std::filesystem::path& assetsRoot, Logger& log) {
@@ -35,6 +30,7 @@ bool SceneList::Load(const std::filesystem::path& assetsRoot, Logger& log) {
         return false;
     }
     std::vector<std::string> names, files;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> seen;
     for (auto& n : j["scenes"]) {
         std::string name, file;
         if (n.is_string()) {
@@ -44,7 +40,8 @@ bool SceneList::Load(const std::filesystem::path& assetsRoot, Logger& log) {
             name = n["name"].get<std::string>();
             file = n["file"].get<std::string>();
         }
-        if (!IsPlainName(name) || !IsPlainName(file) || IndexIn(names, name)) {
+        if (!IsPlainName(name) || !IsPlainName(file) ||
+            !seen.emplace(name, static_cast<int>(names.size())).second) {
             log.Write("Scene list has a bad or repeated name: " + path.string());
             return false;
         }
@@ -53,13 +50,26 @@ bool SceneList::Load(const std::filesystem::path& assetsRoot, Logger& log) {
     }
     names_ = std::move(names);
     files_ = std::move(files);
+    indexOf_ = std::move(seen);
     return true;
 }
 
+void SceneList::Set(std::vector<std::string> names) {
+    names_ = names;
+    files_ = std::move(names);
+    IndexNames();
+}
+
+void SceneList::IndexNames() {
+    indexOf_.clear();
+    // A repeated name finds its first place, as a search from the front would.
+    for (size_t i = 0; i < names_.size(); ++i) indexOf_.emplace(names_[i], static_cast<int>(i));
+}
+
 std::optional<int> SceneList::IndexOf(std::string_view name) const {
-    for (size_t i = 0; i < names_.size(); ++i)
-        if (names_[i] == name) return static_cast<int>(i);
-    return std::nullopt;
+    const auto it = indexOf_.find(name);
+    if (it == indexOf_.end()) return std::nullopt;
+    return it->second;
 }
 
 const std::string* SceneList::NameAt(int index) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace brasvel {
@@ -18,10 +19,7 @@ class SceneList {
     // each entry is a name (file scenes/<name>.json) or {"name": N, "file": F} (scenes/<F>.json),
     // so several listed scenes can share one file.
     bool Load(const std::filesystem::path& assetsRoot, Logger& log);
-    void Set(std::vector<std::string> names) {
-        names_ = names;
-        files_ = std::move(names);
-    }
+    void Set(std::vector<std::string> names);
 
     std::optional<int> IndexOf(std::string_view name) const;
     const std::string* NameAt(int index) const;
@@ -32,8 +30,18 @@ class SceneList {
     }
 
   private:
+    // Lets find() take a string_view without building a std::string per lookup.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    void IndexNames();
+
     std::vector<std::string> names_;
     std::vector<std::string> files_;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> indexOf_;
 };
 
 }  // namespace brasvel

@@ -12,8 +12,6 @@ namespace brasvel {
 
 namespace {
 
-struct TooDeep {};
-
 // Far above any scene we ship; a bigger file is a mistake, not something to parse.
 constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
 
@@ -174,31 +172,60 @@ class SceneFileContext : public LoadContext {
 
 namespace {}  // namespace
 
-std::optional<Json> SceneLoader::ParseBounded(const std::string& text, std::string& error) {
-    try {
-        Json j = Json::parse(
-            text,
-            [](int depth, Json::parse_event_t, Json&) {
-                if (depth > kMaxJsonDepth) throw TooDeep{};
-                return true;
-            },
-            false);
-        if (j.is_discarded()) {
-            // Find the position of the fault for the message.
-            try {
-                auto strict = Json::parse(text);
-                (void)strict;
-            } catch (const Json::exception& e) {
-                // parse_error for bad syntax, out_of_range for a number beyond a double.
-                error = e.what();
-                return std::nullopt;
-            }
-            error = "not valid JSON";
-            return std::nullopt;
+namespace {
+
+// True when some value of the text sits inside more than `limit` arrays and objects. Only
+// brackets outside strings count; a text that is not JSON is left for the parser to reject.
+// Checked before parsing, so the parser needs no callback per token.
+bool NestedDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
         }
-        return j;
-    } catch (const TooDeep&) {
+        switch (c) {
+            case ' ':
+            case '\t':
+            case '\n':
+            case '\r':
+            case ',':
+            case ':':
+                continue;
+            case ']':
+            case '}':
+                --depth;
+                continue;
+            default:
+                break;
+        }
+        // A value (or key) starts here, `depth` containers deep.
+        if (depth > limit) return true;
+        if (c == '[' || c == '{')
+            ++depth;
+        else if (c == '"')
+            inString = true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<Json> SceneLoader::ParseBounded(const std::string& text, std::string& error) {
+    if (NestedDeeperThan(text, kMaxJsonDepth)) {
         error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& e) {
+        // parse_error for bad syntax, out_of_range for a number beyond a double.
+        error = e.what();
         return std::nullopt;
     }
 }
@@ -249,18 +276,38 @@ bool SceneLoader::ReadJsonFile(const std::string& rel, Json& out, std::string& e
     return true;
 }
 
+std::shared_ptr<const Json> SceneLoader::SceneDocument(const std::string& rel, std::string& error) {
+    // Kept parsed while the file stays the same (size and modification time), so reloading a
+    // level costs no reading or parsing.
+    std::error_code ec;
+    const std::filesystem::path path = world_.AssetsRoot() / rel;
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto time =
+        ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, ec);
+    auto it = sceneFiles_.find(rel);
+    if (!ec && it != sceneFiles_.end() && it->second.size == size && it->second.time == time)
+        return it->second.doc;
+    auto doc = std::make_shared<Json>();
+    if (!ReadJsonFile(rel, *doc, error)) {
+        if (it != sceneFiles_.end()) sceneFiles_.erase(it);
+        return nullptr;
+    }
+    if (!doc->contains("entities") || !(*doc)["entities"].is_array()) {
+        error = "Scene file error: " + rel + ": needs an \"entities\" array";
+        return nullptr;
+    }
+    if (!ec) sceneFiles_.insert_or_assign(rel, ParsedScene{size, time, doc});
+    return doc;
+}
+
 bool SceneLoader::InstantiateSceneFile(const std::string& rel, std::vector<ObjectId>& roots,
                                        std::string& error) {
-    Json j;
-    if (!ReadJsonFile(rel, j, error)) return false;
-    if (!j.contains("entities") || !j["entities"].is_array()) {
-        error = "Scene file error: " + rel + ": needs an \"entities\" array";
-        return false;
-    }
+    const std::shared_ptr<const Json> doc = SceneDocument(rel, error);
+    if (!doc) return false;
     SceneFileContext ctx(world_, *this, rel);
     std::vector<Entity*> built;
     try {
-        for (auto& ej : j["entities"]) built.push_back(&ctx.Build(ej, nullptr, ""));
+        for (const Json& ej : doc->at("entities")) built.push_back(&ctx.Build(ej, nullptr, ""));
         ctx.SetFields();
     } catch (const LoadFailure& f) {
         error = f.message;

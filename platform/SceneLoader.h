@@ -47,11 +47,19 @@ class SceneLoader {
     bool CheckAssetPath(std::string_view relativePath, std::string& error) const;
 
   private:
+    struct ParsedScene {
+        uintmax_t size = 0;
+        std::filesystem::file_time_type time;
+        std::shared_ptr<const Json> doc;
+    };
     bool ReadJsonFile(const std::string& relativePath, Json& out, std::string& error) const;
+    // The parsed scene file, from the cache while the file is unchanged.
+    std::shared_ptr<const Json> SceneDocument(const std::string& relativePath, std::string& error);
 
     World& world_;
     std::map<std::string, std::shared_ptr<const TemplateData>, std::less<>> templates_;
     std::vector<std::string> templatesInProgress_;
+    std::map<std::string, ParsedScene, std::less<>> sceneFiles_;
 };
 
 }  // namespace brasvel

@@ -278,8 +278,8 @@ void World::CallHook(Behaviour& b, const char* hook, const std::function<void()>
     try {
         fn();
     } catch (const std::exception& ex) {
-        log_.Write(b.TypeName() + "." + hook + " failed on '" + b.GetEntity().Name() +
-                   "': " + ex.what());
+        log_.WriteError(b.TypeName() + "." + hook + " failed on '" + b.GetEntity().Name() +
+                        "': " + ex.what());
     }
 }
 
@@ -448,9 +448,9 @@ void World::ResumeTask(TaskEntry& t) {
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& ex) {
-                log_.Write("Task of " + who + " failed: " + ex.what());
+                log_.WriteError("Task of " + who + " failed: " + ex.what());
             } catch (...) {
-                log_.Write("Task of " + who + " failed");
+                log_.WriteError("Task of " + who + " failed");
             }
         }
         t.finished = true;

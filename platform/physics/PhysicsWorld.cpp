@@ -26,17 +26,6 @@ uint32_t NextGeneration(uint32_t g) {
     return g + 1 == 0 ? 1 : g + 1;
 }
 
-// Wakes sleeping bodies whose fixtures overlap a box: Box2D updates a contact only while one
-// of its bodies is awake, so a new fixture under a body at rest would otherwise go unnoticed.
-class WakeQuery : public b2QueryCallback {
-  public:
-    bool ReportFixture(b2Fixture* fixture) override {
-        b2Body* body = fixture->GetBody();
-        if (body->GetType() != b2_staticBody && !body->IsAwake()) body->SetAwake(true);
-        return true;
-    }
-};
-
 class PointQuery : public b2QueryCallback {
   public:
     explicit PointQuery(b2Vec2 p) : point(p) {}
@@ -448,12 +437,22 @@ void PhysicsWorld::BuildFixtures(uint32_t index) {
         std::visit([&def](const auto& s) { def.shape = &s; }, shape);
         b2Fixture* fixture = target->CreateFixture(&def);
         slot.fixtures.push_back(fixture);
-        WakeBodiesOverlapping(fixture);
+        ++fixturesSinceStep_;
+        for (int32 i = 0; i < fixture->GetShape()->GetChildCount(); ++i)
+            newFixtureBoxes_.push_back(fixture->GetAABB(i));
     }
     if (target->GetType() != b2_staticBody) target->SetAwake(true);
 }
 
 void PhysicsWorld::DestroyFixtures(ColliderSlot& slot) {
+    if (slot.fixtures.empty()) return;
+    // Box2D searches the list of fixtures made since its last step for each one destroyed, so
+    // taking down a large scene before it ever stepped would be quadratic: pair the new
+    // fixtures up now, as the next step would, which empties that list.
+    if (fixturesSinceStep_ > kPairUpAfter) {
+        const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+        fixturesSinceStep_ = 0;
+    }
     // Box2D calls the tracker's EndContact for every touching contact of these fixtures.
     for (b2Fixture* f : slot.fixtures) f->GetBody()->DestroyFixture(f);
     slot.fixtures.clear();
@@ -477,10 +476,29 @@ void PhysicsWorld::DestroyOwnBody(ColliderSlot& slot) {
     slot.moveQueued = false;
 }
 
-void PhysicsWorld::WakeBodiesOverlapping(b2Fixture* fixture) {
-    WakeQuery query;
-    for (int32 i = 0; i < fixture->GetShape()->GetChildCount(); ++i)
-        world_->QueryAABB(&query, fixture->GetAABB(i));
+// Box2D updates a contact only while one of its bodies is awake, so a new fixture under a body
+// at rest would go unnoticed: before each step, bodies asleep whose fixtures overlap a fixture
+// made since the last step are woken. Sleepers are few, so this walks them instead of querying
+// the broad-phase tree once per new fixture (a drawn line adds one every frame).
+void PhysicsWorld::WakeBodiesUnderNewFixtures() {
+    if (newFixtureBoxes_.empty()) return;
+    b2AABB all = newFixtureBoxes_.front();
+    for (const b2AABB& box : newFixtureBoxes_) all.Combine(box);
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_staticBody || body->IsAwake() || !body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f && !body->IsAwake(); f = f->GetNext()) {
+            for (int32 i = 0; i < f->GetShape()->GetChildCount() && !body->IsAwake(); ++i) {
+                const b2AABB& own = f->GetAABB(i);
+                if (!b2TestOverlap(own, all)) continue;
+                for (const b2AABB& box : newFixtureBoxes_)
+                    if (b2TestOverlap(own, box)) {
+                        body->SetAwake(true);
+                        break;
+                    }
+            }
+        }
+    }
+    newFixtureBoxes_.clear();
 }
 
 // ---- stepping -------------------------------------------------------------------------------
@@ -523,9 +541,11 @@ const std::vector<ContactEvent>& PhysicsWorld::Step(float dt) {
         if (dt != 0) log_.Write("Physics: step skipped, its time is not a positive number");
         return events_;
     }
+    WakeBodiesUnderNewFixtures();
     DriveMovedColliders(dt);
     tracker_.BeginStep();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    fixturesSinceStep_ = 0;
     tracker_.EndStep(events_);
     SettleMovedColliders();
     return events_;

@@ -19,6 +19,8 @@
 //   caller creates meets dynamic bodies only.
 #pragma once
 
+#include <box2d/b2_collision.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,7 +130,7 @@ class PhysicsWorld {
     void Rebuild(uint32_t index);
     void DetachFromBody(uint32_t index);
     void DestroyOwnBody(ColliderSlot& slot);
-    void WakeBodiesOverlapping(b2Fixture* fixture);
+    void WakeBodiesUnderNewFixtures();
     void DriveMovedColliders(float dt);
     void SettleMovedColliders();
     bool CheckValue(const GuardResult& r, const char* what);
@@ -144,6 +146,9 @@ class PhysicsWorld {
     std::vector<uint32_t> movedQueue_;
     std::vector<ContactEvent> events_;
     std::vector<Box2DShape> scratchShapes_;
+    std::vector<b2AABB> newFixtureBoxes_;  // fixtures made since the last step
+    static constexpr int kPairUpAfter = 256;
+    int fixturesSinceStep_ = 0;
 };
 
 }  // namespace brasvel

@@ -1,6 +1,10 @@
 #include "platform/render/PolylineRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Entity.h"
+#include "platform/render/Renderer.h"
 
 namespace brasvel {
 
@@ -60,18 +64,26 @@ PolylineStyle PolylineRenderer::CurrentStyle() const {
     return style;
 }
 
-void PolylineRenderer::RebuildIfChanged() {
+void PolylineRenderer::RebuildIfChanged(float tolerance) {
     // Compared field by field, so an unchanged line costs no copies.
     const PolylineStyle& b = builtStyle_;
     if (built_ && builtVersion_ == version_ && builtCount_ == Points.size() &&
-        b.startWidth == StartWidth && b.endWidth == EndWidth && b.capVertices == CapVertices &&
-        b.loop == Loop && SameGradient(b.colors, Colors))
+        builtTolerance_ == tolerance && b.startWidth == StartWidth && b.endWidth == EndWidth &&
+        b.capVertices == CapVertices && b.loop == Loop && SameGradient(b.colors, Colors))
         return;
     PolylineStyle style = CurrentStyle();
     scratch_.clear();
     scratch_.reserve(Points.size());
     for (const Vec3& p : Points) scratch_.push_back(p.XY());
+    if (tolerance > 0 && !Loop && scratch_.size() > 2) {
+        // A finger's line has a point every pixel or two; the points that bend it by less than
+        // a fraction of a pixel only cost vertices (drawn twice with an emission pass).
+        const std::vector<size_t> kept = SimplifyPolylineIndices(scratch_, tolerance);
+        for (size_t i = 0; i < kept.size(); ++i) scratch_[i] = scratch_[kept[i]];
+        scratch_.resize(kept.size());
+    }
     BuildPolylineMesh(scratch_, style, mesh_);
+    builtTolerance_ = tolerance;
     builtStyle_ = std::move(style);
     builtVersion_ = version_;
     builtCount_ = Points.size();
@@ -80,14 +92,22 @@ void PolylineRenderer::RebuildIfChanged() {
 }
 
 void PolylineRenderer::Draw(DrawList& out, Renderer* renderer) {
-    RebuildIfChanged();
-    if (mesh_.Empty()) return;
     Affine2D toWorld;
+    float unitsPerWorldUnit = 1;
     if (!UseWorldSpace) {
         const Entity& e = GetEntity();
         const Vec3 scale = e.LossyScale();
         toWorld = Affine2D::TRS(e.Position().XY(), e.Rotation().z, {scale.x, scale.y});
+        const float largest = std::max(std::fabs(scale.x), std::fabs(scale.y));
+        unitsPerWorldUnit = largest > 0 ? 1 / largest : 0;
     }
+    // A quarter pixel at the zoom of the last frame drawn: no visible change.
+    const float pixelsPerUnit = renderer ? renderer->WorldPixelsPerUnit() : 0;
+    const float tolerance = pixelsPerUnit > 0 && std::isfinite(unitsPerWorldUnit)
+                                ? kSimplifyPixels / pixelsPerUnit * unitsPerWorldUnit
+                                : 0;
+    RebuildIfChanged(std::isfinite(tolerance) ? tolerance : 0);
+    if (mesh_.Empty()) return;
     out.AddMesh(DrawState::FromMaterial(Mat, CachedTexture(Texture, renderer), SortingOrder), mesh_,
                 toWorld);
 }

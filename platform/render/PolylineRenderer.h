@@ -64,14 +64,18 @@ class PolylineRenderer : public WorldRenderer {
     uint64_t MeshBuilds() const { return builds_; }
 
   private:
+    static constexpr float kSimplifyPixels = 0.25f;
     PolylineStyle CurrentStyle() const;
-    void RebuildIfChanged();
+    // `tolerance`: points closer than this to the simplified line are left out of the mesh
+    // (its own units; 0 keeps every point).
+    void RebuildIfChanged(float tolerance);
 
     Mesh mesh_;
     PolylineStyle builtStyle_;
     std::vector<Vec2> scratch_;
     uint64_t version_ = 0, builtVersion_ = 0;
     size_t builtCount_ = 0;
+    float builtTolerance_ = 0;
     bool built_ = false;
     uint64_t builds_ = 0;
 };

@@ -223,6 +223,11 @@ SDL_Texture* Renderer::Resolve(TextureHandle h) const {
     return s.texture;
 }
 
+SDL_Texture* Renderer::SdlTexture(TextureHandle h) const {
+    SDL_Texture* t = Resolve(h);
+    return t == slots_[0].texture ? nullptr : t;
+}
+
 const AlphaCoverage& Renderer::Coverage(TextureHandle h) const {
     return slots_[IsValid(h) ? h.index : 0].coverage;
 }
@@ -340,6 +345,7 @@ void Renderer::BeginFrame(Color clear, const Material* effect) {
 
 void Renderer::DrawWorld(const DrawList& list, const ViewTransform& view) {
     if (phase_ == Phase::Idle) BeginFrame();
+    worldPixelsPerUnit_ = std::fabs(view.PixelsPerUnit());
     Draw(list, view);
 }
 

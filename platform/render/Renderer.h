@@ -68,6 +68,9 @@ class Renderer {
         return ViewTransform::Orthographic(center, orthoSize, pixelWidth_, pixelHeight_);
     }
     ViewTransform OverlayView() const { return ViewTransform::ScreenPixels(pixelHeight_); }
+    // Pixels per world unit of the last world view drawn (0 before the first): lets renderer
+    // components drop detail finer than a pixel.
+    float WorldPixelsPerUnit() const { return worldPixelsPerUnit_; }
 
     // Textures. A missing or unreadable file is logged once and gives the white texture.
     TextureHandle LoadTexture(std::string_view assetPath);
@@ -79,6 +82,8 @@ class Renderer {
     int TextureWidth(TextureHandle handle) const;
     int TextureHeight(TextureHandle handle) const;
     size_t TextureCount() const;  // live textures, the white one included
+    // The SDL texture behind a handle, null for white (benchmarks that draw by plain SDL).
+    SDL_Texture* SdlTexture(TextureHandle handle) const;
     // Backgrounds kept at their screen size (see ScreenSizeCopies).
     size_t ScreenSizeCopyCount() const;
 
@@ -143,6 +148,7 @@ class Renderer {
     bool intoTarget_ = false;  // this frame's world goes through the off-screen image
     Material effect_;          // this frame's full-screen pass, copied at BeginFrame
     Phase phase_ = Phase::Idle;
+    float worldPixelsPerUnit_ = 0;
 
     // Scratch buffers reused every frame.
     std::vector<uint32_t> order_;

@@ -52,6 +52,8 @@ class PreferencesStoreTest : public ::testing::Test {
         return n;
     }
 
+    void KillWhileSaving(bool background);
+
     test::TempDir dir;
     Logger log;
 };
@@ -396,8 +398,9 @@ TEST_F(PreferencesStoreTest, ASaveBeforeOpenFailsWithoutWritingAnything) {
 
 // A child sets every key to 2, saves, sets every key to 1, saves, and so on, and is killed at
 // seeded random moments. The next start must find a whole file from one save: no key missing,
-// no mix of the two rounds, no corruption reported.
-TEST_F(PreferencesStoreTest, AStoreKilledWhileSavingStartsFromOneWholeSave) {
+// no mix of the two rounds, no corruption reported. `background`: the child saves on the
+// writer thread (and waits for it before it counts a save as done).
+void PreferencesStoreTest::KillWhileSaving(bool background) {
     std::vector<std::string> keys;
     for (int i = 0; i < 3000; ++i)
         keys.push_back("SomeRatherLongPreferenceKey" + std::to_string(i));
@@ -428,7 +431,13 @@ TEST_F(PreferencesStoreTest, AStoreKilledWhileSavingStartsFromOneWholeSave) {
             if (::write(ready[1], "r", 1) != 1) ::_exit(4);
             for (int round = 0;; ++round) {
                 for (const auto& key : keys) store.SetInt(key, 2 - round % 2);
-                if (!store.Flush()) ::_exit(3);
+                if (background) {
+                    store.SaveInBackground();
+                    store.WaitForSaves();
+                    if (store.IsDirty()) ::_exit(3);
+                } else if (!store.Flush()) {
+                    ::_exit(3);
+                }
                 if (::write(saved[1], "s", 1) != 1) ::_exit(5);
             }
         }
@@ -472,6 +481,85 @@ TEST_F(PreferencesStoreTest, AStoreKilledWhileSavingStartsFromOneWholeSave) {
     }
     EXPECT_GT(seen[1], 0);
     EXPECT_GT(seen[2], 0);
+}
+
+TEST_F(PreferencesStoreTest, AStoreKilledWhileSavingStartsFromOneWholeSave) {
+    KillWhileSaving(false);
+}
+
+TEST_F(PreferencesStoreTest, AStoreKilledWhileSavingInBackgroundStartsFromOneWholeSave) {
+    KillWhileSaving(true);
+}
+
+// Saves on the writer thread: the newest content always lands, saves that pile up are merged,
+// failures come back to the caller's thread, and the backup rule holds as for direct saves.
+TEST_F(PreferencesStoreTest, BackgroundSavesLandTheNewestContent) {
+    {
+        PreferencesStore store(log);
+        store.Open(Data());
+        for (int frame = 1; frame <= 200; ++frame) {
+            store.SetInt("Coins", frame);
+            store.SaveInBackground();
+            EXPECT_FALSE(store.IsDirty());
+        }
+        store.WaitForSaves();
+        EXPECT_GE(store.SaveCount(), 1);
+        EXPECT_LE(store.SaveCount(), 200);
+        store.SetInt("Coins", 201);
+        store.SaveInBackground();
+        // Destroyed with a save in flight: it still lands.
+    }
+    PreferencesStore next(log);
+    next.Open(Data());
+    EXPECT_EQ(next.GetInt("Coins", 0), 201);
+    EXPECT_TRUE(log.Captured().empty()) << log.Captured()[0];
+    // The backup holds an earlier whole save.
+    const auto backup = nlohmann::json::parse(*ReadWholeFile(Backup()), nullptr, false);
+    ASSERT_FALSE(backup.is_discarded());
+    EXPECT_LT(backup["values"]["Coins"].get<int>(), 201);
+}
+
+TEST_F(PreferencesStoreTest, AFailedBackgroundSaveIsRetriedAndLoggedOnceFromTheCaller) {
+    PreferencesStore store(log);
+    store.Open(Data());
+    store.SetInt("Coins", 5);
+    store.SaveInBackground();
+    store.WaitForSaves();
+    ASSERT_EQ(store.SaveCount(), 1);
+
+    fs::remove_all(Data());
+    dir.Write("data", "not a folder");
+    store.SetInt("Coins", 6);
+    for (int frame = 0; frame < 5; ++frame) {
+        store.SaveInBackground();
+        store.WaitForSaves();
+        EXPECT_TRUE(store.IsDirty()) << "frame " << frame;
+    }
+    EXPECT_EQ(LinesWith("not saved"), 1);
+
+    fs::remove(Data());
+    fs::create_directories(Data());
+    store.SaveInBackground();
+    store.WaitForSaves();
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(store.SaveCount(), 2);
+    EXPECT_EQ(LinesWith("saved again"), 1);
+    // A direct save after background ones sees the same state.
+    store.SetInt("Coins", 7);
+    EXPECT_TRUE(store.Flush());
+    PreferencesStore next(log);
+    next.Open(Data());
+    EXPECT_EQ(next.GetInt("Coins", 0), 7);
+}
+
+TEST_F(PreferencesStoreTest, ABackgroundSaveIsRefusedLikeADirectOne) {
+    PreferencesStore store(log);  // never opened
+    store.SetInt("Coins", 1);
+    store.SaveInBackground();
+    store.SaveInBackground();
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(LinesWith("not saved"), 1);
+    EXPECT_EQ(store.SaveCount(), 0);
 }
 
 }  // namespace

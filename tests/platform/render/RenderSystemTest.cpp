@@ -9,6 +9,7 @@
 
 #include "platform/Camera.h"
 #include "platform/EngineTypes.h"
+#include "platform/render/PolylineRenderer.h"
 #include "platform/render/PostProcessImage.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
@@ -163,6 +164,37 @@ TEST_F(RenderSystemTest, UiOverlayIsDrawnOverTheWorldAndOutsideTheEffect) {
         for (int y : {36, 45, 54})
             EXPECT_TRUE(Near(renderer->ReadPixel(x, y), {255, 0, 255, 255})) << x << "," << y;
     EXPECT_FALSE(Near(renderer->ReadPixel(80, 70), {255, 0, 255, 255}));
+}
+
+// A finger's line has a point every pixel or so; what bends it by less than a quarter pixel
+// at the zoom drawn is left out of the mesh, and only of the mesh.
+TEST_F(RenderSystemTest, ALineDropsDetailFinerThanAPixelOnlyFromItsMesh) {
+    MakeCamera({0, 0}, colors::Blue);
+    EntityRef e = world->CreateEntity("Line");
+    auto& line = e->Add<PolylineRenderer>();
+    line.UseWorldSpace = true;
+    line.StartWidth = line.EndWidth = 0.2f;
+    // Points a fifth of a pixel apart (9 pixels a unit at this size), on a gentle bend.
+    const int n = 400;
+    line.SetPositionCount(n);
+    for (int i = 0; i < n; ++i) {
+        const float x = -4 + 8.0f * float(i) / float(n - 1);
+        line.SetPosition(i, Vec3{x, 0.02f * x * x, 0});
+    }
+    Frames(1);
+    render->RenderFrame(*world, *renderer);  // learns the zoom
+    render->RenderFrame(*world, *renderer);
+    EXPECT_EQ(line.Points.size(), size_t(n));
+    const size_t vertices = line.CurrentMesh().vertices.size();
+    EXPECT_LT(vertices, size_t(n) / 4);
+    EXPECT_GE(vertices, 2u * 3u);  // still a bend, not a straight segment
+    // The line still covers the screen from end to end.
+    EXPECT_NEAR(line.CurrentMesh().vertices.front().position.x, -4, 0.05f);
+    // Without a picture (no zoom known) every point stays.
+    line.MarkDirty();
+    DrawList list;
+    line.Draw(list, nullptr);
+    EXPECT_EQ(line.CurrentMesh().vertices.size(), 2u * n);
 }
 
 TEST_F(RenderSystemTest, WithoutACameraTheDefaultViewIsDrawn) {
