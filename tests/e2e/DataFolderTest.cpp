@@ -29,6 +29,7 @@ TEST(DataFolderTest, ASecondCopyOnTheSameFolderSavesNothingAndDeletesNothing) {
     ASSERT_TRUE(owner.Started());
     owner.Frames(5);
     ASSERT_TRUE(owner.GetHost().DataFolderWritable());
+    owner.Prefs().Flush();  // the owner's saves have landed before the second copy starts
     const std::string prefsBefore = ReadText(data / "prefs.json");
     const std::string starsBefore = ReadText(data / "stars.xml");
     data.Write("stars.xml.tmp-AbC123", "the owner is writing this");
