@@ -35,14 +35,19 @@ void LevelSelector::OnFirstFrame() {
     if (won) image->Tint = PlayedColor;
 }
 
-std::string LevelSelector::LockedReason(int buttonId) {
-    if (buttonId <= 1) return "Level " + std::to_string(buttonId) + " is locked";
-    return "Finish level " + std::to_string(buttonId - 1) + " to open level " +
-           std::to_string(buttonId);
+std::string LevelSelector::LockedReason(int buttonId, int nextToPlay) {
+    const std::string level = "level " + std::to_string(buttonId);
+    if (buttonId <= 1) return "Level 1 is always open";
+    // Each win opens the level after it, so every level from the next one to play up to the
+    // one before this button must be finished.
+    if (nextToPlay >= buttonId - 1 || nextToPlay < 1)
+        return "Finish level " + std::to_string(buttonId - 1) + " to open " + level;
+    return "Finish levels " + std::to_string(nextToPlay) + " to " + std::to_string(buttonId - 1) +
+           " to open " + level;
 }
 
 void LevelSelector::ShowLockedReason() {
-    Toast::Show(GetWorld(), LockedReason(ButtonId));
+    Toast::Show(GetWorld(), LockedReason(ButtonId, _maxLevelReached));
 }
 
 void LevelSelector::GoToLevel(const std::string& levelName) {

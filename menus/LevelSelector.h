@@ -55,9 +55,10 @@ class LevelSelector : public Behaviour {
     void ResetCurrentLevel(const std::string& levelToResetName);
     // Loads the menu scene at once.
     void GoToMainMenu();
-    // A tap on the locked button: a toast names the level whose win opens it.
+    // A tap on the locked button: a toast names the levels whose wins open it.
     void ShowLockedReason();
-    static std::string LockedReason(int buttonId);
+    // `nextToPlay` is the highest level open now ("MaxLevelReached").
+    static std::string LockedReason(int buttonId, int nextToPlay);
 
     bool IsWon() const { return _maxLevelReached > ButtonId; }
 

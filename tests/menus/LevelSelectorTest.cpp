@@ -110,10 +110,14 @@ TEST_F(LevelSelectorTest, LockedOpenAndWonLevelsEachLookTheirOwn) {
 }
 
 TEST_F(LevelSelectorTest, ATapOnALockedLevelNamesTheLevelThatOpensIt) {
-    EXPECT_EQ(LevelSelector::LockedReason(9), "Finish level 8 to open level 9");
-    EXPECT_EQ(LevelSelector::LockedReason(13), "Finish level 12 to open level 13");
-    EXPECT_EQ(LevelSelector::LockedReason(1), "Level 1 is locked");
+    EXPECT_EQ(LevelSelector::LockedReason(9, 8), "Finish level 8 to open level 9");
+    EXPECT_EQ(LevelSelector::LockedReason(13, 12), "Finish level 12 to open level 13");
+    EXPECT_EQ(LevelSelector::LockedReason(6, 4), "Finish levels 4 to 5 to open level 6");
+    EXPECT_EQ(LevelSelector::LockedReason(45, 1), "Finish levels 1 to 44 to open level 45");
+    EXPECT_EQ(LevelSelector::LockedReason(3, 0), "Finish level 2 to open level 3");
+    EXPECT_EQ(LevelSelector::LockedReason(1, 0), "Level 1 is always open");
     MakeMenuWorld();
+    prefs.SetInt(PrefKeys::MaxLevelReached, 2);
     auto buttons = BuildButtons(3);
     Frames(1);
     buttons[2]->Get<LevelSelector>()->ShowLockedReason();

@@ -110,11 +110,11 @@ def star_pickup(name):
     character takes the star; the burst plays as it switches on."""
     settings = {
         "duration": 0.6, "looping": False, "rateOverTime": 0, "maxParticles": 40,
-        "bursts": [{"time": 0, "count": 22}], "startLifetime": [0.35, 0.7],
-        "startSpeed": [1.5, 4.0], "startSize": [0.12, 0.3], "startRotation": [0, 360],
+        "bursts": [{"time": 0, "count": 28}], "startLifetime": [0.4, 0.8],
+        "startSpeed": [1.5, 4.5], "startSize": [0.25, 0.55], "startRotation": [0, 360],
         "rotationSpeed": [-180, 180], "shape": "circle", "shapeRadius": 0.2,
         "simulationSpace": "world", "gravityModifier": 0.15, "seed": 17,
-        "startColor": [1, 0.92, 0.4, 1],
+        "startColor": [1, 0.96, 0.6, 1],
         "colorOverLifetime": {"alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]},
         "sizeOverLifetime": [{"time": 0, "value": 1}, {"time": 1, "value": 0.3}],
     }
