@@ -5,6 +5,7 @@
 
 #include "drawing/LineCollision.h"
 #include "drawing/PlayerTouch.h"
+#include "frame/Toast.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
@@ -64,6 +65,7 @@ void DrawLine::OnFrame() {
         // Ink ran out in the last frame's hold: no more strokes this level.
         _canDraw = false;
         _currentInk = 0;
+        Toast::Show(world, "Out of ink");
     } else {
         // A press that began on the character never draws, however short it was.
         const bool pressOnCharacter =

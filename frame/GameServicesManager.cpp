@@ -4,7 +4,10 @@
 #include <string>
 
 #include "frame/AchievementIds.h"
+#include "frame/PrefKeys.h"
+#include "frame/Toast.h"
 #include "platform/Log.h"
+#include "platform/PreferencesStore.h"
 #include "platform/World.h"
 #include "platform/services/GameServices.h"
 
@@ -35,7 +38,24 @@ void GameServicesManager::OnFirstFrame() {
     });
 }
 
+void GameServicesManager::TellFirstEarning(World& world, std::string_view id) {
+    if (AchievementIds::IsLeaderboard(id)) return;
+    // Callers report again at every trigger (the chapter screen on every frame), so the player
+    // is told once: the run's own record spares a store read per report.
+    auto& told = Flags(world).Told;
+    if (told.contains(id)) return;
+    told.emplace(id);
+    if (world.HasPrefs()) {
+        PreferencesStore& prefs = world.Prefs();
+        const std::string key = PrefKeys::AchievementEarned(id);
+        if (prefs.GetInt(key, 0) == 1) return;
+        prefs.SetInt(key, 1);
+    }
+    Toast::Show(world, "Achievement unlocked: " + AchievementIds::DisplayName(id));
+}
+
 void GameServicesManager::UnlockAchievement(World& world, std::string_view id) {
+    TellFirstEarning(world, id);
     GameServices* sdk = world.GetSystem<GameServices>();
     if (!sdk) return;
     std::string identifier = AchievementIds::Resolve(world, id);

@@ -32,6 +32,12 @@ struct PrefKeys {
         key += powerUpName;
         return key;
     }
+    // "AchievementEarned" + an achievement key: 1 once the player has been told of it.
+    static std::string AchievementEarned(std::string_view achievementKey) {
+        std::string key = "AchievementEarned";
+        key += achievementKey;
+        return key;
+    }
     // "SkinBought" + the skin number in decimal, e.g. "SkinBought5".
     static std::string SkinBought(int skinNumber) {
         return "SkinBought" + std::to_string(skinNumber);

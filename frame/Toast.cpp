@@ -11,30 +11,43 @@ Toast::SharedFlags& Toast::Flags(World& world) {
 }
 
 void Toast::Show(World& world, std::string message) {
-    SharedFlags& flags = Flags(world);
+    if (message.empty()) return;
+    std::deque<std::string>& waiting = Flags(world).Waiting;
+    // A repeated tap on the same closed button would otherwise queue the same words again.
+    if (!waiting.empty() && waiting.back() == message) return;
     world.Log().Write("Toast: ", message);
-    flags.Message = std::move(message);
-    ++flags.Serial;
+    waiting.push_back(std::move(message));
+    while (waiting.size() > kMaxWaiting) waiting.pop_front();
 }
 
 void Toast::OnFirstFrame() {
-    // A message of an earlier scene that was already seen is not shown again here.
-    _shown = Flags(GetWorld()).Serial;
+    Hide();
+}
+
+void Toast::Hide() {
+    _showing.clear();
+    _left = 0;
     if (Panel) Panel->SetActive(false);
 }
 
 void Toast::OnFrame() {
-    const SharedFlags& flags = Flags(GetWorld());
-    if (flags.Serial != _shown) {
-        _shown = flags.Serial;
-        _left = Seconds;
-        if (UiText* label = Label.Get()) label->Text = flags.Message;
-        if (Panel) Panel->SetActive(true);
-        return;
+    std::deque<std::string>& waiting = Flags(GetWorld()).Waiting;
+    if (!_showing.empty()) {
+        // The message on the panel posted again: it stays for a full time from now.
+        if (!waiting.empty() && waiting.front() == _showing) {
+            waiting.pop_front();
+            _left = Seconds;
+        }
+        _left -= Time().unscaledDeltaTime;
+        if (_left > 0) return;
+        Hide();
     }
-    if (_left <= 0) return;
-    _left -= Time().unscaledDeltaTime;
-    if (_left <= 0 && Panel) Panel->SetActive(false);
+    if (waiting.empty()) return;
+    _showing = std::move(waiting.front());
+    waiting.pop_front();
+    _left = Seconds;
+    if (UiText* label = Label.Get()) label->Text = _showing;
+    if (Panel) Panel->SetActive(true);
 }
 
 }  // namespace brasvel

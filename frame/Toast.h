@@ -1,9 +1,12 @@
-// A short message at the bottom of the screen ("Ouch! Try again", "Out of ink", "Locked: ...",
-// "Achievement unlocked: ..."). Any code posts one with Toast::Show; the scene's Toast behaviour
-// shows the latest on its panel for `Seconds` of unscaled time (it is read during a pause too).
+// A short message at the bottom of the screen ("Ouch! Try again", "Out of ink", "Collect 25
+// stars to open Egypt", "Achievement unlocked: Newbie"). Any code posts one with Toast::Show;
+// the scene's Toast behaviour shows them in the order posted, each for `Seconds` of unscaled
+// time (it is read during a pause too). Messages wait across a scene load, so one posted just
+// before a level ends is still seen on the next screen.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <deque>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -17,7 +20,7 @@ class World;
 
 class Toast : public Behaviour {
   public:
-    EntityRef Panel;  // hidden until a message comes
+    EntityRef Panel;  // hidden while no message shows
     Ref<UiText> Label;
     float Seconds = 2.0f;
 
@@ -28,20 +31,28 @@ class Toast : public Behaviour {
             .Method("Show", &Toast::ShowText);
     }
 
+    // At most this many wait; a burst beyond it drops the oldest waiting ones.
+    static constexpr size_t kMaxWaiting = 4;
+
     struct SharedFlags {
-        std::string Message;  // the latest message posted
-        uint64_t Serial = 0;  // counts posts, so the same text posted twice shows twice
+        std::deque<std::string> Waiting;  // posted, not shown yet, oldest first
     };
     static SharedFlags& Flags(World& world);
-    // Posts a message; the Toast of the current scene (or of the next one) shows it.
+    // Posts a message; the Toast of the current scene (or of the next one) shows it. The same
+    // text posted again while it waits is not queued twice.
     static void Show(World& world, std::string message);
     void ShowText(const std::string& message) { Show(GetWorld(), message); }
 
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    // Read-outs for tests: the message on the panel now, "" when none shows.
+    const std::string& Showing() const { return _showing; }
+
   private:
-    uint64_t _shown = 0;
+    void Hide();
+
+    std::string _showing;
     float _left = 0;
 };
 

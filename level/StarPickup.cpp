@@ -1,5 +1,7 @@
 #include "level/StarPickup.h"
 
+#include "frame/GlobalRefs.h"
+#include "frame/SoundManager.h"
 #include "platform/Entity.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -10,6 +12,10 @@ void StarPickup::OnTriggerEnter(Collider& other) {
     if (_taken || !other.GetEntity().CompareTag("LightCharacter")) return;
     _taken = true;
     for (SpriteRenderer* sprite : GetEntity().GetAll<SpriteRenderer>()) sprite->SetEnabled(false);
+    if (PickupEffect) PickupEffect->SetActive(true);
+    if (!SoundName.empty())
+        if (SoundManager* sound = GlobalRefs::Of(GetWorld()).SoundManager.Get())
+            sound->PlayOneShot(SoundName);
 }
 
 void StarPickup::OnFrame() {

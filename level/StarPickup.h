@@ -1,15 +1,27 @@
-// One of a level's stars. The character's first entry hides the star's pictures and, on the
-// next frame, switches its colliders off, so the character's contact flags count it once. The
-// colliders stay on until then because a collider switched off inside the contact would cut
-// the character's own report of that same entry.
+// One of a level's stars. The character's first entry hides the star's pictures, sets off its
+// sparkle and sound and, on the next frame, switches its colliders off, so the character's
+// contact flags count it once. The colliders stay on until then because a collider switched off
+// inside the contact would cut the character's own report of that same entry.
 #pragma once
 
+#include <string>
+
 #include "platform/Behaviour.h"
+#include "platform/ClassTable.h"
+#include "platform/Refs.h"
 
 namespace brasvel {
 
 class StarPickup : public Behaviour {
   public:
+    EntityRef PickupEffect;  // optional, inactive until the pickup (a burst that plays on enable)
+    std::string SoundName;   // played through the scene's sound player; empty: silent
+
+    static void Describe(ClassTable<StarPickup>& t) {
+        t.Field("PickupEffect", &StarPickup::PickupEffect)
+            .Field("SoundName", &StarPickup::SoundName);
+    }
+
     void OnTriggerEnter(Collider& other) override;
     void OnFrame() override;
 

@@ -5,6 +5,7 @@
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
 #include "frame/PrefKeys.h"
+#include "frame/Toast.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
 #include "platform/PreferencesStore.h"
@@ -22,6 +23,35 @@ void ChaptersUnlockManager::Open(const Ref<UiButton>& button, const EntityRef& c
         throw std::runtime_error("a chapter button or its requirement badge is not set");
     button->SetInteractable(true);
     container->SetActive(false);
+}
+
+std::string ChaptersUnlockManager::Requirement(std::string_view chapter, int stars, int coins) {
+    struct Need {
+        std::string_view chapter;
+        int amount;
+        bool coins;
+    };
+    static constexpr Need kNeeds[] = {{"Egypt", kEgyptStars, false},
+                                      {"Japan", kJapanStars, false},
+                                      {"Industrial", kIndustrialStars, false},
+                                      {"Challenges", kChallengesCoins, true}};
+    for (const Need& n : kNeeds) {
+        if (n.chapter != chapter) continue;
+        return (n.coins ? "Hold " : "Collect ") + std::to_string(n.amount) +
+               (n.coins ? " coins" : " stars") + " to open " + std::string(chapter) +
+               " (you have " + std::to_string(n.coins ? coins : stars) + ")";
+    }
+    return {};
+}
+
+void ChaptersUnlockManager::ShowRequirement(const std::string& chapter) {
+    const std::string words = Requirement(chapter, Prefs().GetInt(PrefKeys::TotalNumberOfStars, 0),
+                                          Prefs().GetInt(PrefKeys::TotalNumberOfCoins, 0));
+    if (words.empty()) {
+        Log().Write("No requirement known for chapter " + chapter);
+        return;
+    }
+    Toast::Show(GetWorld(), words);
 }
 
 void ChaptersUnlockManager::OnFrame() {

@@ -3,6 +3,9 @@
 // get spent). Recomputed every frame from the store; nothing here ever locks a button again.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/Behaviour.h"
 #include "platform/ClassTable.h"
 #include "platform/Refs.h"
@@ -37,11 +40,18 @@ class ChaptersUnlockManager : public Behaviour {
             .Field("EgyptRequiredContainer", &C::EgyptRequiredContainer)
             .Field("JapanRequiredContainer", &C::JapanRequiredContainer)
             .Field("IndustrialRequiredContainer", &C::IndustrialRequiredContainer)
-            .Field("ChallengesRequiredContainer", &C::ChallengesRequiredContainer);
+            .Field("ChallengesRequiredContainer", &C::ChallengesRequiredContainer)
+            .Method("ShowRequirement", &C::ShowRequirement);
     }
 
     void OnFirstFrame() override;
     void OnFrame() override;
+
+    // A tap on a closed chapter button ("Egypt", "Japan", "Industrial" or "Challenges"): a
+    // toast says what opens it and how far the player is.
+    void ShowRequirement(const std::string& chapter);
+    // The words of that toast for the player's current totals; empty for an unknown chapter.
+    static std::string Requirement(std::string_view chapter, int stars, int coins);
 
     static constexpr int kEgyptStars = 25;
     static constexpr int kJapanStars = 50;

@@ -1,8 +1,10 @@
 #include "menus/LevelSelector.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "frame/PrefKeys.h"
+#include "frame/Toast.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
 #include "platform/PreferencesStore.h"
@@ -22,6 +24,30 @@ void LevelSelector::OnFirstFrame() {
     auto* image = GetEntity().Get<UiImage>();
     if (!image) throw std::runtime_error("a level button needs a UiImage on its entity");
     image->SetSprite(open ? UnlockedSprite : LockedNormalSprite);
+
+    // Winning level N stores N + 1 as the highest level reached, so a level below it was won,
+    // whatever its stars.
+    const bool won = IsWon();
+    if (LockIcon) LockIcon->SetActive(!open);
+    for (const EntityRef& e : OpenOnly)
+        if (e) e->SetActive(open);
+    if (PlayedBadge) PlayedBadge->SetActive(won);
+    if (won) image->Tint = PlayedColor;
+}
+
+std::string LevelSelector::LockedReason(int buttonId, int nextToPlay) {
+    const std::string level = "level " + std::to_string(buttonId);
+    if (buttonId <= 1) return "Level 1 is always open";
+    // Each win opens the level after it, so every level from the next one to play up to the
+    // one before this button must be finished.
+    if (nextToPlay >= buttonId - 1 || nextToPlay < 1)
+        return "Finish level " + std::to_string(buttonId - 1) + " to open " + level;
+    return "Finish levels " + std::to_string(nextToPlay) + " to " + std::to_string(buttonId - 1) +
+           " to open " + level;
+}
+
+void LevelSelector::ShowLockedReason() {
+    Toast::Show(GetWorld(), LockedReason(ButtonId, _maxLevelReached));
 }
 
 void LevelSelector::GoToLevel(const std::string& levelName) {

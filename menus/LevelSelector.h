@@ -1,13 +1,17 @@
 // One level button of the level-select panels: opens or locks itself from the saved progress
 // on its first frame, and starts the fade-then-load transition into a level. Its handlers also
 // serve the other navigation buttons (restart a level, back to the menu).
-// Sits on the button's entity, which carries the UiButton and the UiImage it changes.
+// Sits on the button's entity, which carries the UiButton and the UiImage it changes. A level
+// shows one of three looks: locked (a lock, and a tap says what opens it), open and not yet
+// won, or won (a badge and a tint, also when it was won without a star).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/ClassTable.h"
+#include "platform/Math.h"
 #include "platform/Refs.h"
 #include "platform/ui/Animator.h"
 
@@ -20,12 +24,23 @@ class LevelSelector : public Behaviour {
     Ref<Animator> TransitionAnimator;  // optional screen fade, fired before a level loads
     AssetPath LockedNormalSprite;
     AssetPath UnlockedSprite;
+    // Optional looks: shown only while locked; shown only while open (the number, the stars);
+    // shown once the level has been won; the image's tint once won.
+    EntityRef LockIcon;
+    std::vector<EntityRef> OpenOnly;
+    EntityRef PlayedBadge;
+    Color PlayedColor = colors::White;
 
     static void Describe(ClassTable<LevelSelector>& t) {
         t.Field("ButtonId", &LevelSelector::ButtonId)
             .Field("TransitionAnimator", &LevelSelector::TransitionAnimator)
             .Field("LockedNormalSprite", &LevelSelector::LockedNormalSprite)
             .Field("UnlockedSprite", &LevelSelector::UnlockedSprite)
+            .Field("LockIcon", &LevelSelector::LockIcon)
+            .Field("OpenOnly", &LevelSelector::OpenOnly)
+            .Field("PlayedBadge", &LevelSelector::PlayedBadge)
+            .Field("PlayedColor", &LevelSelector::PlayedColor)
+            .Method("ShowLockedReason", &LevelSelector::ShowLockedReason)
             .Method("GoToLevel", &LevelSelector::GoToLevel)
             .Method("ResetCurrentLevel", &LevelSelector::ResetCurrentLevel)
             .Method("GoToMainMenu", &LevelSelector::GoToMainMenu)
@@ -40,6 +55,12 @@ class LevelSelector : public Behaviour {
     void ResetCurrentLevel(const std::string& levelToResetName);
     // Loads the menu scene at once.
     void GoToMainMenu();
+    // A tap on the locked button: a toast names the levels whose wins open it.
+    void ShowLockedReason();
+    // `nextToPlay` is the highest level open now ("MaxLevelReached").
+    static std::string LockedReason(int buttonId, int nextToPlay);
+
+    bool IsWon() const { return _maxLevelReached > ButtonId; }
 
     Task LoadLevel();
 

@@ -47,6 +47,7 @@ class World {
     const FrameClock& Time() const { return clock_; }
     void SetTimeScale(float scale);
     PreferencesStore& Prefs() const;
+    bool HasPrefs() const { return prefs_ != nullptr; }
     void SetPrefs(PreferencesStore* prefs) { prefs_ = prefs; }
     TypeRegistry& Types() const { return types_; }
     Random& Rand() { return random_; }

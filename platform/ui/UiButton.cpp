@@ -40,4 +40,10 @@ void UiButton::Click() {
     for (const UiCall& call : calls) RunUiCall(world, call);
 }
 
+void UiButton::LockedClick() {
+    const std::vector<UiCall> calls = OnLockedClick;
+    World& world = GetWorld();
+    for (const UiCall& call : calls) RunUiCall(world, call);
+}
+
 }  // namespace brasvel

@@ -2,6 +2,8 @@
 // bindings: a named operation of a component on a target entity, with no argument or one
 // integer or string argument stored in the scene. Presses over a control go to it first and
 // do not reach the entities below. The image on the same entity is tinted by state.
+// A button that is not interactable may still answer a tap with its OnLockedClick bindings
+// (to say why it is closed); without them it lets presses through like any picture.
 #pragma once
 
 #include <optional>
@@ -56,14 +58,18 @@ bool RunUiCall(World& world, const UiCall& call, std::optional<int> value = std:
 class UiButton : public UiSelectable {
   public:
     std::vector<UiCall> OnClick;
+    std::vector<UiCall> OnLockedClick;  // a tap while not interactable
 
     static void Describe(ClassTable<UiButton>& t) {
         DescribeSelectable(t);
-        t.Field("OnClick", &UiButton::OnClick);
+        t.Field("OnClick", &UiButton::OnClick).Field("OnLockedClick", &UiButton::OnLockedClick);
     }
 
     // Runs the bindings as a click would (tests, keyboard).
     void Click();
+    // Runs the OnLockedClick bindings as a tap on the closed button would.
+    void LockedClick();
+    bool AnswersLockedTaps() const { return !IsInteractable() && !OnLockedClick.empty(); }
 };
 
 }  // namespace brasvel

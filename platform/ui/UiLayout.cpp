@@ -37,7 +37,8 @@ bool Shown(const Entity* e) {
 
 bool UiElement::IsRaycastTarget() const {
     return (image && image->RaycastTarget) || (mesh && mesh->RaycastTarget) ||
-           (button && button->IsInteractable()) || (toggle && toggle->IsInteractable());
+           (button && (button->IsInteractable() || button->AnswersLockedTaps())) ||
+           (toggle && toggle->IsInteractable());
 }
 
 float UiLayout::CanvasScale(Vec2 reference, float match, int screenWidth, int screenHeight) {

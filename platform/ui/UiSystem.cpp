@@ -76,7 +76,7 @@ void UiSystem::SetPressedLook(World& world, bool pressed) {
 
 void UiSystem::PointerPhase(World& world) {
     PointerFrame pointer = world.Pointer();
-    if (!pointer.wentDown && pressed_.IsNull()) return;
+    if (!pointer.wentDown && pressed_.IsNull() && lockedPressed_.IsNull()) return;
     Layout(world);
     auto controlAt = [&](Vec2 p) -> Component* {
         auto hit = layout_.HitTest(p);
@@ -86,13 +86,19 @@ void UiSystem::PointerPhase(World& world) {
     if (pointer.wentDown) {
         if (!pressed_.IsNull()) SetPressedLook(world, false);
         pressed_ = {};
+        lockedPressed_ = {};
         if (auto hit = layout_.HitTest(pointer.position)) {
             pointer.overUi = true;
             world.SetPointer(pointer);
             Component* control = layout_.ControlFor(*hit);
-            if (control && IsInteractable(*control)) pressed_ = control->Id();
+            if (control && IsInteractable(*control)) {
+                pressed_ = control->Id();
+            } else if (auto* b = dynamic_cast<UiButton*>(control); b && b->AnswersLockedTaps()) {
+                lockedPressed_ = b->Id();
+            }
         }
     }
+    if (!lockedPressed_.IsNull()) ReleaseLocked(world, pointer);
     if (pressed_.IsNull()) return;
 
     Component* control = PressedControl(world);
@@ -114,6 +120,20 @@ void UiSystem::PointerPhase(World& world) {
     }
     // Held: looks pressed only while the pointer is still over it.
     SetPressedLook(world, over);
+}
+
+void UiSystem::ReleaseLocked(World& world, const PointerFrame& pointer) {
+    if (!pointer.wentUp && pointer.held) return;
+    const ObjectId id = lockedPressed_;
+    lockedPressed_ = {};
+    if (!pointer.wentUp) return;
+    auto* button = dynamic_cast<UiButton*>(world.GetComponent(id));
+    // Gone, opened meanwhile or released elsewhere: no answer.
+    if (!button || !button->IsLive() || button->GetEntity().IsDestroying() ||
+        !button->AnswersLockedTaps())
+        return;
+    auto hit = layout_.HitTest(pointer.position);
+    if (hit && layout_.ControlFor(*hit) == button) button->LockedClick();
 }
 
 void UiSystem::LateFrame(World& world) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Ids.h"
+#include "platform/PointerFrame.h"
 #include "platform/System.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiOverlay.h"
@@ -24,7 +25,8 @@ class UiSystem : public System {
     // A press over a raycast target marks the pointer frame as over the UI and presses the
     // control under it; a release over the same control (still live and interactable) clicks
     // it. Clicks run here, never inside a physics step. Lays out first whenever the pointer
-    // went down or a press is held.
+    // went down or a press is held. A tap on a closed button that answers locked taps runs
+    // its OnLockedClick bindings the same way (it never looks pressed).
     void PointerPhase(World& world) override;
     // Animators (scaled or unscaled time), layout, toggle graphics, then mesh rebuilds.
     void LateFrame(World& world) override;
@@ -53,8 +55,12 @@ class UiSystem : public System {
 
     UiLayout layout_;
     std::vector<ObjectId> canvases_, animators_;
+    // A closed button the held press began on; it answers only a release over it.
+    void ReleaseLocked(World& world, const PointerFrame& pointer);
+
     bool searched_ = false;
     ObjectId pressed_;
+    ObjectId lockedPressed_;
 };
 
 }  // namespace brasvel

@@ -8,6 +8,7 @@
 #include "drawing/DrawLine.h"
 #include "drawing/LineCollision.h"
 #include "drawing/PlayerTouch.h"
+#include "frame/Toast.h"
 #include "platform/Camera.h"
 #include "platform/SceneLoader.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -19,6 +20,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::FloatNear;
+using ::testing::IsEmpty;
 
 MATCHER_P2(NearXY, x, y, "") {
     return std::abs(arg.x - x) < 1e-5f && std::abs(arg.y - y) < 1e-5f;
@@ -206,8 +208,10 @@ TEST_F(DrawLineTest, InkExactlyZeroDrawsNothingFurtherAndBelowZeroEndsDrawingNex
     EXPECT_EQ(Draw().CurrentInk(), -10);
     EXPECT_EQ(Draw().StrokePoints().size(), 3u);
     EXPECT_EQ(Draw().CurrentLine()->ChildCount(), 2u);
+    EXPECT_THAT(Toast::Flags(*world).Waiting, IsEmpty()) << "not told before drawing ends";
     Hold({540, 500});  // drawing ends for the level
     EXPECT_FALSE(Draw().CanDraw());
+    EXPECT_THAT(Toast::Flags(*world).Waiting, ElementsAre("Out of ink"));
     EXPECT_EQ(Draw().CurrentInk(), 0);
     EXPECT_EQ(Draw().StrokePoints().size(), 3u);
     Release({540, 500});
@@ -216,6 +220,7 @@ TEST_F(DrawLineTest, InkExactlyZeroDrawsNothingFurtherAndBelowZeroEndsDrawingNex
     Stroke({100, 100}, 10, 3);
     EXPECT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Draw().StrokePoints().size(), 3u);
+    EXPECT_THAT(Toast::Flags(*world).Waiting, ElementsAre("Out of ink")) << "told once";
 }
 
 TEST_F(DrawLineTest, TheMoveThatSpendsTheLastInkIsCutWhereTheInkRunsOut) {

@@ -1,13 +1,18 @@
 // Whole flows around the levels through the real host: the win panel's stars on a screenshot
 // of the real executable, pause and resume, every way out of a paused level, the sound choice
-// made in the menu holding in a level from its first frame, and the layout of every screen at
+// made in the menu holding in a level from its first frame, taps on closed chapters and levels
+// answered with what opens them, a star's sparkle and sound, the first win's achievement told
+// once, and the layout of every screen at
 // 16:9, 21:9 and portrait (no control off the screen or over another, no text under 16 px).
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "menus/PauseManager.h"
 #include "menus/VerifySound.h"
@@ -117,6 +122,62 @@ TEST(ScreensFlowTest, NextLevelAfterAWinNeverCarriesAPause) {
     run.Frames(2);
     EXPECT_EQ(run.GetWorld().ActiveSceneIndex(), 2);
     EXPECT_EQ(run.GetWorld().Time().timeScale, 1);
+}
+
+// Presses and releases the centre of the named button, as a finger would.
+void Tap(GameRun& run, const std::string& name) {
+    World& w = run.GetWorld();
+    auto* ui = w.GetSystem<UiSystem>();
+    ui->Layout(w);
+    const UiElement* found = nullptr;
+    for (const UiElement& e : ui->LastLayout().Elements())
+        if (e.button && e.entity->Name() == name) found = &e;
+    ASSERT_NE(found, nullptr) << name;
+    const Vec2 c{found->screen.x + found->screen.w / 2, found->screen.y + found->screen.h / 2};
+    w.SetPointer({true, true, false, c, false});
+    w.RunFrame(Host::kHeadlessFrameTime);
+    w.SetPointer({false, false, true, c, false});
+    w.RunFrame(Host::kHeadlessFrameTime);
+    w.SetPointer({});
+}
+
+TEST(ScreensFlowTest, TapsOnClosedChaptersAndLevelsSayWhatOpensThem) {
+    TempDir dir;
+    {
+        std::ofstream prefs(dir.Path() / "prefs.json");
+        prefs << R"({"version": 1, "values": {"MaxLevelReached": 4}})";
+    }
+    GameRun run(dir.Path(), "MainMenu");
+    run.Frames(120);  // past the loading bar
+    Click(run, "PlayButton");
+    run.Frames(2);
+    Tap(run, "Chapter2Button");  // Egypt
+    run.Frames(1);
+    UiText* label = run.Find("ToastText")->Get<UiText>();
+    EXPECT_EQ(label->Text, "Collect 25 stars to open Egypt (you have 0)");
+    Click(run, "Chapter1Button");
+    run.Frames(2);
+    Tap(run, "Level06Button");
+    Tap(run, "Level02Button");  // open: it starts the level instead
+    EXPECT_EQ(run.LinesStartingWith("Toast: "),
+              (std::vector<std::string>{"Toast: Collect 25 stars to open Egypt (you have 0)",
+                                        "Toast: Finish levels 4 to 5 to open level 6"}));
+    EXPECT_TRUE(run.Logged("YEss!"));
+    EXPECT_TRUE(run.Failures().empty());
+}
+
+TEST(ScreensFlowTest, AStarTakenSparklesAndSoundsAndTheFirstWinTellsItsAchievementOnce) {
+    TempDir dir;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        GameRun run(dir.Path(), "1", "level01.txt");
+        World& w = run.GetWorld();
+        ASSERT_GT(run.FramesUntil([&] { return w.Find("Star1Sparkle"); }, 600), 0);
+        EXPECT_EQ(run.Played("GainStar1"), 1) << "the pickup's own sound";
+        ASSERT_GT(run.FramesUntil([&] { return run.Logged("Level won!"); }, 600), 0);
+        run.Frames(120);
+        EXPECT_EQ(run.Count("Toast: Achievement unlocked: Newbie"), pass == 0 ? 1 : 0);
+    }
 }
 
 TEST(ScreensFlowTest, BackKeyInALevelOpensAndClosesThePausePanel) {

@@ -9,6 +9,7 @@
 #include "frame/PrefKeys.h"
 #include "frame/ReportAchievementsManager.h"
 #include "frame/ReportLeaderboardNrStarsGained.h"
+#include "frame/Toast.h"
 #include "platform/PreferencesStore.h"
 #include "platform/services/LocalGameServices.h"
 #include "tests/frame/FakeGameServices.h"
@@ -141,6 +142,28 @@ TEST_F(GameServicesManagerTest, UnlockAchievementAlwaysReachesTheSdkAndLogsEvery
 
     sdk->CompleteReports(false);
     EXPECT_EQ(log.Count("Success Achi Id: achievement_achievement_newbie"), 2);
+}
+
+TEST_F(GameServicesManagerTest, ThePlayerIsToldOfAnAchievementTheFirstTimeEverOnly) {
+    using Ids = AchievementIds;
+    for (int frame = 0; frame < 3; ++frame)  // as the chapter screen reports on every frame
+        GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_fun_in_egypt);
+    GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_getting_better);
+    GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_baloon_danger);
+    GameServicesManager::AddNrStarsToLeaderboard(*world, Ids::leaderboard_nr_stars_gained, 3);
+    EXPECT_THAT(Toast::Flags(*world).Waiting, ElementsAre("Achievement unlocked: Fun In Egypt",
+                                                          "Achievement unlocked: Getting Better",
+                                                          "Achievement unlocked: Baloon Danger"));
+    EXPECT_EQ(sdk->progressReports.size(), 5u) << "every report still reaches the service";
+    EXPECT_EQ(
+        prefs.GetInt(PrefKeys::AchievementEarned(Ids::achievement_achievement_fun_in_egypt), 0), 1);
+
+    // The next run of the program, with the same saved store: nothing is told again.
+    MakeWorld();
+    world->SetPrefs(&prefs);
+    GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_fun_in_egypt);
+    GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_newbie);
+    EXPECT_THAT(Toast::Flags(*world).Waiting, ElementsAre("Achievement unlocked: Newbie"));
 }
 
 TEST_F(GameServicesManagerTest, KeysAreSentAsTheConfiguredIdentifiers) {

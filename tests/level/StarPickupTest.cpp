@@ -2,6 +2,8 @@
 // first entry, the star's picture goes at once and its collider on the next frame, and a second
 // pass through the same place counts nothing. Other bodies leave it alone.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "level/StarPickup.h"
 #include "platform/EngineTypes.h"
@@ -62,6 +64,31 @@ TEST_F(StarPickupTest, FirstEntryOfTheCharacterCountsOnceAndHidesTheStar) {
     EXPECT_LT(character->Position().y, -1.5f);
     EXPECT_EQ(LightCollision::Flags(*world).NrOfStarsCollected, 1);
     EXPECT_EQ(log.Count("Nr. of stars collected: 1"), 1);
+}
+
+TEST_F(StarPickupTest, ThePickupSparklesAndSoundsOnceAndOnlyForTheCharacter) {
+    AddSoundManager({"GainStar1", "CoinPickup1"});
+    EntityRef sparkle = world->CreateEntity("Sparkle");
+    sparkle->SetParent(star, false);
+    sparkle->SetActive(false);
+    pickup->PickupEffect = sparkle;
+    pickup->SoundName = "GainStar1";
+    EntityRef rock = Ball("Rock", 1.5f);
+    Frames(90);  // a rock passes through: nothing
+    EXPECT_FALSE(sparkle->ActiveSelf());
+    EXPECT_TRUE(Played().empty());
+    world->Destroy(rock);
+
+    EntityRef character = Ball("LightCharacter", 1.5f);
+    int frames = 0;
+    while (!pickup->IsTaken() && frames++ < 120) Frames(1);
+    ASSERT_TRUE(pickup->IsTaken());
+    EXPECT_TRUE(sparkle->ActiveSelf());
+    EXPECT_EQ(Played(), std::vector<std::string>{"GainStar1"});
+    character->SetPosition(Vec2{0, -1.5f});
+    character->Get<Rigidbody2D>()->SetVelocity({0, 8});
+    Frames(120);
+    EXPECT_EQ(Played(), std::vector<std::string>{"GainStar1"}) << "a second pass is silent";
 }
 
 TEST_F(StarPickupTest, OtherBodiesPassWithoutTakingIt) {

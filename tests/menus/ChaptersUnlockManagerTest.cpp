@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/PrefKeys.h"
+#include "frame/Toast.h"
 #include "menus/ChaptersUnlockManager.h"
 #include "tests/frame/FakeGameServices.h"
 #include "tests/menus/MenuTestSupport.h"
@@ -162,6 +163,29 @@ TEST_F(ChaptersUnlockManagerTest, UnsetReferenceEndsTheFrameAtThatChapter) {
     EXPECT_FALSE(manager->ChallengesButton->IsInteractable());
     EXPECT_THAT(UnlockLines(), ElementsAre("Unlocked Egypt!"));
     EXPECT_EQ(Lines("ChaptersUnlockManager.OnFrame failed").size(), 1u);
+}
+
+TEST(ChaptersUnlockManagerRequirement, SaysWhatOpensEachChapterAndHowFarThePlayerIs) {
+    using C = ChaptersUnlockManager;
+    EXPECT_EQ(C::Requirement("Egypt", 12, 40), "Collect 25 stars to open Egypt (you have 12)");
+    EXPECT_EQ(C::Requirement("Japan", 30, 0), "Collect 50 stars to open Japan (you have 30)");
+    EXPECT_EQ(C::Requirement("Industrial", 0, 0),
+              "Collect 75 stars to open Industrial (you have 0)");
+    EXPECT_EQ(C::Requirement("Challenges", 99, 150),
+              "Hold 3000 coins to open Challenges (you have 150)");
+    EXPECT_EQ(C::Requirement("egypt", 0, 0), "") << "names are exact";
+    EXPECT_EQ(C::Requirement("Chapter1", 0, 0), "");
+}
+
+TEST_F(ChaptersUnlockManagerTest, ATapOnAClosedChapterPostsItsRequirementFromTheStore) {
+    prefs.SetInt(PrefKeys::TotalNumberOfStars, 7);
+    Build();
+    Frames(1);
+    manager->ShowRequirement("Egypt");
+    manager->ShowRequirement("Nowhere");
+    EXPECT_THAT(Toast::Flags(*world).Waiting,
+                ElementsAre("Collect 25 stars to open Egypt (you have 7)"));
+    EXPECT_TRUE(log.Contains("No requirement known for chapter Nowhere"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/PrefKeys.h"
+#include "frame/Toast.h"
 #include "menus/LevelSelector.h"
 #include "tests/menus/MenuTestSupport.h"
 
@@ -70,6 +71,58 @@ TEST_F(LevelSelectorTest, ButtonWithoutImageFailsItsFirstFrameAfterSettingTheBut
     EXPECT_FALSE(button.IsInteractable());
     EXPECT_THAT(log.Captured(),
                 ::testing::Contains(::testing::HasSubstr("OnFirstFrame failed on 'Broken'")));
+}
+
+TEST_F(LevelSelectorTest, LockedOpenAndWonLevelsEachLookTheirOwn) {
+    MakeMenuWorld();
+    prefs.SetInt(PrefKeys::MaxLevelReached, 4);  // levels 1 to 3 won, 4 open, 5 on locked
+    const Color played{0.6f, 1, 0.7f, 1};
+    struct Looks {
+        Entity* lock;
+        Entity* number;
+        Entity* badge;
+    };
+    std::vector<Looks> looks;
+    auto buttons = BuildButtons(6);
+    for (Entity* e : buttons) {
+        auto& s = *e->Get<LevelSelector>();
+        Looks l{&NewEntity("Lock"), &NewEntity("Number"), &NewEntity("Badge")};
+        l.lock->SetActive(e->Get<LevelSelector>()->ButtonId % 2 == 0);  // scene state ignored
+        l.badge->SetActive(s.ButtonId % 3 == 0);
+        s.LockIcon = l.lock->Ref();
+        s.OpenOnly = {l.number->Ref(), EntityRef{}};  // an unset entry is skipped
+        s.PlayedBadge = l.badge->Ref();
+        s.PlayedColor = played;
+        looks.push_back(l);
+    }
+    Frames(1);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int id = static_cast<int>(i) + 1;
+        SCOPED_TRACE(id);
+        const bool open = id <= 4, won = id <= 3;
+        EXPECT_EQ(looks[i].lock->ActiveSelf(), !open);
+        EXPECT_EQ(looks[i].number->ActiveSelf(), open);
+        EXPECT_EQ(looks[i].badge->ActiveSelf(), won);
+        EXPECT_EQ(buttons[i]->Get<LevelSelector>()->IsWon(), won);
+        const Color tint = buttons[i]->Get<UiImage>()->Tint;
+        EXPECT_EQ(tint.g == played.g && tint.r == played.r, won);
+    }
+}
+
+TEST_F(LevelSelectorTest, ATapOnALockedLevelNamesTheLevelThatOpensIt) {
+    EXPECT_EQ(LevelSelector::LockedReason(9, 8), "Finish level 8 to open level 9");
+    EXPECT_EQ(LevelSelector::LockedReason(13, 12), "Finish level 12 to open level 13");
+    EXPECT_EQ(LevelSelector::LockedReason(6, 4), "Finish levels 4 to 5 to open level 6");
+    EXPECT_EQ(LevelSelector::LockedReason(45, 1), "Finish levels 1 to 44 to open level 45");
+    EXPECT_EQ(LevelSelector::LockedReason(3, 0), "Finish level 2 to open level 3");
+    EXPECT_EQ(LevelSelector::LockedReason(1, 0), "Level 1 is always open");
+    MakeMenuWorld();
+    prefs.SetInt(PrefKeys::MaxLevelReached, 2);
+    auto buttons = BuildButtons(3);
+    Frames(1);
+    buttons[2]->Get<LevelSelector>()->ShowLockedReason();
+    EXPECT_THAT(Toast::Flags(*world).Waiting,
+                ::testing::ElementsAre("Finish level 2 to open level 3"));
 }
 
 }  // namespace

@@ -146,6 +146,12 @@ std::vector<Icon> iconList() {
         s.circle({-0.18f, 0.42f}, 0.1f).circle({0.34f, 0.42f}, 0.1f);
         icons.push_back({"icon_shop", Palette::kMagenta, s});
     }
+    {
+        Shape s;
+        // A tick: the badge of a level already won.
+        s.polyline({{-0.46f, 0.02f}, {-0.14f, 0.34f}, {0.5f, -0.34f}}, 0.11f);
+        icons.push_back({"icon_check", Palette::kGreen, s});
+    }
     return icons;
 }
 

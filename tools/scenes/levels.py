@@ -73,11 +73,12 @@ def bounds():
 
 
 def star(name, x, y):
+    pickup, sparkle = screens.star_pickup(name)
     return entity(name, [
         comp("CircleCollider2D", IsTrigger=True, Radius=0.35),
         comp("SpriteRenderer", Sprite=sprite("star.png"), Size=[0.8, 0.8], SortingOrder=5),
-        comp("StarPickup"),
-    ], tag="Star", position=[x, y])
+        pickup,
+    ], [sparkle], tag="Star", position=[x, y])
 
 
 def finish(x, y):

@@ -60,9 +60,13 @@ def chapter_card(index, chapter, position):
             image("Lock", "icon_lock.png", position=(width / 2 - 30, 0), size=(40, 40)),
             text("Label", label, position=(2, 0), size=(width - 120, 50), font=28, bold=True),
         ], id=unlock_name + "Required"))
-    return button("Chapter%dButton" % (index + 1), card, position, (360, 180), [show(panel)],
-                  interactable=requirement is None, children=kids,
-                  id=(unlock_name + "Button") if unlock_name else "Chapter1Button")
+    card_button = button("Chapter%dButton" % (index + 1), card, position, (360, 180),
+                         [show(panel)], interactable=requirement is None, children=kids,
+                         id=(unlock_name + "Button") if unlock_name else "Chapter1Button")
+    if unlock_name:
+        screens.answer_locked(card_button, [call("Chapters", "ChaptersUnlockManager",
+                                                 "ShowRequirement", unlock_name)])
+    return card_button
 
 
 def chapters_panel():
@@ -82,14 +86,18 @@ def level_button(number, position):
     bid = name + "Button"
     stars = [image("Star%d" % (i + 1), "star_empty.png", position=(-34 + 34 * i, 0), size=(32, 32))
              for i in range(3)]
-    return button(bid, "ui_level_button.png", position, (140, 140),
-                  [call(bid, "LevelSelector", "GoToLevel", name)], id=bid, children=[
-                      text("Number", str(number), position=(0, 16), size=(120, 70), font=46,
-                           bold=True),
-                      entity("StarsContainer", [rect((0, -34), (110, 36))], stars),
-                  ], extra=[comp("LevelSelector", ButtonId=number, TransitionAnimator="ScreenFade",
-                                 LockedNormalSprite=sprite("ui_level_button.png"),
-                                 UnlockedSprite=sprite("ui_level_button.png"))])
+    looks, look_fields = screens.level_button_looks(bid)
+    number_label = text("Number", str(number), position=(0, 16), size=(120, 70), font=46,
+                        bold=True, id=bid + "Number")
+    return screens.answer_locked(button(
+        bid, "ui_level_button.png", position, (140, 140),
+        [call(bid, "LevelSelector", "GoToLevel", name)], id=bid, children=[
+            number_label,
+            entity("StarsContainer", [rect((0, -34), (110, 36))], stars, id=bid + "Stars"),
+        ] + looks, extra=[comp("LevelSelector", ButtonId=number, TransitionAnimator="ScreenFade",
+                               LockedNormalSprite=sprite("ui_level_button.png"),
+                               UnlockedSprite=sprite("ui_level_button.png"), **look_fields)]),
+        [call(bid, "LevelSelector", "ShowLockedReason")])
 
 
 def level_panel(chapter_index):

@@ -1,6 +1,8 @@
 """What every scene carries around play (sound choice, music, watermark, toast) and the screens
-around the levels: the pause button and panel, the win panel's star reveal and sparkle, the
-rating prompt, the quit question, links, social buttons and the friend picker.
+around the levels: the pause button and panel, the win panel's star reveal and sparkle, a
+star's pickup sparkle, the looks of a level button (locked, open, won) and the answers of
+closed buttons, the rating prompt, the quit question, links, social buttons and the friend
+picker.
 
 Kept apart from levels.py and main_menu.py so other screens' additions merge cleanly."""
 
@@ -101,6 +103,48 @@ def win_star_slots():
 
 def win_reveal():
     return comp("UpdateStarsNrOnEndPanel", FullStarImage=sprite("star_full.png"))
+
+
+def star_pickup(name):
+    """The pickup behaviour of a level's star and its sparkle, a child that stays off until the
+    character takes the star; the burst plays as it switches on."""
+    settings = {
+        "duration": 0.6, "looping": False, "rateOverTime": 0, "maxParticles": 40,
+        "bursts": [{"time": 0, "count": 28}], "startLifetime": [0.4, 0.8],
+        "startSpeed": [1.5, 4.5], "startSize": [0.25, 0.55], "startRotation": [0, 360],
+        "rotationSpeed": [-180, 180], "shape": "circle", "shapeRadius": 0.2,
+        "simulationSpace": "world", "gravityModifier": 0.15, "seed": 17,
+        "startColor": [1, 0.96, 0.6, 1],
+        "colorOverLifetime": {"alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]},
+        "sizeOverLifetime": [{"time": 0, "value": 1}, {"time": 1, "value": 0.3}],
+    }
+    sparkle = entity(name + "Sparkle", [
+        comp("ParticleEmitter", Settings=settings, Texture=sprite("spark.png"), Additive=True,
+             SortingOrder=30)], id=name + "Sparkle", active=False)
+    return comp("StarPickup", PickupEffect=name + "Sparkle", SoundName="GainStar1"), sparkle
+
+
+def answer_locked(button_entity, calls):
+    """Lets a closed (not interactable) button answer a tap with `calls`."""
+    for c in button_entity["components"]:
+        if c["type"] == "UiButton":
+            c["OnLockedClick"] = list(calls)
+            return button_entity
+    raise ValueError("no UiButton on " + button_entity["name"])
+
+
+def level_button_looks(button_id):
+    """Children and LevelSelector fields for the three looks of a level button: a lock while
+    locked (number and stars hidden), a tick badge and a green tint once won."""
+    kids = [
+        image("Lock", "icon_lock.png", position=(0, 4), size=(76, 76), id=button_id + "Lock"),
+        image("Played", "icon_check.png", position=(48, 48), size=(46, 46),
+              id=button_id + "Played", active=False),
+    ]
+    fields = {"LockIcon": button_id + "Lock", "PlayedBadge": button_id + "Played",
+              "PlayedColor": [0.62, 1, 0.74, 1],
+              "OpenOnly": [button_id + "Number", button_id + "Stars"]}
+    return kids, fields
 
 
 # ---- the menu -------------------------------------------------------------------------------

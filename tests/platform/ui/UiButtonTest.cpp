@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiToggle.h"
@@ -113,6 +115,44 @@ TEST_F(UiButtonTest, ANonInteractableButtonNeverClicks) {
     button->SetInteractable(false);
     Release(kOn);
     EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(UiButtonTest, AClosedButtonAnswersATapWithItsLockedBindingsOnly) {
+    button->OnClick = {Call("Ping")};
+    button->OnLockedClick = {Call("PingText", std::string("locked"))};
+    // Calls() matches by prefix, which the locked binding's line shares.
+    auto clicks = [&] {
+        return std::count(log.Captured().begin(), log.Captured().end(), "Target.Ping");
+    };
+    EXPECT_FALSE(button->AnswersLockedTaps()) << "open: the locked bindings never run";
+    Tap(kOn);
+    EXPECT_EQ(Calls(), std::vector<std::string>{"Target.Ping"});
+    log.ClearCaptured();
+
+    button->SetInteractable(false);
+    Press(kOn);
+    EXPECT_TRUE(world->Pointer().overUi) << "a closed button that answers takes the press";
+    EXPECT_FALSE(button->IsPressed()) << "and never looks pressed";
+    Release(kOn);
+    EXPECT_EQ(Lines("Target.PingText"), std::vector<std::string>{"Target.PingText locked"});
+    EXPECT_EQ(clicks(), 0);
+
+    Press(kOn);
+    Hold(kOff);
+    Release(kOff);  // dragged off
+    Press(kOff);
+    Release(kOn);  // began elsewhere
+    Press(kOn);
+    button->SetInteractable(true);  // opened while held
+    Release(kOn);
+    EXPECT_EQ(Lines("Target.PingText").size(), 1u);
+    EXPECT_EQ(clicks(), 0) << "a press that began on the closed button never clicks";
+
+    button->SetInteractable(false);
+    Press(kOn);
+    world->Destroy(buttonEntity->Ref());
+    Release(kOn);
+    EXPECT_EQ(Lines("Target.PingText").size(), 1u);
 }
 
 TEST_F(UiButtonTest, AButtonGoneBeforeTheReleaseDoesNotClick) {
