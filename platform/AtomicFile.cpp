@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/environment/Environment.h"
+
 namespace brasvel {
 
 namespace {
@@ -91,6 +93,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     if (::rename(temp.c_str(), target.c_str()) != 0) return abandon("cannot replace", errno, false);
 
     // The new content is in place; without the folder sync it may not survive a power loss.
+    environment::FileSaved();
     if (const int err = SyncFolder(folder); err != 0)
         return Fail(error, "replaced, but cannot sync the folder", folder, err);
     return true;

@@ -21,7 +21,11 @@ LocalGameServices::LocalGameServices(Options options, Logger& log)
 LocalGameServices::~LocalGameServices() {
     // The worker posts into this object: stop it before anything else goes.
     if (worker_.joinable()) {
-        worker_.request_stop();
+        {
+            std::lock_guard lock(stopMutex_);
+            stopping_ = true;
+        }
+        stopWake_.notify_all();
         worker_.join();
     }
 }
@@ -55,13 +59,12 @@ void LocalGameServices::Authenticate(ResultCallback done) {
         Post([this] { FinishSignIn(true); });
         return;
     }
-    // A finished worker is joined by the assignment; a running one cannot exist here.
-    worker_ = std::jthread([this, delay = options_.signInDelay](std::stop_token stop) {
-        std::mutex m;
-        std::condition_variable_any wake;
-        std::unique_lock lock(m);
-        wake.wait_for(lock, stop, delay, [] { return false; });
-        if (stop.stop_requested()) return;
+    // A running worker cannot exist here: the last one has posted its result already.
+    if (worker_.joinable()) worker_.join();
+    worker_ = std::thread([this, delay = options_.signInDelay] {
+        std::unique_lock lock(stopMutex_);
+        if (stopWake_.wait_for(lock, delay, [this] { return stopping_; })) return;
+        lock.unlock();
         Post([this] { FinishSignIn(true); });
     });
 }

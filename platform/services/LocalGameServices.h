@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -104,7 +105,10 @@ class LocalGameServices final : public GameServices {
 
     std::mutex readyMutex_;
     std::vector<std::function<void()>> ready_;  // guarded by readyMutex_
-    std::jthread worker_;                       // last: stopped and joined before the rest dies
+    std::mutex stopMutex_;
+    std::condition_variable stopWake_;
+    bool stopping_ = false;  // guarded by stopMutex_: the destructor wants the worker gone
+    std::thread worker_;     // last: stopped and joined before the rest dies
 };
 
 }  // namespace brasvel

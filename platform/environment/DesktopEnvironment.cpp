@@ -1,0 +1,28 @@
+// The desktop program: the command line, a loop of its own, files durable once written.
+#include <SDL.h>
+
+#include "platform/environment/Environment.h"
+
+namespace brasvel::environment {
+
+std::vector<std::string> ProgramArguments(int argc, char** argv, std::vector<std::string>&) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+int RunFrameLoop(std::function<bool()> frame) {
+    while (frame()) {
+    }
+    return 0;
+}
+
+bool WaitForEvent(SDL_Event& event, int ms) {
+    return SDL_WaitEventTimeout(&event, ms) != 0;
+}
+
+void FileSaved() {}
+
+std::vector<std::string> TakeStorageProblems() {
+    return {};
+}
+
+}  // namespace brasvel::environment
