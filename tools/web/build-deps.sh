@@ -25,6 +25,10 @@ emver=$(dpkg-query -W -f='${Version}' emscripten)
 jsonver=$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)
 key=$( { echo "$versions"; echo "emscripten=$emver json=$jsonver"; cat "$0"; } | sha256sum | cut -c1-16)
 P=$CACHE/$key/prefix
+# One build at a time per cache: a second one waits and then reuses the first one's result.
+mkdir -p "$CACHE"
+exec 9>"$CACHE/lock"
+flock 9
 if [ -f "$CACHE/$key/done" ]; then
   say "reusing $P"
   echo "$P"
