@@ -24,15 +24,17 @@ function check(ok, what) {
 }
 
 // --- the page's size, as a server that compresses would send it --------------------------------
-const files = ['index.html', 'index.js', 'index.wasm', 'index.data'];
+// What the page needs to show the menu and play the first chapter, and the art fetched later.
 let total = 0;
-for (const f of files) {
+for (const [f, first] of [['index.html', 1], ['index.js', 1], ['index.wasm', 1], ['index.data', 1],
+                          ['later.js', 0], ['later.data', 0]]) {
   const bytes = fs.readFileSync(path.join(buildDir, f));
   const gz = zlib.gzipSync(bytes, { level: 9 }).length;
-  total += gz;
-  console.log(`size ${f}: ${bytes.length} bytes, ${gz} gzipped`);
+  if (first) total += gz;
+  console.log(`size ${f}: ${bytes.length} bytes, ${gz} gzipped${first ? '' : ' (after the start)'}`);
 }
-console.log(`size total gzipped: ${total} bytes (${(total / 1048576).toFixed(2)} MiB)`);
+console.log(`size to start, gzipped: ${total} bytes (${(total / 1048576).toFixed(2)} MiB)`);
+check(total < 3 * 1048576, 'the engine and the first chapter download in under 3 MiB compressed');
 
 // --- a server for the build folder, on this machine only -----------------------------------------
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -102,6 +104,8 @@ try {
   check(first.endsWith(': 0'), 'a first visit starts with no stars');
   await sleep(3000);  // the loading bar
   await page.screenshot({ path: path.join(shots, 'menu.png') });
+  const laterArt = await page.evaluate(() => FS.analyzePath('/assets/sprites/bg_egypt.png').exists);
+  check(laterArt, 'the art fetched after the start has arrived');
 
   // The first touch starts the sound; Escape is the back key.
   await page.touchscreen.tap(8, 8);

@@ -2,7 +2,8 @@
 # The game for the browser, in one command: installs what is missing (Debian's emscripten,
 # chromium, ninja; deb-src lines for the library sources), builds the libraries once into the
 # cache folder (tools/web/build-deps.sh), then the game with the same CMake project into
-# build-web/: index.html, index.js, index.wasm and index.data (the packaged assets).
+# build-web/: index.html, index.js, index.wasm, index.data (the assets the game starts with) and
+# later.data (art no built level uses yet, fetched after the start).
 # Usage: tools/web/build.sh [build folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -24,7 +25,7 @@ if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sou
   fi
   need_update=1
 fi
-packages=(emscripten chromium cmake ninja-build nlohmann-json3-dev dpkg-dev)
+packages=(emscripten chromium cmake ninja-build nlohmann-json3-dev dpkg-dev fonttools fonts-dejavu-core)
 command -v npm >/dev/null || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
@@ -47,4 +48,4 @@ emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$out/configure.log" 2>&1 ||
   { tail -40 "$out/configure.log" >&2; exit 1; }
 cmake --build "$out" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}"
-ls -l "$out"/index.html "$out"/index.js "$out"/index.wasm "$out"/index.data >&2
+ls -l "$out"/index.html "$out"/index.js "$out"/index.wasm "$out"/index.data "$out"/later.data >&2
