@@ -1,7 +1,8 @@
 // The data folder of the page: in memory while the game runs, kept in the browser's IndexedDB
 // storage between visits. It is read back before the game starts (the game must see its saved
 // progress at its first read) and copied out after each save the game makes. A copy that fails
-// is reported to the game's log; the data stays in memory and goes out with the next save.
+// is reported to the game's log; the data stays in memory and is offered again every 2 seconds
+// and at each save until it is stored.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   var dir = '/data';
@@ -15,8 +16,10 @@ Module['preRun'].push(function () {
   var writable = false;
   var busy = false;
   var again = false;
+  var failing = false; // inside a streak of failed copies (reported once)
+  var retry = null;
   Module['brasvelSavedCount'] = 0;
-  Module['brasvelSaveData'] = function () {
+  var save = (Module['brasvelSaveData'] = function () {
     if (!writable) return;
     if (busy) {
       again = true;
@@ -25,14 +28,26 @@ Module['preRun'].push(function () {
     busy = true;
     FS.syncfs(false, function (err) {
       busy = false;
-      if (err) report('Saved data not stored in the browser (' + err + '): kept in memory until the next save');
-      else Module['brasvelSavedCount']++;
+      if (err) {
+        if (!failing) report('Saved data not stored in the browser (' + err + '): kept in memory, trying again');
+        failing = true;
+        if (!retry) {
+          retry = setTimeout(function () {
+            retry = null;
+            save();
+          }, 2000);
+        }
+      } else {
+        if (failing) report('Saved data stored in the browser again');
+        failing = false;
+        Module['brasvelSavedCount']++;
+      }
       if (again) {
         again = false;
-        Module['brasvelSaveData']();
+        save();
       }
     });
-  };
+  });
   try {
     FS.mount(IDBFS, {}, dir);
   } catch (e) {

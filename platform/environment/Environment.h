@@ -38,8 +38,9 @@ bool WaitForEvent(SDL_Event& event, int ms);
 // in a browser the folder lives in memory and is copied to the page's storage from here.
 void FileSaved();
 
-// Lines about saved data that could not reach durable storage since the last call (the data is
-// still in memory and is offered again at the next save). Empty on the desktop.
+// Lines about saved data that could not reach durable storage since the last call, and about it
+// reaching it again (the data stays in memory and is offered again until it is stored). Empty on
+// the desktop.
 std::vector<std::string> TakeStorageProblems();
 
 }  // namespace brasvel::environment

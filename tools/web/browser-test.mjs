@@ -115,8 +115,15 @@ try {
 
   // 2. Level 1, played by its replay.
   const won = waitForLine(/^Level Won!$/, 90000);
-  const saved0 = 0;
+  const refused = waitForLine(/^Saved data not stored in the browser/, 90000);
   await page.goto(`${base}?scene=1&replay=replays/level01.txt`, { waitUntil: 'load' });
+  // Once the game runs (its stored data read), the browser's storage refuses every write until
+  // told otherwise, as when it is full.
+  for (let i = 0; i < 200 && (await frameNumber()) < 1; i++) await sleep(50);
+  await page.evaluate(() => {
+    IDBFS.realGetDB = IDBFS.getDB;
+    IDBFS.getDB = (name, done) => done(new Error('QuotaExceededError (test)'));
+  });
   await sleep(1000);
   const f0 = await frameNumber(); const s0 = Date.now();
   await sleep(3000);
@@ -125,9 +132,18 @@ try {
   let wonOk = true;
   await won.catch(() => { wonOk = false; });
   check(wonOk, 'level 1 is won by its replay ("Level Won!")');
-  // The progress reaches the browser's storage after the save.
-  for (let i = 0; i < 50 && (await page.evaluate(() => Module.brasvelSavedCount || 0)) <= saved0; i++) await sleep(100);
-  check((await page.evaluate(() => Module.brasvelSavedCount || 0)) > 0, 'the save was copied to the browser storage');
+  let failed = true;
+  await refused.catch(() => { failed = false; });
+  check(failed, 'a save the browser storage refuses is logged');
+  const inMemory = await page.evaluate(() => JSON.parse(FS.readFile('/data/prefs.json', { encoding: 'utf8' })));
+  check(JSON.stringify(inMemory).includes('MaxLevelReached'), 'the refused save is kept in memory');
+  // Storage comes back: the progress reaches it without another save.
+  const back = waitForLine(/^Saved data stored in the browser again$/, 20000);
+  await page.evaluate(() => { IDBFS.getDB = IDBFS.realGetDB; });
+  let stored = true;
+  await back.catch(() => { stored = false; });
+  check(stored && (await page.evaluate(() => Module.brasvelSavedCount)) > 0,
+        'the kept save reaches the browser storage once it works again');
   await sleep(2000);  // the win panel comes in
   await page.screenshot({ path: path.join(shots, 'win.png') });
 
