@@ -160,6 +160,38 @@ try {
   await sleep(3000);
   await page.screenshot({ path: path.join(shots, 'menu-after-reload.png') });
 
+  // By hand: touch and mouse work the menu, and Escape is the back key. Play opens the chapters;
+  // Escape closes them again, so the chapter and level buttons' places then hold nothing.
+  const entered = () => log.some((l) => l === 'YEss!');
+  await page.touchscreen.tap(640, 380);  // Play
+  await sleep(600);
+  await page.screenshot({ path: path.join(shots, 'chapters.png') });
+  await page.keyboard.press('Escape');
+  await sleep(600);
+  await page.mouse.click(230, 265);  // where the first chapter was
+  await sleep(600);
+  await page.touchscreen.tap(460, 240);  // where level 1 would be
+  await sleep(1500);
+  check(!entered(), 'Escape goes back from the chapters to the main menu');
+  await page.touchscreen.tap(640, 380);  // Play
+  await sleep(600);
+  await page.mouse.click(230, 265);  // the first chapter, by mouse
+  await sleep(600);
+  await page.screenshot({ path: path.join(shots, 'chapter1.png') });
+  const level = waitForLine(/^YEss!$/, 10000);
+  await page.touchscreen.tap(460, 240);  // level 1, by touch
+  let inLevel = true;
+  await level.catch(() => { inLevel = false; });
+  check(inLevel, 'touch and mouse lead from the menu into level 1');
+
+  // A phone held upright: the canvas follows the page's size and pixel ratio.
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await sleep(1500);
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(canvas[0] === 390 * 3 && canvas[1] === 844 * 3, `the canvas follows a resize and the pixel ratio (${canvas})`);
+  await page.screenshot({ path: path.join(shots, 'portrait.png') });
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
+
   // 4. An address cannot steer the game to a path outside its assets.
   const ignored = waitForLine(/^Page option ignored: replay=\.\.\//, 30000);
   const started = waitForLine(menuLine, 60000);
