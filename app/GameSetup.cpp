@@ -149,7 +149,7 @@ void InstallGameServices(Host& host) {
     world.AddSystem(std::make_unique<LocalGameServices>(std::move(options), host.Log()));
     world.AddSystem(DeploymentSettings::Load(host.AssetsDir(), host.Log()));
     LocalSocialNetwork::Options social;
-    social.onWorker = !host.Options().headless;
+    social.onWorker = !host.Options().headless && environment::kWorkerThreads;
     world.AddSystem(std::make_unique<LocalSocialNetwork>(social, host.Log()));
     world.AddSystem(std::make_unique<LocalAnalytics>(host.Log()));
     world.AddSystem(std::make_unique<LocalAttribution>());

@@ -18,17 +18,8 @@ LocalGameServices::LocalGameServices(Options options, Logger& log)
     Load();
 }
 
-LocalGameServices::~LocalGameServices() {
-    // The worker posts into this object: stop it before anything else goes.
-    if (worker_.joinable()) {
-        {
-            std::lock_guard lock(stopMutex_);
-            stopping_ = true;
-        }
-        stopWake_.notify_all();
-        worker_.join();
-    }
-}
+// The worker posts into this object: worker_, the last member, is stopped and joined first.
+LocalGameServices::~LocalGameServices() = default;
 
 void LocalGameServices::Initialize(const GameServicesConfig& config) {
     config_ = config;
@@ -59,14 +50,7 @@ void LocalGameServices::Authenticate(ResultCallback done) {
         Post([this] { FinishSignIn(true); });
         return;
     }
-    // A running worker cannot exist here: the last one has posted its result already.
-    if (worker_.joinable()) worker_.join();
-    worker_ = std::thread([this, delay = options_.signInDelay] {
-        std::unique_lock lock(stopMutex_);
-        if (stopWake_.wait_for(lock, delay, [this] { return stopping_; })) return;
-        lock.unlock();
-        Post([this] { FinishSignIn(true); });
-    });
+    worker_.After(options_.signInDelay, [this] { Post([this] { FinishSignIn(true); }); });
 }
 
 void LocalGameServices::FinishSignIn(bool success) {
@@ -194,7 +178,7 @@ int LocalGameServices::PumpCallbacks() {
 }
 
 void LocalGameServices::WaitForBackgroundWork() {
-    if (worker_.joinable()) worker_.join();
+    worker_.JoinAll();
 }
 
 void LocalGameServices::Load() {

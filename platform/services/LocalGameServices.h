@@ -6,16 +6,15 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
+#include "platform/services/DelayedWorkers.h"
 #include "platform/services/GameServices.h"
 
 namespace brasvel {
@@ -105,10 +104,7 @@ class LocalGameServices final : public GameServices {
 
     std::mutex readyMutex_;
     std::vector<std::function<void()>> ready_;  // guarded by readyMutex_
-    std::mutex stopMutex_;
-    std::condition_variable stopWake_;
-    bool stopping_ = false;  // guarded by stopMutex_: the destructor wants the worker gone
-    std::thread worker_;     // last: stopped and joined before the rest dies
+    DelayedWorkers worker_;                     // last: stopped and joined before the rest dies
 };
 
 }  // namespace brasvel

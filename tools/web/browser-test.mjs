@@ -72,15 +72,18 @@ if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({ executablePath: chromium, headless: false, ignoreDefaultArgs: true,
   args, defaultViewport: { width: 1280, height: 720, deviceScaleFactor: 1 }, protocolTimeout: 120000 });
 
-const page = (await browser.pages())[0] || (await browser.newPage());
 const log = [];
 let waiters = [];
-page.on('console', (msg) => {
-  const line = msg.text();
-  log.push(line);
-  waiters = waiters.filter((w) => !(w.test(line) && (w.done(line), true)));
-});
-page.on('pageerror', (err) => log.push(`PAGE ERROR: ${err.message}`));
+function watch(p) {
+  p.on('console', (msg) => {
+    const line = msg.text();
+    log.push(line);
+    waiters = waiters.filter((w) => !(w.test(line) && (w.done(line), true)));
+  });
+  p.on('pageerror', (err) => log.push(`PAGE ERROR: ${err.message}`));
+  return p;
+}
+let page = watch((await browser.pages())[0] || (await browser.newPage()));
 function waitForLine(pattern, ms) {
   return new Promise((done, fail) => {
     const w = { test: (l) => pattern.test(l), done: (l) => { clearTimeout(t); done(l); } };
@@ -160,8 +163,16 @@ try {
   await sleep(3000);
   await page.screenshot({ path: path.join(shots, 'menu-after-reload.png') });
 
-  // By hand: touch and mouse work the menu, and Escape is the back key. Play opens the chapters;
-  // Escape closes them again, so the chapter and level buttons' places then hold nothing.
+  // By hand, as a new visitor (a fresh profile: no progress, no prompts): touch and mouse work
+  // the menu, and Escape is the back key. Play opens the chapters; Escape closes them again, so
+  // the chapter and level buttons' places then hold nothing.
+  const visitor = await browser.createBrowserContext();
+  page = watch(await visitor.newPage());
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
+  menu = waitForLine(menuLine, 60000);
+  await page.goto(base, { waitUntil: 'load' });
+  await menu;
+  await sleep(3000);  // the loading bar
   const entered = () => log.some((l) => l === 'YEss!');
   await page.touchscreen.tap(640, 380);  // Play
   await sleep(600);
