@@ -194,9 +194,8 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     for (int n = 1; n <= kMaxAsideCopies; ++n) {
         const auto aside = Numbered(file, marker, n);
         if (!IsFree(aside)) continue;
-        // RENAME_NOREPLACE: a copy that appeared since the check is never overwritten.
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-            return aside;
+        // Never replacing: a copy that appeared since the check is never overwritten.
+        if (environment::RenameNoReplace(file.c_str(), aside.c_str()) == 0) return aside;
         if (errno == EEXIST) continue;
         if (errno == EINVAL && ::rename(file.c_str(), aside.c_str()) == 0)  // no NOREPLACE here
             return aside;

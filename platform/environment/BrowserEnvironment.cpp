@@ -2,7 +2,10 @@
 // the data folder copied to the page's IndexedDB storage after each save (BrowserStorage.js).
 #include <SDL.h>
 #include <emscripten.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/environment/Environment.h"
@@ -68,6 +71,15 @@ int RunFrameLoop(std::function<bool()> frame) {
 
 bool WaitForEvent(SDL_Event& event, int) {
     return SDL_PollEvent(&event) != 0;
+}
+
+int RenameNoReplace(const char* from, const char* to) {
+    struct stat existing;
+    if (::stat(to, &existing) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from, to);
 }
 
 void FileSaved() {

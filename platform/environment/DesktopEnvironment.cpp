@@ -1,5 +1,8 @@
 // The desktop program: the command line, a loop of its own, files durable once written.
 #include <SDL.h>
+#include <fcntl.h>
+
+#include <cstdio>
 
 #include "platform/environment/Environment.h"
 
@@ -17,6 +20,10 @@ int RunFrameLoop(std::function<bool()> frame) {
 
 bool WaitForEvent(SDL_Event& event, int ms) {
     return SDL_WaitEventTimeout(&event, ms) != 0;
+}
+
+int RenameNoReplace(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
 void FileSaved() {}

@@ -34,6 +34,11 @@ int RunFrameLoop(std::function<bool()> frame);
 // there it only polls: the browser calls again at the next animation frame.
 bool WaitForEvent(SDL_Event& event, int ms);
 
+// rename() that fails with EEXIST instead of replacing an existing `to` (0, or -1 with errno).
+// On the desktop the kernel checks and renames in one step; a browser page's files live in its
+// own memory, touched by its single thread only, so a check before the rename is just as safe.
+int RenameNoReplace(const char* from, const char* to);
+
 // Called after every file saved in the data folder. On the desktop the file is durable already;
 // in a browser the folder lives in memory and is copied to the page's storage from here.
 void FileSaved();
