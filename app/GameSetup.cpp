@@ -42,6 +42,7 @@
 #include "menus/Watermark.h"
 #include "platform/Host.h"
 #include "platform/World.h"
+#include "platform/environment/Environment.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalAttribution.h"
 #include "platform/services/LocalGameServices.h"
@@ -135,8 +136,9 @@ void InstallGameServices(Host& host) {
     LocalGameServices::Options options;
     options.dataDir = host.DataDir();
     options.saving = host.DataFolderWritable();
-    // Headless runs and replays must see sign-in in the same frame every time.
-    options.signInOnWorker = !host.Options().headless;
+    // Headless runs and replays must see sign-in in the same frame every time; a page without
+    // threads finishes it on the main thread too.
+    options.signInOnWorker = !host.Options().headless && environment::kWorkerThreads;
     for (std::string_view key : AchievementIds::kAll) {
         auto& catalogue =
             AchievementIds::IsLeaderboard(key) ? options.leaderboards : options.achievements;
@@ -147,7 +149,7 @@ void InstallGameServices(Host& host) {
     world.AddSystem(std::make_unique<LocalGameServices>(std::move(options), host.Log()));
     world.AddSystem(DeploymentSettings::Load(host.AssetsDir(), host.Log()));
     LocalSocialNetwork::Options social;
-    social.onWorker = !host.Options().headless;
+    social.onWorker = !host.Options().headless && environment::kWorkerThreads;
     world.AddSystem(std::make_unique<LocalSocialNetwork>(social, host.Log()));
     world.AddSystem(std::make_unique<LocalAnalytics>(host.Log()));
     world.AddSystem(std::make_unique<LocalAttribution>());

@@ -1,14 +1,18 @@
-// brasvel: the game's executable. See HostOptions::Usage for the command line.
+// brasvel: the game's executable, or the game's page in a browser. See HostOptions::Usage for
+// the command line and platform/environment/PageQuery.h for the page's address.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/GameSetup.h"
 #include "platform/Host.h"
+#include "platform/environment/Environment.h"
 
 int main(int argc, char** argv) {
     using namespace brasvel;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> notes;
+    const std::vector<std::string> args = environment::ProgramArguments(argc, argv, notes);
+    for (const std::string& note : notes) std::fprintf(stderr, "%s\n", note.c_str());
     HostOptions options;
     std::string error;
     if (!HostOptions::Parse(args, options, error)) {

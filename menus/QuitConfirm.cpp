@@ -7,6 +7,10 @@
 namespace brasvel {
 
 void QuitConfirm::OnFrame() {
+    // The press belongs to what the player saw when pressing: a panel that another behaviour
+    // opened with this very press (the back step from the chapters) does not ask as well.
+    const bool wasShown = _askFromWasShown;
+    _askFromWasShown = AskFrom && AskFrom->ActiveInHierarchy();
     if (!GetWorld().BackPressed()) return;
     if (Panel && Panel->ActiveSelf()) {
         Cancel();
@@ -14,7 +18,7 @@ void QuitConfirm::OnFrame() {
     }
     for (const EntityRef& b : Blockers)
         if (b && b->ActiveInHierarchy()) return;
-    if (AskFrom && AskFrom->ActiveInHierarchy()) Ask();
+    if (wasShown && _askFromWasShown) Ask();
 }
 
 void QuitConfirm::Ask() {

@@ -29,6 +29,9 @@ class QuitConfirm : public Behaviour {
     void Ask();
     void Cancel();
     void Quit();
+
+  private:
+    bool _askFromWasShown = false;  // AskFrom was shown at the end of the last frame
 };
 
 }  // namespace brasvel

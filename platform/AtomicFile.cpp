@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/environment/Environment.h"
+
 namespace brasvel {
 
 namespace {
@@ -91,6 +93,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     if (::rename(temp.c_str(), target.c_str()) != 0) return abandon("cannot replace", errno, false);
 
     // The new content is in place; without the folder sync it may not survive a power loss.
+    environment::FileSaved();
     if (const int err = SyncFolder(folder); err != 0)
         return Fail(error, "replaced, but cannot sync the folder", folder, err);
     return true;
@@ -191,9 +194,8 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     for (int n = 1; n <= kMaxAsideCopies; ++n) {
         const auto aside = Numbered(file, marker, n);
         if (!IsFree(aside)) continue;
-        // RENAME_NOREPLACE: a copy that appeared since the check is never overwritten.
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-            return aside;
+        // Never replacing: a copy that appeared since the check is never overwritten.
+        if (environment::RenameNoReplace(file.c_str(), aside.c_str()) == 0) return aside;
         if (errno == EEXIST) continue;
         if (errno == EINVAL && ::rename(file.c_str(), aside.c_str()) == 0)  // no NOREPLACE here
             return aside;

@@ -10,6 +10,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/environment/Environment.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
@@ -268,8 +269,13 @@ void Host::RenderFrame() {
 }
 
 void Host::EndFrame() {
-    // The writer thread syncs the disk; the frame goes on. The destructor's Flush waits for it.
-    prefs_->SaveInBackground();
+    if (environment::kWorkerThreads) {
+        // The writer thread syncs the disk; the frame goes on. The destructor's Flush waits.
+        prefs_->SaveInBackground();
+    } else {
+        prefs_->Flush();  // no threads here: the save and its copy to storage happen now
+    }
+    for (const std::string& line : environment::TakeStorageProblems()) log_.Write(line);
     log_.Flush();
 }
 
@@ -279,23 +285,23 @@ int Host::Run() {
         }
         return 0;
     }
-    uint64_t last = SDL_GetPerformanceCounter();
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    while (true) {
-        const uint64_t now = SDL_GetPerformanceCounter();
-        const float dt = float(double(now - last) / frequency);
-        last = now;
-        // While in the background the game stands still and sleeps instead of spinning.
-        if (paused_) {
-            SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);
-            if (quit_) break;
-            last = SDL_GetPerformanceCounter();
-            continue;
-        }
-        if (!Frame(dt)) break;
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return environment::RunFrameLoop([this] { return WindowedStep(); });
+}
+
+bool Host::WindowedStep() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const float dt = float(double(now - lastCounter_) / double(SDL_GetPerformanceFrequency()));
+    lastCounter_ = now;
+    // While in the background the game stands still and waits instead of spinning.
+    if (paused_) {
+        SDL_Event e;
+        if (environment::WaitForEvent(e, 100)) HandleEvent(e);
+        lastCounter_ = SDL_GetPerformanceCounter();
+        return !quit_;
     }
-    return 0;
+    // A replay's events are numbered by frame: it plays at the frame time it was made for.
+    return Frame(replay_ ? kHeadlessFrameTime : dt);
 }
 
 }  // namespace brasvel

@@ -1,8 +1,10 @@
 // The host: owns the log, the preferences store, the type registry and the World, and runs
-// the frame loop, windowed (real frame times) or headless (a fixed 1/60 s). At the end of
-// every frame it saves the preferences if a write happened in that frame.
+// the frame loop, windowed (real frame times) or headless (a fixed 1/60 s); a replay always
+// plays at the fixed frame time. In a browser the page's animation frames drive the windowed
+// loop. At the end of every frame it saves the preferences if a write happened in that frame.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,6 +68,7 @@ class Host {
     void SetPaused(bool paused);
     void RenderFrame();
     void EndFrame();
+    bool WindowedStep();  // one turn of the windowed loop; false once the host wants to stop
 
     HostOptions options_;
     Logger log_;
@@ -79,6 +82,7 @@ class Host {
     std::optional<Replay> replay_;
     std::unique_ptr<ReplayRecorder> recorder_;
     long frameCount_ = 0;
+    uint64_t lastCounter_ = 0;  // performance counter at the last windowed step
     bool quit_ = false;
     bool paused_ = false;  // the window is minimised or lost focus
 };

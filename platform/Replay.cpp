@@ -69,7 +69,7 @@ std::span<const ReplayEvent> Replay::EventsAt(int frame) const {
                                   [](const ReplayEvent& e, int f) { return e.frame < f; });
     auto upper = std::upper_bound(lower, events.end(), frame,
                                   [](int f, const ReplayEvent& e) { return f < e.frame; });
-    return {lower, upper};
+    return {events.data() + (lower - events.begin()), static_cast<size_t>(upper - lower)};
 }
 
 ReplayParseResult ParseReplay(std::string_view text) {

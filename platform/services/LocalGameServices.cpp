@@ -18,13 +18,8 @@ LocalGameServices::LocalGameServices(Options options, Logger& log)
     Load();
 }
 
-LocalGameServices::~LocalGameServices() {
-    // The worker posts into this object: stop it before anything else goes.
-    if (worker_.joinable()) {
-        worker_.request_stop();
-        worker_.join();
-    }
-}
+// The worker posts into this object: worker_, the last member, is stopped and joined first.
+LocalGameServices::~LocalGameServices() = default;
 
 void LocalGameServices::Initialize(const GameServicesConfig& config) {
     config_ = config;
@@ -55,15 +50,7 @@ void LocalGameServices::Authenticate(ResultCallback done) {
         Post([this] { FinishSignIn(true); });
         return;
     }
-    // A finished worker is joined by the assignment; a running one cannot exist here.
-    worker_ = std::jthread([this, delay = options_.signInDelay](std::stop_token stop) {
-        std::mutex m;
-        std::condition_variable_any wake;
-        std::unique_lock lock(m);
-        wake.wait_for(lock, stop, delay, [] { return false; });
-        if (stop.stop_requested()) return;
-        Post([this] { FinishSignIn(true); });
-    });
+    worker_.After(options_.signInDelay, [this] { Post([this] { FinishSignIn(true); }); });
 }
 
 void LocalGameServices::FinishSignIn(bool success) {
@@ -191,7 +178,7 @@ int LocalGameServices::PumpCallbacks() {
 }
 
 void LocalGameServices::WaitForBackgroundWork() {
-    if (worker_.joinable()) worker_.join();
+    worker_.JoinAll();
 }
 
 void LocalGameServices::Load() {

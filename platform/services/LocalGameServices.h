@@ -12,9 +12,9 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
+#include "platform/services/DelayedWorkers.h"
 #include "platform/services/GameServices.h"
 
 namespace brasvel {
@@ -104,7 +104,7 @@ class LocalGameServices final : public GameServices {
 
     std::mutex readyMutex_;
     std::vector<std::function<void()>> ready_;  // guarded by readyMutex_
-    std::jthread worker_;                       // last: stopped and joined before the rest dies
+    DelayedWorkers worker_;                     // last: stopped and joined before the rest dies
 };
 
 }  // namespace brasvel

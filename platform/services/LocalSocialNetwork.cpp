@@ -1,8 +1,5 @@
 #include "platform/services/LocalSocialNetwork.h"
 
-#include <condition_variable>
-#include <mutex>
-
 #include "platform/Log.h"
 
 namespace brasvel {
@@ -10,25 +7,15 @@ namespace brasvel {
 LocalSocialNetwork::LocalSocialNetwork(Options options, Logger& log)
     : options_(std::move(options)), log_(log) {}
 
-LocalSocialNetwork::~LocalSocialNetwork() {
-    for (auto& w : workers_) w.request_stop();
-    workers_.clear();  // joins
-}
+LocalSocialNetwork::~LocalSocialNetwork() = default;
 
 void LocalSocialNetwork::Later(std::function<void()> fn) {
     if (!options_.onWorker) {
         queue_.Post(std::move(fn));
         return;
     }
-    workers_.emplace_back(
-        [this, fn = std::move(fn), delay = options_.delay](std::stop_token stop) mutable {
-            std::mutex m;
-            std::condition_variable_any wake;
-            std::unique_lock lock(m);
-            wake.wait_for(lock, stop, delay, [] { return false; });
-            if (stop.stop_requested()) return;
-            queue_.Post(std::move(fn));
-        });
+    workers_.After(options_.delay,
+                   [this, fn = std::move(fn)]() mutable { queue_.Post(std::move(fn)); });
 }
 
 void LocalSocialNetwork::Init(InitHandler onInit, HideHandler onHide) {
@@ -78,9 +65,7 @@ void LocalSocialNetwork::CloseRequestScreen(bool send) {
 }
 
 void LocalSocialNetwork::WaitForBackgroundWork() {
-    for (auto& w : workers_)
-        if (w.joinable()) w.join();
-    workers_.clear();
+    workers_.JoinAll();
 }
 
 }  // namespace brasvel

@@ -8,10 +8,10 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/services/CallbackQueue.h"
+#include "platform/services/DelayedWorkers.h"
 #include "platform/services/SocialNetwork.h"
 
 namespace brasvel {
@@ -66,7 +66,7 @@ class LocalSocialNetwork final : public SocialNetwork {
     HideHandler onHide_;
     SocialAppRequest request_;
     CallbackQueue queue_;
-    std::vector<std::jthread> workers_;  // last: stopped and joined before the rest dies
+    DelayedWorkers workers_;  // last: stopped and joined before the rest dies
 };
 
 }  // namespace brasvel

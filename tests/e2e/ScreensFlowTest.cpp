@@ -211,6 +211,25 @@ TEST(ScreensFlowTest, BackKeyOnTheMainMenuAsksBeforeQuitting) {
     EXPECT_FALSE(run.Frames(1));  // the host stops
 }
 
+// One press, one step back: the main menu that the back step from the chapters shows does not
+// take the same press as a request to quit.
+TEST(ScreensFlowTest, BackKeyOnTheChaptersGoesBackWithoutAskingToQuit) {
+    TempDir dir;
+    GameRun run(dir.Path(), "MainMenu");
+    run.Frames(120);
+    Click(run, "PlayButton");
+    run.Frames(2);
+    ASSERT_TRUE(run.Find("ChaptersPanel"));
+    World& w = run.GetWorld();
+    w.SetBackPressed(true);
+    w.RunFrame(Host::kHeadlessFrameTime);
+    w.SetBackPressed(false);
+    run.Frames(2);
+    EXPECT_TRUE(run.Find("MainMenuPanel"));
+    EXPECT_FALSE(run.Find("ChaptersPanel"));
+    EXPECT_FALSE(run.Find("QuitPanel"));
+}
+
 TEST(ScreensFlowTest, SoundTurnedOffInTheMenuIsOffInALevelFromItsFirstFrame) {
     TempDir dir;
     {

@@ -219,7 +219,9 @@ TEST_F(GameServicesManagerLocalTest, SignInFromTheWorkerReachesTheGameOnlyInALat
     TempDir data;
     LocalGameServices::Options options;
     options.dataDir = data.Path();
-    options.signInDelay = std::chrono::milliseconds(0);
+    // Long enough that the first frame has pumped before the worker posts, even on a busy
+    // machine (with no delay the result could reach that very pump).
+    options.signInDelay = std::chrono::milliseconds(200);
     options.achievements = {{"CgkIabcdefghEAIQAQ", "Newbie"}};
     auto owned = std::make_unique<LocalGameServices>(options, log);
     LocalGameServices& local = *owned;

@@ -1,0 +1,98 @@
+// The game as a page: options from the address, the browser's animation frames as the loop, and
+// the data folder copied to the page's IndexedDB storage after each save (BrowserStorage.js).
+#include <SDL.h>
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/environment/Environment.h"
+#include "platform/environment/PageQuery.h"
+
+namespace brasvel::environment {
+
+namespace {
+
+// Where the page keeps things; BrowserStorage.js mounts the data folder, the packager puts the
+// assets in place.
+constexpr const char* kDataDir = "/data";
+constexpr const char* kAssetsDir = "/assets";
+constexpr const char* kLogFile = "/tmp/log.txt";  // in memory: a log must not fill the storage
+
+// A copy in the module's memory, freed by the caller; null for none.
+EM_JS(char*, PageSearch, (), {
+    var s = location.search || "";
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+});
+
+EM_JS(char*, TakeStorageProblem, (), {
+    var list = Module['brasvelStorageProblems'];
+    if (!list || !list.length) return 0;
+    var s = String(list.shift());
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+});
+
+EM_JS(void, SaveDataFolder, (), {
+    if (Module['brasvelSaveData']) Module['brasvelSaveData']();
+});
+
+void RunOneFrame(void* frame) {
+    if (!(*static_cast<std::function<bool()>*>(frame))()) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramArguments(int, char**, std::vector<std::string>& notes) {
+    std::vector<std::string> args = {"--data-dir", kDataDir,   "--log",
+                                     kLogFile,     "--assets", kAssetsDir};
+    char* search = PageSearch();
+    PageQuery query = ParsePageQuery(search ? search : "", kAssetsDir);
+    std::free(search);
+    args.insert(args.end(), query.arguments.begin(), query.arguments.end());
+    notes.insert(notes.end(), query.rejected.begin(), query.rejected.end());
+    return args;
+}
+
+int RunFrameLoop(std::function<bool()> frame) {
+    // Kept for as long as the page lives. The browser calls it at each animation frame; the
+    // call below does not return, so whatever the caller keeps on its stack stays alive.
+    auto* held = new std::function<bool()>(std::move(frame));
+    emscripten_set_main_loop_arg(RunOneFrame, held, 0, 1);
+    return 0;
+}
+
+bool WaitForEvent(SDL_Event& event, int) {
+    return SDL_PollEvent(&event) != 0;
+}
+
+int RenameNoReplace(const char* from, const char* to) {
+    struct stat existing;
+    if (::stat(to, &existing) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from, to);
+}
+
+void FileSaved() {
+    SaveDataFolder();
+}
+
+std::vector<std::string> TakeStorageProblems() {
+    std::vector<std::string> out;
+    while (char* line = TakeStorageProblem()) {
+        out.emplace_back(line);
+        std::free(line);
+    }
+    return out;
+}
+
+}  // namespace brasvel::environment

@@ -1,0 +1,228 @@
+// Plays the browser build in Debian's Chromium, headless, as a visitor would: opens the page,
+// waits for the menu, plays level 1 with its shipped replay (passed in the page's address), checks
+// from the console that the level was won, reloads the page and checks that the progress was kept
+// in the browser's storage. Saves screenshots of the menu and of the win panel, and prints the
+// page's download size, the time to the menu and the frame rate of level 1.
+// Usage: node browser-test.mjs [build folder] (default: build-web at the top of the tree)
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const buildDir = path.resolve(process.argv[2] || path.join(here, '..', '..', 'build-web'));
+const shots = path.join(buildDir, 'screenshots');
+fs.mkdirSync(shots, { recursive: true });
+const results = { passed: 0, failed: 0 };
+function check(ok, what) {
+  console.log(`${ok ? 'PASS' : 'FAIL'}: ${what}`);
+  ok ? results.passed++ : results.failed++;
+  return ok;
+}
+
+// --- the page's size, as a server that compresses would send it --------------------------------
+// What the page needs to show the menu and play the first chapter, and the art fetched later.
+let total = 0;
+for (const [f, first] of [['index.html', 1], ['index.js', 1], ['index.wasm', 1], ['index.data', 1],
+                          ['later.js', 0], ['later.data', 0]]) {
+  const bytes = fs.readFileSync(path.join(buildDir, f));
+  const gz = zlib.gzipSync(bytes, { level: 9 }).length;
+  if (first) total += gz;
+  console.log(`size ${f}: ${bytes.length} bytes, ${gz} gzipped${first ? '' : ' (after the start)'}`);
+}
+console.log(`size to start, gzipped: ${total} bytes (${(total / 1048576).toFixed(2)} MiB)`);
+// A goal, not a rule of the game: reported, so that a change of art does not stop the tests.
+console.log(total < 3 * 1048576 ? 'size goal met: under 3 MiB compressed to start'
+                                : 'NOTE: size goal missed: over 3 MiB compressed to start');
+
+// --- a server for the build folder, on this machine only -----------------------------------------
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  const file = path.resolve(buildDir, name);
+  if (!file.startsWith(buildDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    res.writeHead(404).end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                       'Cache-Control': 'no-store' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+const base = `http://127.0.0.1:${server.address().port}/index.html`;
+
+// --- Debian's chromium, found on PATH --------------------------------------------------------------
+const chromium = (process.env.PATH || '').split(':').map((d) => path.join(d, 'chromium'))
+  .find((p) => { try { fs.accessSync(p, fs.constants.X_OK); return true; } catch { return false; } });
+if (!chromium) {
+  console.log('FAIL: no chromium on PATH');
+  process.exit(1);
+}
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brasvel-chromium-'));
+const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  // WebGL on the CPU: there is no GPU here.
+  '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+  // The replay was made on a 1280x720 screen.
+  '--window-size=1280,720', '--autoplay-policy=user-gesture-required',
+  `--user-data-dir=${profile}`];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath: chromium, headless: false, ignoreDefaultArgs: true,
+  args, defaultViewport: { width: 1280, height: 720, deviceScaleFactor: 1 }, protocolTimeout: 120000 });
+
+const log = [];
+let waiters = [];
+function watch(p) {
+  p.on('console', (msg) => {
+    const line = msg.text();
+    log.push(line);
+    waiters = waiters.filter((w) => !(w.test(line) && (w.done(line), true)));
+  });
+  p.on('pageerror', (err) => log.push(`PAGE ERROR: ${err.message}`));
+  return p;
+}
+let page = watch((await browser.pages())[0] || (await browser.newPage()));
+function waitForLine(pattern, ms) {
+  return new Promise((done, fail) => {
+    const w = { test: (l) => pattern.test(l), done: (l) => { clearTimeout(t); done(l); } };
+    const t = setTimeout(() => { waiters = waiters.filter((x) => x !== w); fail(new Error(`no line ${pattern} in ${ms} ms`)); }, ms);
+    waiters.push(w);
+  });
+}
+const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+const frameNumber = () => page.evaluate(() => (typeof Browser !== 'undefined' ? Browser.mainLoop.currentFrameNumber : -1));
+const menuLine = /^Total number of stars gained: (\d+)/;
+
+let exitCode = 0;
+try {
+  // 1. The menu, from nothing.
+  let t0 = Date.now();
+  let menu = waitForLine(menuLine, 60000);
+  await page.goto(base, { waitUntil: 'load' });
+  const first = await menu;
+  const toMenu = Date.now() - t0;
+  console.log(`time to menu: ${toMenu} ms (first visit, ${first})`);
+  check(first.endsWith(': 0'), 'a first visit starts with no stars');
+  await sleep(3000);  // the loading bar
+  await page.screenshot({ path: path.join(shots, 'menu.png') });
+  const laterArt = await page.evaluate(() => FS.analyzePath('/assets/sprites/bg_egypt.png').exists);
+  check(laterArt, 'the art fetched after the start has arrived');
+
+  // The first touch starts the sound; Escape is the back key.
+  await page.touchscreen.tap(8, 8);
+  await sleep(500);
+  const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  check(audio === 'running', `sound runs after the first touch (audio context: ${audio})`);
+
+  // 2. Level 1, played by its replay.
+  const won = waitForLine(/^Level Won!$/, 90000);
+  const refused = waitForLine(/^Saved data not stored in the browser/, 90000);
+  await page.goto(`${base}?scene=1&replay=replays/level01.txt`, { waitUntil: 'load' });
+  // Once the game runs (its stored data read), the browser's storage refuses every write until
+  // told otherwise, as when it is full.
+  for (let i = 0; i < 200 && (await frameNumber()) < 1; i++) await sleep(50);
+  await page.evaluate(() => {
+    IDBFS.realGetDB = IDBFS.getDB;
+    IDBFS.getDB = (name, done) => done(new Error('QuotaExceededError (test)'));
+  });
+  await sleep(1000);
+  const f0 = await frameNumber(); const s0 = Date.now();
+  await sleep(3000);
+  const fps = ((await frameNumber()) - f0) / ((Date.now() - s0) / 1000);
+  console.log(`level 1 frames per second: ${fps.toFixed(1)}`);
+  let wonOk = true;
+  await won.catch(() => { wonOk = false; });
+  check(wonOk, 'level 1 is won by its replay ("Level Won!")');
+  let failed = true;
+  await refused.catch(() => { failed = false; });
+  check(failed, 'a save the browser storage refuses is logged');
+  const inMemory = await page.evaluate(() => JSON.parse(FS.readFile('/data/prefs.json', { encoding: 'utf8' })));
+  check(JSON.stringify(inMemory).includes('MaxLevelReached'), 'the refused save is kept in memory');
+  // Storage comes back: the progress reaches it without another save.
+  const back = waitForLine(/^Saved data stored in the browser again$/, 20000);
+  await page.evaluate(() => { IDBFS.getDB = IDBFS.realGetDB; });
+  let stored = true;
+  await back.catch(() => { stored = false; });
+  check(stored && (await page.evaluate(() => Module.brasvelSavedCount)) > 0,
+        'the kept save reaches the browser storage once it works again');
+  await sleep(2000);  // the win panel comes in
+  await page.screenshot({ path: path.join(shots, 'win.png') });
+
+  // 3. Reload the menu: the progress is still there.
+  t0 = Date.now();
+  menu = waitForLine(menuLine, 60000);
+  await page.goto(base, { waitUntil: 'load' });
+  const again = await menu;
+  console.log(`time to menu: ${Date.now() - t0} ms (reload, ${again})`);
+  check(Number(menuLine.exec(again)[1]) > 0, 'stars gained in level 1 are there after a reload');
+  const prefs = await page.evaluate(() => FS.readFile('/data/prefs.json', { encoding: 'utf8' }));
+  const max = JSON.parse(prefs).values?.MaxLevelReached ?? JSON.parse(prefs).MaxLevelReached;
+  check(Number(max) >= 2, `level 2 is open after a reload (MaxLevelReached ${max})`);
+  await sleep(3000);
+  await page.screenshot({ path: path.join(shots, 'menu-after-reload.png') });
+
+  // By hand, as a new visitor (a fresh profile: no progress, no prompts): touch and mouse work
+  // the menu, and Escape is the back key. Play opens the chapters; Escape closes them again, so
+  // the chapter and level buttons' places then hold nothing.
+  const visitor = await browser.createBrowserContext();
+  page = watch(await visitor.newPage());
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
+  menu = waitForLine(menuLine, 60000);
+  await page.goto(base, { waitUntil: 'load' });
+  await menu;
+  await sleep(3000);  // the loading bar
+  const entered = () => log.some((l) => l === 'YEss!');
+  await page.touchscreen.tap(640, 380);  // Play
+  await sleep(600);
+  await page.screenshot({ path: path.join(shots, 'chapters.png') });
+  await page.keyboard.press('Escape');
+  await sleep(600);
+  await page.mouse.click(230, 265);  // where the first chapter was
+  await sleep(600);
+  await page.touchscreen.tap(460, 240);  // where level 1 would be
+  await sleep(1500);
+  check(!entered(), 'Escape goes back from the chapters to the main menu');
+  await page.touchscreen.tap(640, 380);  // Play
+  await sleep(600);
+  await page.mouse.click(230, 265);  // the first chapter, by mouse
+  await sleep(600);
+  await page.screenshot({ path: path.join(shots, 'chapter1.png') });
+  const level = waitForLine(/^YEss!$/, 10000);
+  await page.touchscreen.tap(460, 240);  // level 1, by touch
+  let inLevel = true;
+  await level.catch(() => { inLevel = false; });
+  check(inLevel, 'touch and mouse lead from the menu into level 1');
+
+  // A phone held upright: the canvas follows the page's size and pixel ratio.
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await sleep(1500);
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(canvas[0] === 390 * 3 && canvas[1] === 844 * 3, `the canvas follows a resize and the pixel ratio (${canvas})`);
+  await page.screenshot({ path: path.join(shots, 'portrait.png') });
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
+
+  // 4. An address cannot steer the game to a path outside its assets.
+  const ignored = waitForLine(/^Page option ignored: replay=\.\.\//, 30000);
+  const started = waitForLine(menuLine, 60000);
+  await page.goto(`${base}?replay=../../etc/passwd`, { waitUntil: 'load' });
+  let ignoredOk = true;
+  await Promise.all([ignored, started]).catch(() => { ignoredOk = false; });
+  check(ignoredOk, 'a replay outside the assets is ignored and the menu starts');
+} catch (e) {
+  check(false, `browser run: ${e.message}`);
+} finally {
+  fs.writeFileSync(path.join(shots, 'console.txt'), log.join('\n') + '\n');
+  const problems = log.filter((l) => /PAGE ERROR|Aborted|exception/i.test(l));
+  check(problems.length === 0, `no page errors${problems.length ? ': ' + problems.slice(0, 3).join(' | ') : ''}`);
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  console.log(`screenshots and console log: ${shots}`);
+  console.log(`${results.passed} passed, ${results.failed} failed`);
+  if (results.failed) exitCode = 1;
+}
+process.exit(exitCode);
