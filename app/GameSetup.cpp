@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "drawing/DrawLine.h"
+#include "drawing/DrawStraightLine.h"
 #include "drawing/LineCollision.h"
 #include "drawing/PlayerTouch.h"
 #include "frame/AchievementIds.h"
@@ -47,6 +48,11 @@
 #include "platform/services/LocalAttribution.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/services/LocalSocialNetwork.h"
+#include "powerups/ActivateMagnetCoinPowerUp.h"
+#include "powerups/InvincibilityPowerUp.h"
+#include "powerups/MagnetCoinAttractor.h"
+#include "powerups/SlowMotionPowerUp.h"
+#include "powerups/SpeedPowerUp.h"
 #include "services/AnalyticsInit.h"
 #include "services/AnalyticsInitManager.h"
 #include "services/AttributionInitManager.h"
@@ -86,6 +92,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<LevelSelector>("LevelSelector");
     types.Register<PanelSwitcher>("PanelSwitcher");
     types.Register<DrawLine>("DrawLine");
+    types.Register<DrawStraightLine>("DrawStraightLine");
     types.Register<LineCollision>("LineCollision");
     types.Register<PlayerTouch>("PlayerTouch");
     types.Register<LightCollision>("LightCollision");
@@ -129,6 +136,11 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<RipplePostProcessor>("RipplePostProcessor");
     types.Register<RotateFlareHolder>("RotateFlareHolder");
     types.Register<DestroyAfterTime>("DestroyAfterTime");
+    types.Register<SpeedPowerUp>("SpeedPowerUp");
+    types.Register<SlowMotionPowerUp>("SlowMotionPowerUp");
+    types.Register<ActivateMagnetCoinPowerUp>("ActivateMagnetCoinPowerUp");
+    types.Register<InvincibilityPowerUp>("InvincibilityPowerUp");
+    types.Register<MagnetCoinAttractor>("MagnetCoinAttractor");
 }
 
 void InstallGameServices(Host& host) {

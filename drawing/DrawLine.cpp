@@ -5,6 +5,7 @@
 
 #include "drawing/LineCollision.h"
 #include "drawing/PlayerTouch.h"
+#include "drawing/StrokeInk.h"
 #include "frame/Toast.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
@@ -24,9 +25,6 @@ constexpr float kLineWidth = 0.2f;
 constexpr float kPieceThickness = 0.1f;
 constexpr int kCapVertices = 3;
 constexpr int kLineSortingOrder = 500;
-// Stroke travel (screen pixels) up to which pieces are soft, then medium; beyond, high.
-constexpr float kSoftUpTo = 80;
-constexpr float kMediumUpTo = 130;
 }  // namespace
 
 void DrawLine::OnFirstFrame() {
@@ -34,14 +32,13 @@ void DrawLine::OnFirstFrame() {
     // Without an ink bar the behaviour never draws.
     if (UiImage* bar = ProgressImageInkBar.Get()) {
         _currentInk = MaxInk;
-        bar->SetFillAmount(1);
+        bar->SetFillAmount(CalculateInk());
         _canDraw = true;
     }
 }
 
 float DrawLine::CalculateInk() const {
-    // A level without ink shows an empty bar rather than a division by zero.
-    return MaxInk > 0 ? _currentInk / MaxInk : 0;
+    return StrokeInk::Fraction(_currentInk, MaxInk);
 }
 
 void DrawLine::OnFrame() {
@@ -114,8 +111,9 @@ void DrawLine::Hold() {
     Camera* camera = Camera::Main(world);
     if (!camera) throw std::runtime_error("DrawLine: no main camera to place the line");
 
-    // Travel is counted in every held frame, also a still one (0 then).
-    _distance = Distance(_itemStartPos, pointer);
+    // Travel is counted in every held frame, also a still one (0 then), in reference pixels.
+    _distance = Distance(_itemStartPos, pointer) *
+                StrokeInk::ReferenceScale(world, ProgressImageInkBar.Get());
     // The move that spends the last ink is drawn only as far as the ink reaches; the ink still
     // goes below zero, which ends drawing for the level in the next frame.
     Vec2 screen = pointer;
@@ -167,13 +165,9 @@ void DrawLine::AddPiece(Vec2 a, Vec2 b) {
     // Size and material are set before the collider starts, so its shape is built once.
     BoxCollider2D& box = piece->AddSetUp<BoxCollider2D>([&](BoxCollider2D& c) {
         c.Size = Vec2{(b - a).Length(), kPieceThickness};
-        // The travel already includes this frame; boundaries belong to the lower class.
-        if (_lineLength <= kSoftUpTo)
-            c.Material = JumpyMaterialSoft;
-        else if (_lineLength <= kMediumUpTo)
-            c.Material = JumpyMaterialMedium;
-        else
-            c.Material = JumpyMaterialHigh;
+        // The travel already includes this frame.
+        c.Material = StrokeInk::MaterialFor(_lineLength, JumpyMaterialSoft, JumpyMaterialMedium,
+                                            JumpyMaterialHigh);
     });
     _currentSegmentBox = Ref<BoxCollider2D>(&box);
     _previousLine = _currentLine;
@@ -210,7 +204,7 @@ void DrawLine::ResetInk() {
     ClearAll();
     _canDraw = true;
     _currentInk = MaxInk;
-    if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(1);
+    if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(CalculateInk());
     self.SetActive(true);
 }
 

@@ -30,7 +30,7 @@ class DrawLine : public Behaviour {
         bool FinishedDrawingTheLine = false;
     };
     static SharedFlags& Flags(World& world);
-    float MaxInk = 0;  // screen pixels of pointer travel
+    float MaxInk = 0;  // reference pixels of pointer travel (StrokeInk)
     Ref<UiImage> ProgressImageInkBar;
     Material LineMaterial;
     EntityRef LineFX;                        // pen-tip effect following the pointer

@@ -18,18 +18,18 @@ void LightCollision::OnFirstFrame() {
 void LightCollision::OnTriggerEnter(Collider& other) {
     const Entity& e = other.GetEntity();
     SharedFlags& flags = Flags(GetWorld());
-    // Both flags are assigned on every entry, whatever the tag.
+    // An enemy and the finish each decide both flags, so between them the latest entry wins.
+    // Any other area (a coin, a star, a power-up, a zone, an enemy made harmless) leaves them
+    // as they are: a coin pulled in by the magnet must not undo a death or a win that the level
+    // manager has not seen yet.
     if (e.CompareTag("Enemy")) {
         Log().Write("Player Died!");
         flags.PlayerDied = true;
-    } else {
-        flags.PlayerDied = false;
-    }
-    if (e.CompareTag("FinishLine")) {
+        flags.WinLevel = false;
+    } else if (e.CompareTag("FinishLine")) {
         Log().Write("Level won!");
         flags.WinLevel = true;
-    } else {
-        flags.WinLevel = false;
+        flags.PlayerDied = false;
     }
     if (e.CompareTag("Star")) {
         ++flags.NrOfStarsCollected;

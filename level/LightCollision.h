@@ -1,6 +1,6 @@
 // Sits on the character. Turns its trigger contacts into the level's shared flags: died (an
-// enemy), won (the finish line) and the stars picked up. Both flags describe only the most
-// recent trigger entry; the level manager polls them every frame.
+// enemy), won (the finish line) and the stars picked up. The two flags describe the most
+// recent entry into an enemy or the finish; the level manager polls them every frame.
 #pragma once
 
 #include "platform/Behaviour.h"

@@ -37,6 +37,19 @@ Vec2 Camera::ViewCentre() const {
     return GetEntity().Position().XY() + ViewOffset;
 }
 
+float Camera::ReferencePixelsPerScreenPixel(Vec2 reference) const {
+    const World& w = GetWorld();
+    if (w.ScreenHeight() <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+    // The view holds the area the level is laid out for, tight in width or in height (a wider
+    // or a taller screen shows more in the other direction). The reference frame covers that
+    // same area, so its pixels per unit are those of the tight direction.
+    const float viewHeight = 2 * ViewSize();
+    const float viewWidth = viewHeight * Aspect();
+    const float referencePerUnit = std::max(reference.x / viewWidth, reference.y / viewHeight);
+    const float screenPerUnit = float(w.ScreenHeight()) / viewHeight;
+    return referencePerUnit / screenPerUnit;
+}
+
 Vec2 Camera::ScreenToWorld(Vec2 px) const {
     const World& w = GetWorld();
     const float h = float(w.ScreenHeight() > 0 ? w.ScreenHeight() : 1);

@@ -39,6 +39,10 @@ class Camera : public Component {
     Vec2 ViewCentre() const;
     // Half the height actually shown: OrthographicSize, or more where MinVisibleWidth needs it.
     float ViewSize() const;
+    // How many pixels of a screen of the `reference` resolution, showing the area the view is
+    // fitted to, one pixel of the actual screen covers: distances on screen times this read
+    // the same for the same stretch of the world on every screen size and shape.
+    float ReferencePixelsPerScreenPixel(Vec2 reference) const;
 
   protected:
     // Live cameras are listed in the World, so finding the main one walks only cameras.

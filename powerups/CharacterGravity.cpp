@@ -25,6 +25,16 @@ void CharacterGravity::SetPowerUpScale(Rigidbody2D& body, float scale) {
     Apply(body);
 }
 
+void CharacterGravity::SetEffectChange(Rigidbody2D& body, Effect effect, float change) {
+    State& s = For(body);
+    const bool anyChange = s.Changes[0] != 0 || s.Changes[1] != 0;
+    // With no effect running and no zone holding it, the body's scale is its own.
+    if (!anyChange && s.zones.empty()) s.OwnScale = body.GetGravityScale();
+    s.Changes[static_cast<int>(effect)] = change;
+    s.PowerUpScale = s.OwnScale + s.Changes[0] + s.Changes[1];
+    Apply(body);
+}
+
 float CharacterGravity::PowerUpScale(Rigidbody2D& body) {
     return For(body).PowerUpScale;
 }

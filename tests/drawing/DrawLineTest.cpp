@@ -13,6 +13,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/PolylineRenderer.h"
+#include "platform/ui/UiRect.h"
 #include "tests/GameTestSupport.h"
 
 namespace brasvel::test {
@@ -37,7 +38,11 @@ class DrawLineTest : public GameWorldFixture {
         character->SetTag("LightCharacter");
         character->SetPosition(Vec3{2, 3, 0});
         character->Add<BoxCollider2D>();
-        EntityRef barEntity = world->CreateEntity("InkBar");
+        // The bar's canvas is laid out for this very screen, so a reference pixel is a screen
+        // pixel here.
+        EntityRef canvas = world->CreateEntity("Canvas");
+        canvas->Add<UiCanvas>().ReferenceResolution = Vec2{1000, 1000};
+        EntityRef barEntity = world->CreateEntity("InkBar", canvas);
         bar = Ref<UiImage>(&barEntity->Add<UiImage>());
         fx = world->CreateEntity("PenTip");
         fx->SetActive(false);

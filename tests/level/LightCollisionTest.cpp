@@ -60,17 +60,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Entries{"enemy", {"Enemy"}, true, false, 0},
         Entries{"finish", {"FinishLine"}, false, true, 0},
-        Entries{"enemy_then_coin", {"Enemy", "Coin"}, false, false, 0},
-        Entries{"finish_then_star", {"FinishLine", "Star"}, false, false, 1},
+        // A pickup or zone entered after an enemy or the finish does not undo either.
+        Entries{"enemy_then_coin", {"Enemy", "Coin"}, true, false, 0},
+        Entries{"finish_then_star", {"FinishLine", "Star"}, false, true, 1},
+        Entries{
+            "finish_then_power_ups", {"FinishLine", "MagnetPower", "SpeedPower"}, false, true, 0},
+        Entries{"enemy_then_zone", {"Enemy", "Untagged"}, true, false, 0},
+        // Between an enemy and the finish the latest entry decides.
         Entries{"enemy_then_finish", {"Enemy", "FinishLine"}, false, true, 0},
+        Entries{"finish_then_enemy", {"FinishLine", "Coin", "Enemy"}, true, false, 0},
         Entries{"invincible_enemy", {"Untagged"}, false, false, 0},
         Entries{"tags_are_case_sensitive", {"enemy", "finishline", "star"}, false, false, 0},
         Entries{"same_star_twice", {"Star", "Star"}, false, false, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LightCollisionTest, EntriesInOneStepLeaveOnlyTheLastOnesFlagsAndLogEachEvent) {
+TEST_F(LightCollisionTest, EntriesInOneStepKeepTheDeathCountTheStarsAndLogEachEvent) {
     Enter({"Enemy", "Star", "Star", "Star"});
-    EXPECT_FALSE(LightCollision::Flags(*world).PlayerDied);
+    EXPECT_TRUE(LightCollision::Flags(*world).PlayerDied);
     EXPECT_EQ(LightCollision::Flags(*world).NrOfStarsCollected, 3);
     EXPECT_THAT(Lines("Player Died!"), ElementsAre("Player Died!"));
     EXPECT_THAT(Lines("Nr. of stars collected: "),

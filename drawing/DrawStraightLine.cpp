@@ -1,0 +1,252 @@
+#include "drawing/DrawStraightLine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "drawing/LineCollision.h"
+#include "drawing/StrokeInk.h"
+#include "frame/GlobalRefs.h"
+#include "frame/PrefKeys.h"
+#include "frame/SoundManager.h"
+#include "platform/Camera.h"
+#include "platform/Entity.h"
+#include "platform/PreferencesStore.h"
+#include "platform/World.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/ShapeGuard.h"
+#include "platform/render/PolylineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace brasvel {
+
+DrawStraightLine::SharedFlags& DrawStraightLine::Flags(World& world) {
+    return world.State<SharedFlags>();
+}
+
+namespace {
+constexpr float kLineWidth = 0.25f;
+constexpr int kCapVertices = 3;
+constexpr int kLineSortingOrder = 500;
+constexpr int kCapSortingOrder = 500;
+constexpr float kCapScale = 1.0f / 3.0f;
+// Far wider than any stroke, so the simplified line keeps only its first and latest point.
+constexpr float kSimplifyTolerance = 150;
+constexpr int kMinPointsForCaps = 3;
+}  // namespace
+
+const TemplateRef* DrawStraightLine::ParticleForSkin(int skin) const {
+    switch (skin) {
+        case 0:
+        case 7:
+        case 10:
+        case 11:
+            return &ParticlePurple;
+        case 1:
+        case 8:
+            return &ParticleGreen;
+        case 2:
+        case 6:
+            return &ParticleCyan;
+        case 3:
+        case 9:
+            return &ParticleBlue;
+        case 4:
+            return &ParticleRed;
+        case 5:
+            return &ParticleOrange;
+        default:
+            return nullptr;
+    }
+}
+
+void DrawStraightLine::OnCreate() {
+    SetCollisionParticle();
+}
+
+void DrawStraightLine::SetCollisionParticle() {
+    _aquiredSkin = Prefs().GetInt(PrefKeys::SkinAquired, 0);
+    // A skin number the table does not know keeps the scene's own effect.
+    if (const TemplateRef* particle = ParticleForSkin(_aquiredSkin)) CollisionParticle = *particle;
+}
+
+void DrawStraightLine::OnFirstFrame() {
+    Flags(GetWorld()).FinishedDrawingTheLine = false;
+    // Without an ink bar the behaviour never draws.
+    if (UiImage* bar = ProgressImageInkBar.Get()) {
+        _currentInk = MaxInk;
+        bar->SetFillAmount(CalculateInk());
+        _canDraw = true;
+    }
+}
+
+float DrawStraightLine::CalculateInk() const {
+    return StrokeInk::Fraction(_currentInk, MaxInk);
+}
+
+void DrawStraightLine::OnFrame() {
+    World& world = GetWorld();
+
+    // The flag read here was written one frame earlier, so the body arrives on the second
+    // frame after the release.
+    bool& finished = Flags(world).FinishedDrawingTheLine;
+    if (finished && LightCharacter && !LightCharacter->Get<Rigidbody2D>())
+        LightCharacter->Add<Rigidbody2D>();
+    finished = _stopHolding;
+
+    bool& lineHit = LineCollision::Flags(world).CharacterCollidedWithLine;
+    if (lineHit) {
+        if (SoundManager* sound = GlobalRefs::Of(world).SoundManager.Get())
+            sound->PlayOneShot("Boop1");
+        if (CollisionParticle) world.InstantiateLocal(CollisionParticle, LightCharacter);
+        lineHit = false;
+    }
+
+    const PointerFrame& pointer = world.Pointer();
+    if (_currentInk < 0) {
+        // Ink ran out in the last frame's hold: no more strokes this level.
+        _canDraw = false;
+        _currentInk = 0;
+    } else {
+        if (_canDraw) {
+            if (pointer.wentDown) {
+                _stopHolding = false;
+                _listPoint.clear();
+                CreateLine();
+                _itemStartPos = pointer.position;
+                if (_previousLine) world.Destroy(_previousLine);
+                // The caps of the last stroke go with every new one, also when its line was
+                // already removed (ResetInk), so a level never shows two pairs.
+                DestroyCaps();
+            }
+            if (pointer.held && !_stopHolding) Hold();
+        }
+        if (_currentInk < 0) return;
+    }
+
+    if (pointer.wentUp && !_stopHolding) Release();
+}
+
+void DrawStraightLine::Hold() {
+    World& world = GetWorld();
+    const Vec2 screen = world.Pointer().position;
+    Camera* camera = Camera::Main(world);
+    if (!camera) throw std::runtime_error("DrawStraightLine: no main camera to place the line");
+    const Vec2 w = camera->ScreenToWorld(screen);
+
+    _distance = Distance(_itemStartPos, screen) *
+                StrokeInk::ReferenceScale(world, ProgressImageInkBar.Get());
+    _lineLength += _distance;
+    const Vec2 moved = _itemStartPos - screen;
+    if (moved.x * moved.x + moved.y * moved.y >= 1e-10f) {
+        _currentInk -= _distance;
+        _itemStartPos = screen;
+    }
+
+    if (std::find(_listPoint.begin(), _listPoint.end(), w) != _listPoint.end()) return;
+
+    if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(CalculateInk());
+    _listPoint.push_back(w);
+    const int n = static_cast<int>(_listPoint.size());
+    PolylineRenderer* line = _currentPolyline.Get();
+    if (!line) return;
+    line->SetPositionCount(n);
+    line->SetPosition(n - 1, Vec3{w.x, w.y, 0});
+    line->CapVertices = kCapVertices;
+    line->SortingOrder = kLineSortingOrder;
+    if (n >= 2) RebuildSegment();
+}
+
+void DrawStraightLine::RebuildSegment() {
+    PolylineRenderer& line = *_currentPolyline.Get();
+    // Only the first and the latest point survive; the loop draws the segment there and back.
+    line.Loop = true;
+    line.Simplify(kSimplifyTolerance);
+    const Vec2 a = line.GetPosition(0).XY();
+    const Vec2 b = line.GetPosition(line.PositionCount() - 1).XY();
+    // A stroke that came back to its start has no edge to stand on: the last piece stays.
+    if (ShapeGuard::Segment(a, b).Rejected()) return;
+
+    World& world = GetWorld();
+    EntityRef piece = world.CreateEntity("Collider");
+    piece->Add<LineCollision>();
+    EdgeCollider2D& edge = piece->Add<EdgeCollider2D>();
+    edge.SetPoints({a, b});
+    edge.SetMaterial(StrokeInk::MaterialFor(_lineLength, JumpyMaterialSoft, JumpyMaterialMedium,
+                                            JumpyMaterialHigh));
+    if (_currentLine) {
+        piece->SetParent(_currentLine, true);
+        // Only the newest piece outlives the frame: it spans the whole segment so far.
+        const size_t count = _currentLine->ChildCount();
+        for (size_t i = 0; i + 1 < count; ++i) world.Destroy(_currentLine->Child(i));
+    }
+    _previousLine = _currentLine;
+}
+
+void DrawStraightLine::Release() {
+    World& world = GetWorld();
+    _stopHolding = true;
+    _lineLength = 0;
+    if (PolylineRenderer* line = _currentPolyline.Get();
+        line && _listPoint.size() >= size_t(kMinPointsForCaps)) {
+        _firstCircle = MakeCap("FirstCircle", line->GetPosition(0));
+        _secondCircle = MakeCap("SecondCircle", line->GetPosition(1));
+    }
+    if (!_currentLine) return;
+    const size_t count = _currentLine->ChildCount();
+    if (count >= 1) {
+        for (size_t i = 0; i + 1 < count; ++i) world.Destroy(_currentLine->Child(i));
+        _listLine.push_back(_currentLine);
+    } else {
+        // A stroke without a piece (a tap) leaves no line behind.
+        world.Destroy(_currentLine);
+    }
+}
+
+EntityRef DrawStraightLine::MakeCap(const char* name, Vec3 at) {
+    EntityRef cap = GetWorld().CreateEntity(name);
+    SpriteRenderer& sprite = cap->Add<SpriteRenderer>();
+    sprite.SortingOrder = kCapSortingOrder;
+    sprite.SetSprite(SpriteImg);
+    cap->SetLocalScale(cap->LocalScale() * kCapScale);
+    cap->SetPosition(at);
+    return cap;
+}
+
+void DrawStraightLine::DestroyCaps() {
+    World& world = GetWorld();
+    if (_firstCircle) world.Destroy(_firstCircle);
+    if (_secondCircle) world.Destroy(_secondCircle);
+}
+
+void DrawStraightLine::CreateLine() {
+    EntityRef line = GetWorld().CreateEntity("Line");
+    line->SetTag("Line");
+    _currentLine = line;
+    PolylineRenderer& renderer = line->Add<PolylineRenderer>();
+    _currentPolyline = Ref<PolylineRenderer>(&renderer);
+    renderer.Mat = LineMaterial;  // the renderer's own copy
+    renderer.Mat.EnableKeyword(Material::kEmissionKeyword);
+    renderer.Mat.SetColor(Material::kEmissionColor, LineColor);
+    renderer.SetPositionCount(0);
+    renderer.StartWidth = kLineWidth;
+    renderer.EndWidth = kLineWidth;
+    renderer.SetColors(LineColor, LineColor);
+    renderer.UseWorldSpace = false;
+}
+
+void DrawStraightLine::ResetInk() {
+    Entity& self = GetEntity();
+    self.SetActive(false);
+    ClearAll();
+    _canDraw = true;
+    _currentInk = MaxInk;
+    if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(CalculateInk());
+    self.SetActive(true);
+}
+
+void DrawStraightLine::ClearAll() {
+    World& world = GetWorld();
+    for (const EntityRef& line : world.FindAllWithTag("Line")) world.Destroy(line);
+}
+
+}  // namespace brasvel

@@ -1,0 +1,32 @@
+// What the two drawing behaviours count the same way. A stroke's travel and its ink are
+// measured in reference pixels: the pointer's screen distance scaled to the UI's reference
+// resolution showing the same view, so a line costs the same share of the bar and gets the
+// same surfaces along it on every screen size and shape. The surface of a piece follows the
+// stroke's travel when the piece was made: soft, then medium, then high.
+#pragma once
+
+#include "platform/Math.h"
+#include "platform/physics/Collider.h"
+
+namespace brasvel {
+
+class UiImage;
+class World;
+
+struct StrokeInk {
+    // Travel (reference pixels) up to which pieces are soft, then medium; beyond, high. A
+    // boundary belongs to the lower band.
+    static constexpr float kSoftUpTo = 80;
+    static constexpr float kMediumUpTo = 130;
+
+    // Reference pixels per screen pixel for the world's screen and main camera, against the
+    // reference resolution of the canvas that shows `inkBar` (the UI's default without one).
+    static float ReferenceScale(World& world, const UiImage* inkBar);
+    // The bar's fill: ink left over the level's ink; a level without ink shows an empty bar.
+    static float Fraction(float ink, float maxInk);
+    static const PhysicsMaterialRef& MaterialFor(float travel, const PhysicsMaterialRef& soft,
+                                                 const PhysicsMaterialRef& medium,
+                                                 const PhysicsMaterialRef& high);
+};
+
+}  // namespace brasvel
