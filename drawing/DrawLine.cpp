@@ -165,6 +165,9 @@ void DrawLine::AddPiece(Vec2 a, Vec2 b) {
     // Size and material are set before the collider starts, so its shape is built once.
     BoxCollider2D& box = piece->AddSetUp<BoxCollider2D>([&](BoxCollider2D& c) {
         c.Size = Vec2{(b - a).Length(), kPieceThickness};
+        // Its surface runs on smoothly into the pieces before and after it, so where the
+        // joints fall under the character does not change its bounce.
+        c.SmoothJoins = true;
         // The travel already includes this frame.
         c.Material = StrokeInk::MaterialFor(_lineLength, JumpyMaterialSoft, JumpyMaterialMedium,
                                             JumpyMaterialHigh);

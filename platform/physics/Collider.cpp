@@ -54,14 +54,16 @@ void Collider::OnDisable() {
 
 void BoxCollider2D::Describe(ClassTable<BoxCollider2D>& t) {
     DescribeCommon(t);
-    t.Field("Size", &BoxCollider2D::Size);
+    t.Field("Size", &BoxCollider2D::Size).Field("SmoothJoins", &BoxCollider2D::SmoothJoins);
 }
 void BoxCollider2D::SetSize(Vec2 size) {
     Size = size;
     ShapeChanged();
 }
 ColliderShape BoxCollider2D::Shape() const {
-    return BoxShape(Size, Offset);
+    BoxShape shape(Size, Offset);
+    shape.smoothJoins = SmoothJoins;
+    return shape;
 }
 
 void CircleCollider2D::Describe(ClassTable<CircleCollider2D>& t) {

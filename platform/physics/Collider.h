@@ -70,6 +70,8 @@ class Collider : public Component {
 class BoxCollider2D : public Collider {
   public:
     Vec2 Size{1, 1};
+    // One of a row of boxes laid end to end: its surface runs on smoothly into the next one's.
+    bool SmoothJoins = false;
     static void Describe(ClassTable<BoxCollider2D>& t);
     void SetSize(Vec2 size);
     ColliderShape Shape() const override;

@@ -45,6 +45,10 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     Touch(key, pair);
 }
 
+void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {
+    if (filter_ && !filter_(*contact)) contact->SetEnabled(false);
+}
+
 void ContactTracker::EndContact(b2Contact* contact) {
     uint32_t a, b;
     if (!Indices(contact, a, b)) return;

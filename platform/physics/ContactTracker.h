@@ -37,6 +37,10 @@ class ContactTracker : public b2ContactListener {
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    // Contacts the filter turns down push nothing in this step (they still count as touching).
+    using Filter = std::function<bool(b2Contact& contact)>;
+    void SetFilter(Filter filter) { filter_ = std::move(filter); }
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
     void BeginStep() { inStep_ = true; }
     // Appends the events of the step that just ran: begins and leaves in the order Box2D
@@ -69,6 +73,7 @@ class ContactTracker : public b2ContactListener {
     ContactEvent Event(ContactKind kind, uint64_t key) const;
 
     Lookup lookup_;
+    Filter filter_;
     std::map<uint64_t, Pair> pairs_;  // ordered, so stays come out in the same order every run
     std::vector<uint64_t> dirty_;
     std::vector<uint32_t> pairsOf_;  // per collider index: pairs in pairs_

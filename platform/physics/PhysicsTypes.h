@@ -66,6 +66,9 @@ struct BoxShape {
     Vec2 size{1, 1};  // full width and height
     Vec2 offset;
     float angle = 0;  // degrees, about the offset
+    // Laid end to end with other such boxes (a drawn line): a shape resting on the next box's
+    // face is not pushed by this box's corner where the two meet (SmoothJoins).
+    bool smoothJoins = false;
 };
 struct CircleShape {
     CircleShape() = default;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/physics/SmoothJoins.h"
 
 namespace brasvel {
 
@@ -45,6 +46,14 @@ PhysicsWorld::PhysicsWorld(Logger& log)
       world_(std::make_unique<b2World>(ToB2(kGravity))),
       tracker_([this](uint32_t index) { return Describe(index); }) {
     world_->SetContactListener(&tracker_);
+    tracker_.SetFilter([this](b2Contact& contact) {
+        return !SmoothJoins::IsGhostCorner(*world_, contact, [this](const b2Fixture& f) {
+            const uintptr_t tag = const_cast<b2Fixture&>(f).GetUserData().pointer;
+            if (tag == 0 || tag > colliders_.size()) return false;
+            const auto* box = std::get_if<BoxShape>(&colliders_[tag - 1].desc.shape);
+            return box && box->smoothJoins;
+        });
+    });
     b2BodyDef def;
     def.type = b2_staticBody;
     sharedStatic_ = world_->CreateBody(&def);

@@ -38,10 +38,16 @@ class GameRun {
   public:
     // `scene` is a name or an index; `replay` a file under assets/replays/, an absolute path,
     // or empty.
+    // `width` and `height` (0: the default) size the screen of a run without a replay; a
+    // replay brings its own.
     GameRun(const std::filesystem::path& dataDir, const std::string& scene,
-            const std::string& replay = {}) {
+            const std::string& replay = {}, int width = 0, int height = 0) {
         HostOptions options;
         options.headless = true;
+        if (width > 0 && height > 0) {
+            options.width = width;
+            options.height = height;
+        }
         options.scene = scene;
         options.dataDir = dataDir.string();
         options.logFile = (dataDir / "log.txt").string();

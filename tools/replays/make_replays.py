@@ -87,7 +87,23 @@ REPLAYS["level02_lose.txt"] = replay(
 REPLAYS["level03.txt"] = replay(
     ["Level 3 won: a low line sloping down to the left throws the ball under the UFO, over the",
      "spike pit and onto the ledge with the portal, through the three stars."],
-    stroke(30, [(6.8, -0.5), (3.6, -2.5)])[0])
+    stroke(30, [(6.8, -1.2), (3.6, -2.4)])[0])
+
+# Level 4, straight strokes: a bar under the ball sloping down to the left, drawn from the
+# right, throws it onto the ramp, through the speed and the slow-motion pickups and the stars.
+REPLAYS["level04.txt"] = replay(
+    ["Level 4 won: a straight bar under the ball sloping down to the left throws it onto the",
+     "ramp, where it takes the speed and then the slow-motion pickup, the three stars and the",
+     "portal."],
+    stroke(30, [(7.0, 1.2), (4.6, 0.4)])[0])
+
+# Level 5: the level 1 line; on the ramp the magnet pulls in the coins and the invincibility
+# pickup lets the ball roll through the balloon. The same line with the pickup taken out of
+# the level loses to the balloon (tests/e2e/PowerUpLevelsTest.cpp).
+REPLAYS["level05.txt"] = replay(
+    ["Level 5 won: a line under the ball sloping down to the right; on the ramp the magnet",
+     "pulls in the coins and the invincibility pickup carries the ball through the balloon."],
+    stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
 
 # Level 6: the level 1 line again; the ramp hands the ball to the rocking seesaw, which hands it
 # to the lift under the portal.

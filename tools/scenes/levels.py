@@ -182,7 +182,7 @@ def level(layout):
     x, y = layout["character"]
     world = [platform("Platform%d" % (i + 1), *p) for i, p in enumerate(layout.get("platforms", []))]
     world += layout.get("scenery", [])
-    world += layout.get("enemies", []) + bounds()
+    world += layout.get("enemies", []) + layout.get("pickups", []) + bounds()
     world += [star("Star%d" % (i + 1), *s) for i, s in enumerate(layout["stars"])]
     world.append(finish(*layout["finish"]))
     toast_behaviours, toast_panel = screens.toast()
@@ -194,7 +194,7 @@ def level(layout):
         # player who never opened the menu) still records its stars.
         entity("Stars", [comp("CreateStarsXMLFile")]),
         character(x, y),
-        drawing(layout["ink"]),
+        layout.get("drawing", drawing)(layout["ink"]),
         pen_tip(),
     ] + world + [
         # Switched off by a win: the character first (the lose sequence uses it), then what

@@ -15,18 +15,22 @@ import sys
 import levels
 import main_menu
 import screens
+import powerup_levels
 import stage_levels
 from scene_kit import background, call, camera, canvas, comp, image, label_button, text
 
 LEVEL_COUNT = 45
 LEVELS = stage_levels.all_levels(levels.LEVELS)
+# Every built level: number -> (layout, the builder of its scene).
+BUILT = {n: (layout, levels.level) for n, layout in LEVELS.items()}
+BUILT.update({n: (layout, powerup_levels.level) for n, layout in powerup_levels.LEVELS.items()})
 
 
 def scene_list():
     scenes = ["MainMenu"]
     for n in range(1, LEVEL_COUNT + 1):
         name = "Level%02d" % n
-        scenes.append(name if n in LEVELS else {"name": name, "file": "LevelNotBuilt"})
+        scenes.append(name if n in BUILT else {"name": name, "file": "LevelNotBuilt"})
     return {"version": 1, "scenes": scenes}
 
 
@@ -66,8 +70,11 @@ def main():
     write(folder, "scenes", scene_list())
     write(folder, "MainMenu", main_menu.build())
     write(folder, "LevelNotBuilt", level_not_built())
-    for n, layout in LEVELS.items():
-        write(folder, "Level%02d" % n, levels.level(layout))
+    for n, (layout, build) in sorted(BUILT.items()):
+        write(folder, "Level%02d" % n, build(layout))
+    templates = os.path.join(root, "templates")
+    for name, data in powerup_levels.templates().items():
+        write(templates, name, data)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,195 @@
+"""Levels 4 and 5, the first with timed power-ups, and the templates they use.
+
+Level 4 is drawn with the straight stroke and carries a speed and a slow-motion pickup; level 5
+brings the balloon, a magnet with a group of coins and an invincibility pickup that lets the
+character roll through the balloon. Layouts are in world units, as in levels.py.
+"""
+
+import math
+
+import levels
+from levels import TILE, CHARACTER_RADIUS, LINE_COLOR, LINE_MATERIAL
+from scene_kit import comp, entity, image, sprite, text
+
+# The straight stroke's collision effects, one per colour its skin table names.
+PARTICLE_COLOURS = {
+    "Orange": [1.0, 0.55, 0.1, 1], "Blue": [0.25, 0.45, 1.0, 1], "Green": [0.3, 1.0, 0.35, 1],
+    "Purple": [0.75, 0.35, 1.0, 1], "Red": [1.0, 0.25, 0.25, 1], "Cyan": [0.2, 1.0, 1.0, 1],
+}
+POWER_UPS = {
+    # behaviour, pickup tag, picture, panel and text field names, panel colour
+    "Speed": ("SpeedPowerUp", "SpeedPower", "powerup_speed.png", "SpeedUI", "SpeedTimeLeftText"),
+    "Slow": ("SlowMotionPowerUp", "SlowPower", "powerup_slowmotion.png", "SlowUI",
+             "SlowTimeLeftText"),
+    "Magnet": ("ActivateMagnetCoinPowerUp", "MagnetPower", "powerup_magnet.png", "MagnetUI",
+               "MagnetTimeLeftText"),
+    "Invincibility": ("InvincibilityPowerUp", "InvincibilityPower", "powerup_invincibility.png",
+                      "InvincibilityUI", "InvincibilityTimeLeftText"),
+}
+MAGNET_RADIUS = 2.2
+
+
+def burst(name, colour, count=18, speed=(2, 4.5)):
+    return {"version": 1, "entity": {"name": name, "components": [{
+        "type": "ParticleEmitter", "Texture": "sprites/spark.png", "Additive": True,
+        "SortingOrder": 30,
+        "Settings": {
+            "duration": 0.4, "looping": False, "rateOverTime": 0,
+            "bursts": [{"time": 0, "count": count}], "startLifetime": [0.3, 0.6],
+            "startSpeed": list(speed), "startSize": [0.15, 0.35], "startColor": colour,
+            "shape": "circle", "shapeRadius": 0.25, "simulationSpace": "world",
+            "gravityModifier": 0.3, "seed": 3,
+            "colorOverLifetime": {"alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]},
+            "sizeOverLifetime": [{"time": 0, "value": 1}, {"time": 1, "value": 0.2}]}}]}}
+
+
+def templates():
+    """Template files (name -> contents) under assets/templates/."""
+    out = {"Particle" + c: burst("Particle" + c, rgba) for c, rgba in PARTICLE_COLOURS.items()}
+    out["PowerUpBurst"] = burst("PowerUpBurst", [1, 0.92, 0.3, 1], count=24, speed=(1.5, 3.5))
+    return out
+
+
+# ---- pieces ---------------------------------------------------------------------------------
+
+def on_ramp(ramp, x, lift=0.0):
+    """The point above the top of platform `ramp` = (cx, cy, tiles, angle) at `x` where the
+    character's centre passes when it rolls on it, raised by `lift`."""
+    cx, cy, _, angle = ramp
+    a = math.radians(angle)
+    return (x, cy + math.tan(a) * (x - cx) + (TILE / 2 + CHARACTER_RADIUS) / math.cos(a) + lift)
+
+
+def pickup(kind, x, y):
+    _, tag, picture, _, _ = POWER_UPS[kind]
+    return entity(kind + "PowerUp", [
+        comp("CircleCollider2D", IsTrigger=True, Radius=0.4),
+        comp("SpriteRenderer", Sprite=sprite(picture), Size=[0.9, 0.9], SortingOrder=5),
+    ], tag=tag, position=[x, y])
+
+
+def coin(name, x, y):
+    # Taken by the character's coin pickup; until the wallet is in, the star's own pickup
+    # behaviour hides it on touch.
+    return entity(name, [
+        comp("CircleCollider2D", IsTrigger=True, Radius=0.25),
+        comp("SpriteRenderer", Sprite=sprite("coin.png"), Size=[0.5, 0.5], SortingOrder=5),
+        comp("StarPickup"),
+    ], tag="Coin", position=[x, y])
+
+
+def balloon(name, x, y):
+    return entity(name, [
+        comp("SpriteRenderer", Sprite=sprite("enemy_balloon.png"), Size=[1.4, 1.4],
+             SortingOrder=2),
+        comp("CircleCollider2D", IsTrigger=True, Radius=0.45, Offset=[0, 0.15]),
+    ], tag="Enemy", position=[x, y], id=name)
+
+
+def straight_drawing(max_ink):
+    particles = {"Particle" + c: "templates/Particle%s.json" % c for c in PARTICLE_COLOURS}
+    return entity("Drawing", [comp(
+        "DrawStraightLine", LightCharacter="Character", MaxInk=max_ink,
+        ProgressImageInkBar="InkFill", LineMaterial=LINE_MATERIAL, LineColor=LINE_COLOR,
+        JumpyMaterialHigh="JumpyMaterialHigh", JumpyMaterialMedium="JumpyMaterialMedium",
+        JumpyMaterialSoft="JumpyMaterialSoft", SpriteImg=sprite("particle.png"),
+        CollisionParticle="templates/CollisionParticle.json", **particles)], id="Drawing")
+
+
+def power_up_components(kinds, invincible_to=()):
+    """The power-up behaviours for the character, each with its countdown panel."""
+    comps = []
+    for kind in kinds:
+        behaviour, _, _, panel, text_field = POWER_UPS[kind]
+        fields = {"ParticleToInstantiate": "templates/PowerUpBurst.json", panel: kind + "UI",
+                  text_field: kind + "TimeLeft"}
+        if kind == "Magnet":
+            fields["MagnetArea"] = "MagnetArea"
+        if kind == "Invincibility":
+            fields["ObjectsToDisableTag"] = list(invincible_to)
+        comps.append(comp(behaviour, **fields))
+    return comps
+
+
+def magnet_area():
+    # Untagged, so it never counts as the character for enemies, the finish or zones.
+    return entity("MagnetArea", [
+        comp("CircleCollider2D", IsTrigger=True, Radius=MAGNET_RADIUS),
+        comp("SpriteRenderer", Sprite=sprite("particle.png"), Size=[2 * MAGNET_RADIUS] * 2,
+             Color=[1, 0.85, 0.2, 0.18], Additive=True, SortingOrder=4),
+        comp("MagnetCoinAttractor"),
+    ], id="MagnetArea")
+
+
+def panels(kinds):
+    """Countdown panels under the ink bar, one per power-up, hidden until a pickup."""
+    out = []
+    for i, kind in enumerate(kinds):
+        picture = POWER_UPS[kind][2]
+        out.append(image(kind + "UI", "ui_panel.png", position=(30 + 170 * i, -86),
+                         size=(150, 64), anchor=(0, 1), pivot=(0, 1), color=[0.2, 0.3, 0.5, 0.8],
+                         id=kind + "UI", children=[
+                             image("Icon", picture, position=(-42, 0), size=(48, 48)),
+                             text("TimeLeft", "0.0", position=(24, 0), size=(90, 50), font=34,
+                                  bold=True, id=kind + "TimeLeft"),
+                         ]))
+    return out
+
+
+# ---- the levels -----------------------------------------------------------------------------
+
+# Level 4, straight strokes: the ball hangs over spikes on the right; a straight bar under it
+# sloping down to the left throws it onto the long ramp, where it takes the speed pickup and
+# then the slow-motion one on its way through the stars into the portal at the lower left.
+RAMP4 = (0.0, -1.3, 16, 10.0)
+LEVEL04 = {
+    "background": "bg_chapter1.png",
+    "character": (5.8, 3.2),
+    "ink": 600,
+    "hint": "Straight lines here: drag and let go",
+    "drawing": straight_drawing,
+    "power_ups": ["Speed", "Slow"],
+    "platforms": [RAMP4, (-6.6, -3.4, 8), (-8.75, -2.2, 4, 90.0)],
+    "enemies": [levels.spikes("Spikes", 6.2, -5.0, 3)],
+    "pickups": [pickup("Speed", *on_ramp(RAMP4, 1.1)), pickup("Slow", *on_ramp(RAMP4, -1.9))],
+    "stars": [on_ramp(RAMP4, 2.4, 0.3), on_ramp(RAMP4, -0.4, -0.05), on_ramp(RAMP4, -3.4, -0.05)],
+    "finish": (-6.8, -2.4),
+}
+
+# Level 5, the balloon: a line under the ball sloping down to the right bounces it onto the
+# ramp; the magnet there pulls in the group of coins, and the invincibility pickup lets it roll
+# through the balloon that floats over the end of the ramp. Without it the balloon is deadly.
+RAMP5 = (0.0, -1.3, 16, -10.0)
+LEVEL05 = {
+    "background": "bg_chapter1.png",
+    "character": (-5.8, 3.2),
+    "ink": 700,
+    "power_ups": ["Magnet", "Invincibility"],
+    "invincible_to": ["Balloon"],
+    "platforms": [RAMP5, (6.6, -3.4, 8), (8.75, -2.2, 4, 90.0)],
+    "enemies": [levels.spikes("Spikes", -6.2, -5.0, 3),
+                balloon("Balloon", *on_ramp(RAMP5, 3.6, 0.1))],
+    "pickups": [pickup("Magnet", *on_ramp(RAMP5, -3.4)),
+                pickup("Invincibility", *on_ramp(RAMP5, 2.0))]
+    + [coin("Coin%d" % (i + 1), *on_ramp(RAMP5, x, lift))
+       for i, (x, lift) in enumerate([(-2.2, 1.1), (-1.6, 1.5), (-1.0, 1.1), (-0.4, 1.5),
+                                      (0.2, 1.1)])],
+    "stars": [on_ramp(RAMP5, -2.6, -0.05), on_ramp(RAMP5, 0.8, -0.05), (6.0, -2.45)],
+    "finish": (6.9, -2.4),
+}
+
+LEVELS = {4: LEVEL04, 5: LEVEL05}
+
+
+def level(layout):
+    """A level of levels.py with the power-ups of `layout` on its character."""
+    scene = levels.level(layout)
+    kinds = layout.get("power_ups", [])
+    for e in scene["entities"]:
+        if e.get("id") == "Character":
+            e["components"] += power_up_components(kinds, layout.get("invincible_to", ()))
+            if "Magnet" in kinds:
+                e["children"].append(magnet_area())
+        if e["name"] == "Canvas":
+            e["children"][:0] = panels(kinds)
+    return scene
