@@ -1,6 +1,7 @@
 #include "drawing/DrawStraightLine.h"
 
-#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "drawing/LineCollision.h"
@@ -29,10 +30,14 @@ constexpr int kCapVertices = 3;
 constexpr int kLineSortingOrder = 500;
 constexpr int kCapSortingOrder = 500;
 constexpr float kCapScale = 1.0f / 3.0f;
-// Far wider than any stroke, so the simplified line keeps only its first and latest point.
-constexpr float kSimplifyTolerance = 150;
 constexpr int kMinPointsForCaps = 3;
 }  // namespace
+
+uint64_t DrawStraightLine::PointKey(Vec2 p) {
+    // Exact equality, as the points compare; +0.0f turns a -0 into 0, which compares equal.
+    const float x = p.x + 0.0f, y = p.y + 0.0f;
+    return (uint64_t(std::bit_cast<uint32_t>(x)) << 32) | std::bit_cast<uint32_t>(y);
+}
 
 const TemplateRef* DrawStraightLine::ParticleForSkin(int skin) const {
     switch (skin) {
@@ -111,6 +116,7 @@ void DrawStraightLine::OnFrame() {
             if (pointer.wentDown) {
                 _stopHolding = false;
                 _listPoint.clear();
+                _pointSet.clear();
                 CreateLine();
                 _itemStartPos = pointer.position;
                 if (_previousLine) world.Destroy(_previousLine);
@@ -142,27 +148,35 @@ void DrawStraightLine::Hold() {
         _itemStartPos = screen;
     }
 
-    if (std::find(_listPoint.begin(), _listPoint.end(), w) != _listPoint.end()) return;
+    // A point already in this stroke is not added again; the set answers in constant time,
+    // so a held frame costs the same however long the stroke is.
+    if (!_pointSet.insert(PointKey(w)).second) return;
 
     if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(CalculateInk());
     _listPoint.push_back(w);
-    const int n = static_cast<int>(_listPoint.size());
     PolylineRenderer* line = _currentPolyline.Get();
     if (!line) return;
-    line->SetPositionCount(n);
-    line->SetPosition(n - 1, Vec3{w.x, w.y, 0});
     line->CapVertices = kCapVertices;
     line->SortingOrder = kLineSortingOrder;
-    if (n >= 2) RebuildSegment();
+    if (_listPoint.size() == 1) {
+        line->SetPositionCount(1);
+        line->SetPosition(0, Vec3{w.x, w.y, 0});
+        return;
+    }
+    // Simplifying the whole stroke with a tolerance wider than the screen keeps exactly its
+    // first and latest point, so the renderer is given those two; the loop draws the segment
+    // there and back.
+    line->Loop = true;
+    line->SetPositionCount(2);
+    line->SetPosition(0, Vec3{_listPoint.front().x, _listPoint.front().y, 0});
+    line->SetPosition(1, Vec3{w.x, w.y, 0});
+    RebuildSegment();
 }
 
 void DrawStraightLine::RebuildSegment() {
     PolylineRenderer& line = *_currentPolyline.Get();
-    // Only the first and the latest point survive; the loop draws the segment there and back.
-    line.Loop = true;
-    line.Simplify(kSimplifyTolerance);
     const Vec2 a = line.GetPosition(0).XY();
-    const Vec2 b = line.GetPosition(line.PositionCount() - 1).XY();
+    const Vec2 b = line.GetPosition(1).XY();
     // A stroke that came back to its start has no edge to stand on: the last piece stays.
     if (ShapeGuard::Segment(a, b).Rejected()) return;
 

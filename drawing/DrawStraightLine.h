@@ -6,6 +6,8 @@
 // chosen by the player's skin.
 #pragma once
 
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -93,9 +95,11 @@ class DrawStraightLine : public Behaviour {
     void Release();
     EntityRef MakeCap(const char* name, Vec3 at);
     void DestroyCaps();
+    static uint64_t PointKey(Vec2 p);
 
     std::vector<EntityRef> _listLine;
     std::vector<Vec2> _listPoint;
+    std::unordered_set<uint64_t> _pointSet;  // the same points, for the duplicate check
     EntityRef _currentLine;
     Ref<PolylineRenderer> _currentPolyline;
     bool _stopHolding = false;

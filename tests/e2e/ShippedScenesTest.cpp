@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <set>
 
+#include "drawing/DrawStraightLine.h"
 #include "drawing/PlayerTouch.h"
 #include "level/LevelManager.h"
 #include "level/StarPickup.h"
@@ -15,6 +16,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/ui/UiButton.h"
+#include "powerups/ActivateMagnetCoinPowerUp.h"
+#include "powerups/InvincibilityPowerUp.h"
+#include "powerups/MagnetCoinAttractor.h"
+#include "powerups/SlowMotionPowerUp.h"
+#include "powerups/SpeedPowerUp.h"
 #include "tests/e2e/GameRunSupport.h"
 
 namespace brasvel::test {
@@ -129,16 +135,43 @@ TEST_F(ShippedScenesTest, BuiltLevelsCarryWhatTheirBehavioursExpect) {
         ASSERT_NE(touch, nullptr);
         EXPECT_TRUE(touch->ParentObject);
         ASSERT_TRUE(touch->DrawLineController);
-        auto* draw = touch->DrawLineController->Get<DrawLine>();
-        ASSERT_NE(draw, nullptr);
-        EXPECT_EQ(draw->LightCharacter, character);
-        EXPECT_GT(draw->MaxInk, 0);
-        EXPECT_TRUE(draw->ProgressImageInkBar);
-        EXPECT_TRUE(draw->LineFX);
-        EXPECT_TRUE(draw->CollisionParticle);
-        for (const PhysicsMaterialRef* m :
-             {&draw->JumpyMaterialSoft, &draw->JumpyMaterialMedium, &draw->JumpyMaterialHigh})
-            EXPECT_FALSE(m->name.empty());
+        // Freehand or straight: the settings both drawing behaviours need.
+        auto checkDrawing = [&](const auto& draw) {
+            EXPECT_EQ(draw.LightCharacter, character);
+            EXPECT_GT(draw.MaxInk, 0);
+            EXPECT_TRUE(draw.ProgressImageInkBar);
+            EXPECT_TRUE(draw.CollisionParticle);
+            for (const PhysicsMaterialRef* m :
+                 {&draw.JumpyMaterialSoft, &draw.JumpyMaterialMedium, &draw.JumpyMaterialHigh})
+                EXPECT_FALSE(m->name.empty());
+        };
+        if (auto* straight = touch->DrawLineController->Get<DrawStraightLine>()) {
+            checkDrawing(*straight);
+            EXPECT_FALSE(straight->SpriteImg.empty());
+            for (int skin = 0; skin <= 11; ++skin) EXPECT_TRUE(*straight->ParticleForSkin(skin));
+        } else {
+            auto* draw = touch->DrawLineController->Get<DrawLine>();
+            ASSERT_NE(draw, nullptr);
+            checkDrawing(*draw);
+            EXPECT_TRUE(draw->LineFX);
+        }
+        // Each power-up on the character has its countdown text; the magnet its area, which
+        // is not tagged as the character.
+        if (auto* p = character->Get<SpeedPowerUp>()) {
+            EXPECT_TRUE(p->SpeedTimeLeftText);
+        }
+        if (auto* p = character->Get<SlowMotionPowerUp>()) {
+            EXPECT_TRUE(p->SlowTimeLeftText);
+        }
+        if (auto* p = character->Get<InvincibilityPowerUp>()) {
+            EXPECT_TRUE(p->InvincibilityTimeLeftText);
+        }
+        if (auto* p = character->Get<ActivateMagnetCoinPowerUp>()) {
+            EXPECT_TRUE(p->MagnetTimeLeftText);
+            ASSERT_TRUE(p->MagnetArea);
+            EXPECT_FALSE(p->MagnetArea->CompareTag("LightCharacter"));
+            EXPECT_NE(p->MagnetArea->Get<MagnetCoinAttractor>(), nullptr);
+        }
 
         auto* manager = world.FindComponent<LevelManager>();
         ASSERT_NE(manager, nullptr);
@@ -164,7 +197,7 @@ TEST_F(ShippedScenesTest, BuiltLevelsCarryWhatTheirBehavioursExpect) {
         ASSERT_TRUE(finish);
         EXPECT_TRUE(finish->Get<Collider>()->IsTrigger);
     }
-    EXPECT_EQ(built, 5);  // levels 1, 2, 3, 6 and 7
+    EXPECT_EQ(built, 7);  // levels 1 to 7
 }
 
 }  // namespace
