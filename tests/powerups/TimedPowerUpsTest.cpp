@@ -6,6 +6,7 @@
 
 #include "frame/PrefKeys.h"
 #include "level/LightCollision.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "powerups/ActivateMagnetCoinPowerUp.h"
 #include "powerups/CharacterGravity.h"
@@ -285,6 +286,53 @@ TEST_F(TimedPowerUpsTest, TheMagnetAreaIsOnOnlyWhileItLastsAndPullsOnlyCoins) {
     Step();
     EXPECT_TRUE(world->Find("MagnetUI"));
     EXPECT_TRUE(magnet.MagnetTimeLeftText->GetEntity().ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace brasvel::test
+
+namespace brasvel::test {
+namespace {
+
+// Real contacts: the magnet area is a trigger child of the character's body, yet only the
+// character's own collider counts for enemies.
+class MagnetAreaContactsTest : public GameWorldFixture {
+  protected:
+    MagnetAreaContactsTest() {
+        MakeGameWorld(1);
+        world->AddSystem(std::make_unique<PhysicsSystem>(*world));
+        character = world->CreateEntity("Character");
+        character->SetTag("LightCharacter");
+        character->Add<CircleCollider2D>().SetRadius(0.3f);
+        character->Add<LightCollision>();
+        character->Add<Rigidbody2D>().SetGravityScale(0);
+        EntityRef area = world->CreateEntity("MagnetArea", character);
+        auto& trigger = area->Add<CircleCollider2D>();
+        trigger.SetTrigger(true);
+        trigger.SetRadius(2.2f);
+        area->Add<MagnetCoinAttractor>();
+        // Placed before their colliders, so they never were anywhere else.
+        enemy = world->CreateEntity("Enemy");
+        enemy->SetTag("Enemy");
+        enemy->SetPosition(Vec3{0, 1.5f, 0});
+        enemy->Add<BoxCollider2D>().SetTrigger(true);
+        coin = world->CreateEntity("Coin");
+        coin->SetTag("Coin");
+        coin->SetPosition(Vec3{1.8f, 0, 0});
+        coin->Add<CircleCollider2D>().SetTrigger(true);
+    }
+    EntityRef character, enemy, coin;
+};
+
+TEST_F(MagnetAreaContactsTest, AnEnemyInsideTheAreaKillsOnlyWhenTheCharacterTouchesIt) {
+    for (int i = 0; i < 30; ++i) world->RunFrame(kFrame);
+    EXPECT_FALSE(LightCollision::Flags(*world).PlayerDied);
+    EXPECT_LT(coin->Position().x, 0.5f);  // pulled in over the steps
+    character->Get<Rigidbody2D>()->SetVelocity({0, 3});
+    for (int i = 0; i < 30 && !LightCollision::Flags(*world).PlayerDied; ++i)
+        world->RunFrame(kFrame);
+    EXPECT_TRUE(LightCollision::Flags(*world).PlayerDied);
+    EXPECT_GT(character->Position().y, 0.5f);
 }
 
 }  // namespace
