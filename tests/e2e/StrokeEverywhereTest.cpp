@@ -5,9 +5,11 @@
 // fall under the character does not decide its bounce.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "tests/e2e/GameRunSupport.h"
@@ -18,7 +20,7 @@ namespace {
 struct WinningStroke {
     const char* name;
     const char* level;
-    Vec2 from, to;  // world units, as the shipped replays give them
+    std::vector<Vec2> points;  // world units, as the shipped replays give them
     int stars;
 };
 
@@ -51,21 +53,26 @@ std::vector<Vec2> OnScreen(const std::string& level, int width, int height,
     return out;
 }
 
-// A press at the first point, the same number of held frames at any size, a release.
+// A press at the first point, held moves along the polyline with the same number of frames
+// at any size, a release at the last point.
 std::string StrokeReplay(const WinningStroke& s, const Screen& screen) {
-    const int steps =
-        int(std::ceil(Distance(s.from, s.to) * kReferencePixelsPerUnit / kStepPixels));
-    const std::vector<Vec2> ends = OnScreen(s.level, screen.width, screen.height, {s.from, s.to});
+    const std::vector<Vec2> px = OnScreen(s.level, screen.width, screen.height, s.points);
     std::ostringstream out;
     out << "screen " << screen.width << ' ' << screen.height << '\n';
-    if (ends.size() != 2) return out.str();
-    const Vec2 a = ends[0] + screen.shift, b = ends[1] + screen.shift;
-    out << "30 down " << a.x << ' ' << a.y << '\n';
-    for (int i = 1; i <= steps; ++i) {
-        const Vec2 p = a + (b - a) * (float(i) / float(steps));
-        out << 30 + i << " held " << p.x << ' ' << p.y << '\n';
+    if (px.size() != s.points.size() || px.empty()) return out.str();
+    int frame = 30;
+    out << frame << " down " << px[0].x + screen.shift.x << ' ' << px[0].y + screen.shift.y << '\n';
+    for (size_t k = 1; k < px.size(); ++k) {
+        const float reference = Distance(s.points[k - 1], s.points[k]) * kReferencePixelsPerUnit;
+        const int steps = std::max(1, int(std::ceil(reference / kStepPixels)));
+        for (int i = 1; i <= steps; ++i) {
+            const Vec2 p = px[k - 1] + (px[k] - px[k - 1]) * (float(i) / float(steps));
+            out << ++frame << " held " << p.x + screen.shift.x << ' ' << p.y + screen.shift.y
+                << '\n';
+        }
     }
-    out << 31 + steps << " up " << b.x << ' ' << b.y << '\n';
+    out << frame + 1 << " up " << px.back().x + screen.shift.x << ' '
+        << px.back().y + screen.shift.y << '\n';
     return out.str();
 }
 
@@ -87,10 +94,14 @@ TEST_P(StrokeEverywhereTest, WinsWithTheSameStars) {
 INSTANTIATE_TEST_SUITE_P(
     ScreensAndShifts, StrokeEverywhereTest,
     ::testing::Combine(
-        ::testing::Values(WinningStroke{"Level1Freehand", "1", {-7.0f, 1.2f}, {-4.6f, 0.4f}, 3},
-                          WinningStroke{"Level3Freehand", "3", {6.8f, -1.2f}, {3.6f, -2.4f}, 3},
-                          WinningStroke{"Level4Straight", "4", {7.0f, 1.2f}, {4.6f, 0.4f}, 3},
-                          WinningStroke{"Level5Freehand", "5", {-7.0f, 1.2f}, {-4.6f, 0.4f}, 3}),
+        ::testing::Values(WinningStroke{"Level1Freehand", "1", {{-7.0f, 1.2f}, {-4.6f, 0.4f}}, 3},
+                          WinningStroke{"Level2Freehand",
+                                        "2",
+                                        {{-7.693f, 0.889f}, {-8.716f, 0.197f}, {-6.579f, -0.872f}},
+                                        3},
+                          WinningStroke{"Level3Freehand", "3", {{6.8f, -1.2f}, {3.6f, -2.4f}}, 3},
+                          WinningStroke{"Level4Straight", "4", {{7.0f, 1.2f}, {4.6f, 0.4f}}, 3},
+                          WinningStroke{"Level5Freehand", "5", {{-7.0f, 1.2f}, {-4.6f, 0.4f}}, 3}),
         ::testing::Values(Screen{1280, 720, {}}, Screen{1920, 1080, {}}, Screen{960, 540, {}},
                           Screen{720, 1280, {}}, Screen{1280, 720, {3, 0}},
                           Screen{1280, 720, {-3, 0}}, Screen{1280, 720, {0, 3}},
