@@ -192,7 +192,7 @@ TEST_P(OverlapTest, GravityComesBackToTheBaselineWhenTheLastEffectEnds) {
     EXPECT_FLOAT_EQ(Gravity(), c.afterFirstEnds);
     Seconds(2.1f);  // the second ends
     EXPECT_FLOAT_EQ(Gravity(), 1.0f);
-    EXPECT_FLOAT_EQ(CharacterGravity::For(*world, *character).Current(), 1.0f);
+    EXPECT_FLOAT_EQ(CharacterGravity::PowerUpScale(Body()), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,16 +223,13 @@ TEST_F(TimedPowerUpsTest, APauseHoldsTheCountdownAndTheEffect) {
 TEST_F(TimedPowerUpsTest, AZoneHoldingTheGravityKeepsItUntilItLetsGo) {
     Build();
     Body();
-    CharacterGravity& gravity = CharacterGravity::For(*world, *character);
-    gravity.Overridden = true;
-    Body().SetGravityScale(-1);  // a reversed-gravity zone
+    CharacterGravity::EnterZone(Body(), ObjectId{1, 1}, -1);  // a reversed-gravity zone
     Touch(Pickup("SpeedPower"));
     EXPECT_FLOAT_EQ(Gravity(), -1);
-    EXPECT_FLOAT_EQ(gravity.Current(), 1.5f);
+    EXPECT_FLOAT_EQ(CharacterGravity::PowerUpScale(Body()), 1.5f);
     Seconds(5.1f);
     EXPECT_FLOAT_EQ(Gravity(), -1);
-    gravity.Overridden = false;
-    gravity.Apply(Body());
+    CharacterGravity::LeaveZone(Body(), ObjectId{1, 1});
     EXPECT_FLOAT_EQ(Gravity(), 1);
 }
 
