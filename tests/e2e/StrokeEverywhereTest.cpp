@@ -1,8 +1,8 @@
 // The same line plays the same everywhere: winning strokes, given in world units, replayed at
-// other screen sizes and shapes and shifted by a few pixels, win with the same stars. Ink and
-// travel are counted in reference pixels, so the bar and the surfaces along a stroke do not
-// depend on the screen, and the pieces of a freehand line join smoothly, so where the joints
-// fall under the character does not decide its bounce.
+// other screen sizes and shapes (16:9 at three sizes, portrait, 4:3 and 21:9) and shifted by a few
+// pixels, win with the same stars. Ink and travel are counted in reference pixels, so the bar and
+// the surfaces along a stroke do not depend on the screen, and the pieces of a freehand line join
+// smoothly, so where the joints fall under the character does not decide its bounce.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -103,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                           WinningStroke{"Level4Straight", "4", {{7.0f, 1.2f}, {4.6f, 0.4f}}, 3},
                           WinningStroke{"Level5Freehand", "5", {{-7.0f, 1.2f}, {-4.6f, 0.4f}}, 3}),
         ::testing::Values(Screen{1280, 720, {}}, Screen{1920, 1080, {}}, Screen{960, 540, {}},
-                          Screen{720, 1280, {}}, Screen{1280, 720, {3, 0}},
-                          Screen{1280, 720, {-3, 0}}, Screen{1280, 720, {0, 3}},
-                          Screen{1280, 720, {0, -3}})),
+                          Screen{720, 1280, {}}, Screen{1024, 768, {}}, Screen{2560, 1080, {}},
+                          Screen{1280, 720, {3, 0}}, Screen{1280, 720, {-3, 0}},
+                          Screen{1280, 720, {0, 3}}, Screen{1280, 720, {0, -3}})),
     [](const auto& info) {
         const WinningStroke& s = std::get<0>(info.param);
         const Screen& screen = std::get<1>(info.param);
