@@ -183,10 +183,12 @@ void DrawStraightLine::RebuildSegment() {
     World& world = GetWorld();
     EntityRef piece = world.CreateEntity("Collider");
     piece->Add<LineCollision>();
-    EdgeCollider2D& edge = piece->Add<EdgeCollider2D>();
-    edge.SetPoints({a, b});
-    edge.SetMaterial(StrokeInk::MaterialFor(_lineLength, JumpyMaterialSoft, JumpyMaterialMedium,
-                                            JumpyMaterialHigh));
+    // Points and material are set before the collider starts, so its shape is built once.
+    piece->AddSetUp<EdgeCollider2D>([&](EdgeCollider2D& edge) {
+        edge.Points = {a, b};
+        edge.Material = StrokeInk::MaterialFor(_lineLength, JumpyMaterialSoft, JumpyMaterialMedium,
+                                               JumpyMaterialHigh);
+    });
     if (_currentLine) {
         piece->SetParent(_currentLine, true);
         // Only the newest piece outlives the frame: it spans the whole segment so far.
