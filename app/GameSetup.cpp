@@ -21,7 +21,6 @@
 #include "level/LevelManager.h"
 #include "level/LightCollision.h"
 #include "level/StarPickup.h"
-#include "level/StarsXML.h"
 #include "menus/AnimatorDelay.h"
 #include "menus/BackToMenuHelper.h"
 #include "menus/ButtonLabelInteractableUpdater.h"
@@ -35,6 +34,7 @@
 #include "menus/QuitConfirm.h"
 #include "menus/RateManager.h"
 #include "menus/SessionCountsManager.h"
+#include "menus/StarsXML.h"
 #include "menus/ToggleSoundHelper.h"
 #include "menus/UpdateStarsNrOnEndPanel.h"
 #include "menus/UpdateUITotalStars.h"
@@ -145,7 +145,7 @@ void InstallGameServices(Host& host) {
         catalogue.push_back({ids->Identifier(key), AchievementIds::DisplayName(key)});
     }
     World& world = host.GetWorld();
-    world.AddSystem(std::move(ids));
+    world.AddService(std::move(ids));
     world.AddSystem(std::make_unique<LocalGameServices>(std::move(options), host.Log()));
     world.AddSystem(DeploymentSettings::Load(host.AssetsDir(), host.Log()));
     LocalSocialNetwork::Options social;

@@ -1,4 +1,4 @@
-#include "level/StarsXML.h"
+#include "menus/StarsXML.h"
 
 #include <string>
 #include <string_view>

@@ -7,8 +7,8 @@
 
 #include "frame/AchievementIds.h"
 #include "frame/PrefKeys.h"
-#include "level/StarsXML.h"
 #include "menus/LevelSelector.h"
+#include "menus/StarsXML.h"
 #include "platform/ui/UiImage.h"
 #include "tests/GameTestSupport.h"
 #include "tests/level/StarsTestSupport.h"
