@@ -1,7 +1,8 @@
 // The game's achievement and leaderboard keys, and the game service's identifier for each. The
 // keys are constants that game code passes to GameServicesManager; the identifiers are
 // deployment settings read once at start-up from assets/config/game_services.json and kept by
-// this System, so no identifier is ever a constant of the logic.
+// this service of the World (world.Service<AchievementIds>()), so no identifier is ever a
+// constant of the logic.
 #pragma once
 
 #include <array>
@@ -11,14 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/System.h"
-
 namespace brasvel {
 
 class Logger;
 class World;
 
-class AchievementIds : public System {
+class AchievementIds {
   public:
     static constexpr std::string_view achievement_achievement_newbie =
         "achievement_achievement_newbie";

@@ -7,19 +7,9 @@
 namespace brasvel {
 
 Camera* Camera::Main(const World& world) {
-    for (ObjectId id : world.liveCameras_) {
-        auto* c = dynamic_cast<Camera*>(world.GetComponent(id));
-        if (c && c->IsMain && c->IsLive()) return c;
-    }
+    for (Camera* c : world.All<Camera>())
+        if (c->IsMain) return c;
     return nullptr;
-}
-
-void Camera::OnEnable() {
-    GetWorld().liveCameras_.push_back(Id());
-}
-
-void Camera::OnDisable() {
-    std::erase(GetWorld().liveCameras_, Id());
 }
 
 float Camera::Aspect() const {

@@ -1,7 +1,7 @@
 // The orthographic camera component: `OrthographicSize` is half the view height in world
 // units; the entity's position is the view centre. `MinVisibleWidth` (world units, 0: off)
 // widens the view on narrow (portrait) screens so a level designed for landscape stays
-// whole. The main camera is the first live camera with IsMain set.
+// whole. The main camera is the first live camera with IsMain set, in creation order.
 #pragma once
 
 #include "platform/ClassTable.h"
@@ -39,11 +39,6 @@ class Camera : public Component {
     Vec2 ViewCentre() const;
     // Half the height actually shown: OrthographicSize, or more where MinVisibleWidth needs it.
     float ViewSize() const;
-
-  protected:
-    // Live cameras are listed in the World, so finding the main one walks only cameras.
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace brasvel
