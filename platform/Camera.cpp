@@ -27,22 +27,17 @@ Vec2 Camera::ViewCentre() const {
     return GetEntity().Position().XY() + ViewOffset;
 }
 
-Vec2 Camera::ScreenToWorld(Vec2 px) const {
+Camera2D Camera::View() const {
     const World& w = GetWorld();
-    const float h = float(w.ScreenHeight() > 0 ? w.ScreenHeight() : 1);
-    const float unitsPerPixel = 2 * ViewSize() / h;
-    const Vec2 centre = ViewCentre();
-    return {centre.x + (px.x - 0.5f * float(w.ScreenWidth())) * unitsPerPixel,
-            centre.y - (px.y - 0.5f * h) * unitsPerPixel};
+    return Camera2D(ViewCentre(), ViewSize(), w.ScreenWidth(), w.ScreenHeight());
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 px) const {
+    return View().ScreenToWorld(px);
 }
 
 Vec2 Camera::WorldToScreen(Vec2 p) const {
-    const World& w = GetWorld();
-    const float h = float(w.ScreenHeight() > 0 ? w.ScreenHeight() : 1);
-    const float pixelsPerUnit = h / (2 * ViewSize());
-    const Vec2 centre = ViewCentre();
-    return {0.5f * float(w.ScreenWidth()) + (p.x - centre.x) * pixelsPerUnit,
-            0.5f * h - (p.y - centre.y) * pixelsPerUnit};
+    return View().WorldToScreen(p);
 }
 
 }  // namespace brasvel

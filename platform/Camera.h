@@ -4,6 +4,7 @@
 // whole. The main camera is the first live camera with IsMain set, in creation order.
 #pragma once
 
+#include "platform/Camera2D.h"
 #include "platform/ClassTable.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -31,6 +32,8 @@ class Camera : public Component {
 
     static Camera* Main(const World& world);
 
+    // This camera as it stands now, for the World's screen size: the one place that converts.
+    Camera2D View() const;
     // Pixels (origin top-left, y down) to world units and back, for the World's screen size.
     Vec2 ScreenToWorld(Vec2 pixels) const;
     Vec2 WorldToScreen(Vec2 world) const;

@@ -184,8 +184,8 @@ class World {
 
     // Tasks (used by Behaviour and TaskHandle).
     TaskHandle StartTask(Behaviour& owner, Task task);
-    bool IsTaskRunning(ObjectId id) const;
-    void StopTask(ObjectId id);
+    bool IsTaskRunning(TaskId id) const;
+    void StopTask(TaskId id);
     void StopTasksOf(const Behaviour& owner);
     size_t RunningTaskCount() const;
     void InvokeLater(Behaviour& owner, std::string_view operation, float seconds);
@@ -292,7 +292,7 @@ class World {
     std::vector<Component*> componentRemovals_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<std::unique_ptr<TaskEntry>> tasks_;
-    SlotMap<TaskEntry> taskIds_;
+    SlotMap<TaskEntry, TaskId> taskIds_;
     std::vector<ObjectId> moved_;
     bool anyDestroyed_ = false;
     double physicsAccumulator_ = 0;

@@ -15,7 +15,7 @@ inline constexpr double kTimeEpsilon = 1e-5;
 inline constexpr int kMaxPhysicsStepsPerFrame = 8;
 
 struct World::TaskEntry {
-    ObjectId id;
+    TaskId id;
     ObjectId owner;
     Task::Handle handle;
     double dueTime = 0;

@@ -70,12 +70,12 @@ void World::SweepFinishedTasks() {
     });
 }
 
-bool World::IsTaskRunning(ObjectId id) const {
+bool World::IsTaskRunning(TaskId id) const {
     TaskEntry* t = taskIds_.Get(id);
     return t && !t->finished;
 }
 
-void World::StopTask(ObjectId id) {
+void World::StopTask(TaskId id) {
     if (TaskEntry* t = taskIds_.Get(id)) t->finished = true;
 }
 

@@ -64,12 +64,12 @@ TEST_F(StarsXMLTest, ReadFillsButtonsMirrorsTotalAndLogsRunningTotals) {
     Created();
     data.Write("stars.xml", StarsXmlText({3, 2, 0}));
     auto buttons = Buttons(45);
-    StartReader(buttons);
+    StarsXML& reader = StartReader(buttons);
     EXPECT_EQ(FullStars(buttons[0]), 3);
     EXPECT_EQ(FullStars(buttons[1]), 2);
     EXPECT_EQ(FullStars(buttons[2]), 0);
     EXPECT_EQ(prefs.GetInt(PrefKeys::TotalNumberOfStars, 0), 5);
-    EXPECT_EQ(StarsXML::Flags(*world).TotalExistentStars, 135);
+    EXPECT_EQ(reader.TotalExistentStars(), 135);
     auto totals = Lines("Total number of stars gained: ");
     ASSERT_EQ(totals.size(), 45u);
     EXPECT_EQ(totals[0], "Total number of stars gained: 3");
