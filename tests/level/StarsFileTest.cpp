@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "level/StarsFile.h"
+#include "tests/TestNames.h"
 #include "tests/TestSupport.h"
 #include "tests/level/StarsTestSupport.h"
 
@@ -131,7 +132,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, StarsFileEntryTest,
                                            EntryText{"1x", "0x1", false, false, 0},
                                            EntryText{"+-1", "-1", false, true, 0},
                                            EntryText{"99999999999", "4", false, true, 3},
-                                           EntryText{"<![CDATA[5]]>", "<b>1</b>", true, true, 1}));
+                                           EntryText{"<![CDATA[5]]>", "<b>1</b>", true, true, 1}),
+                         [](const ::testing::TestParamInfo<EntryText>& info) {
+                             return "Case" + std::to_string(info.index) + "_" +
+                                    NamePart(info.param.number);
+                         });
 
 TEST_F(StarsFileTest, OpenLeavesASoundFileAsItIsAndMendsWhatIsNot) {
     std::vector<std::string> notes;

@@ -220,7 +220,10 @@ TEST_P(StarsXMLCascadeTest, StarAchievementsCascadeStopsAtTheFirstThresholdNotMe
 
 INSTANTIATE_TEST_SUITE_P(Totals, StarsXMLCascadeTest,
                          ::testing::Values(Cascade{8, 0}, Cascade{9, 1}, Cascade{35, 3},
-                                           Cascade{119, 4}, Cascade{120, 5}, Cascade{135, 5}));
+                                           Cascade{119, 4}, Cascade{120, 5}, Cascade{135, 5}),
+                         [](const ::testing::TestParamInfo<Cascade>& info) {
+                             return "Total" + std::to_string(info.param.total);
+                         });
 
 }  // namespace
 }  // namespace brasvel::test
