@@ -39,7 +39,7 @@ const ComponentIndex::Entries& ComponentIndex::List(std::type_index type, Cast c
 }
 
 const std::vector<ComponentIndex::TypeList*>& ComponentIndex::ListsOf(Component& c) {
-    auto [it, added] = byClass_.try_emplace(std::type_index(typeid(c)));
+    auto [it, added] = byClass_.try_emplace(&typeid(c));
     if (added)
         for (auto& list : lists_)
             if (list->cast(c)) it->second.push_back(list.get());

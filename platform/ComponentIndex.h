@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -48,7 +49,9 @@ class ComponentIndex {
 
     std::vector<std::unique_ptr<TypeList>> lists_;
     std::unordered_map<std::type_index, TypeList*> byQuery_;
-    std::unordered_map<std::type_index, std::vector<TypeList*>> byClass_;
+    // Keyed by the class's type_info object: hashing its address is cheap, and should one class
+    // have two such objects, each simply gets its own (equal) entry.
+    std::unordered_map<const std::type_info*, std::vector<TypeList*>> byClass_;
 };
 
 // A view of one live list as T*. It reads the list as it is at each step, so it stays safe when

@@ -54,15 +54,15 @@ void World::AddSystem(std::unique_ptr<System> system) {
     found_.clear();
 }
 
-void* World::FindSystem(std::type_index type, void* (*cast)(System&)) const {
+void* World::FindSystem(const std::type_info& type, void* (*cast)(System&)) const {
     void* found = nullptr;
-    if (auto it = services_.find(type); it != services_.end()) {
+    if (auto it = services_.find(std::type_index(type)); it != services_.end()) {
         found = it->second.object;
     } else {
         for (auto& s : systems_)
             if ((found = cast(*s))) break;
     }
-    found_[type] = found;
+    found_[&type] = found;
     return found;
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -96,6 +97,11 @@ class World {
 
     // Systems take part in the frame (pointer phase, physics steps, late frame, scene loaded).
     void AddSystem(std::unique_ptr<System> system);
+    // Anything else handed to AddSystem takes no part in the frame: it is kept as a service.
+    template <class T>
+    requires(!std::is_base_of_v<System, T>) void AddSystem(std::unique_ptr<T> service) {
+        AddService(std::move(service));
+    }
     // The system or service that is (or derives from) S, or null. Found once by type and then
     // kept in a typed slot, so a call costs one hash lookup however many systems there are.
     template <class S>
@@ -208,7 +214,7 @@ class World {
         explicit ServiceBox(std::unique_ptr<T> s) : value(std::move(s)) {}
         std::unique_ptr<T> value;
     };
-    void* FindSystem(std::type_index type, void* (*cast)(System&)) const;
+    void* FindSystem(const std::type_info& type, void* (*cast)(System&)) const;
     struct DelayedCall {
         ObjectId behaviour;
         std::string operation;
@@ -270,7 +276,8 @@ class World {
     };
     std::unordered_map<std::type_index, ServiceEntry> services_;
     // Typed slots: what GetSystem<T> found for each T (null too), cleared when one is added.
-    mutable std::unordered_map<std::type_index, void*> found_;
+    // Keyed by the type_info object's address, which hashes far faster than its name.
+    mutable std::unordered_map<const std::type_info*, void*> found_;
     std::unique_ptr<ComponentIndex> index_;
     uint64_t nextEntityOrder_ = 0, nextComponentOrder_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<StateSlot>> states_;
@@ -309,9 +316,9 @@ T& World::State() {
 
 template <class S>
 S* World::GetSystem() const {
-    auto it = found_.find(std::type_index(typeid(S)));
+    auto it = found_.find(&typeid(S));
     if (it != found_.end()) return static_cast<S*>(it->second);
-    return static_cast<S*>(FindSystem(std::type_index(typeid(S)), [](System& s) -> void* {
+    return static_cast<S*>(FindSystem(typeid(S), [](System& s) -> void* {
         if constexpr (std::is_polymorphic_v<S>) return dynamic_cast<S*>(&s);
         return nullptr;
     }));

@@ -103,6 +103,9 @@ TEST_F(WorldIndexTest, AWalkSurvivesComponentsThatStopOrStartOnTheWay) {
 struct CoinCounter {
     int coins = 0;
 };
+struct Ledger {
+    int entries = 0;
+};
 class Pump : public System {};
 class OtherPump : public Pump {};
 
@@ -118,6 +121,11 @@ TEST_F(WorldIndexTest, ServicesAndSystemsAreFoundByTypeWhenAddedInAnyOrder) {
     EXPECT_EQ(w.Service<CoinCounter>(), &counter);
     EXPECT_EQ(w.GetSystem<CoinCounter>(), &counter);
     EXPECT_EQ(w.GetSystem<Pump>(), pump);
+    auto ledger = std::make_unique<Ledger>();
+    Ledger* kept = ledger.get();
+    w.AddSystem(std::move(ledger));  // not a System: kept as a service
+    EXPECT_EQ(w.Service<Ledger>(), kept);
+    EXPECT_EQ(w.Service<CoinCounter>(), &counter);
     Frames(1);  // a service takes no part in the frame; nothing breaks
 }
 
