@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The same configuration as ./test.sh, so one build folder serves both without a rebuild.
+cmake -S . -B build -G Ninja -DBRASVEL_WERROR=ON >/dev/null
 cmake --build build --target brasvel
 exec ./build/brasvel "$@"

@@ -8,6 +8,8 @@ bash tools/setup.sh
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 fi
+# Includes follow the layering: the engine knows no game folder, a subsystem only those below it.
+python3 tools/check_layers.py .
 dir=${1:-build}
 shift || true
 cmake -S . -B "$dir" -G Ninja -DBRASVEL_WERROR=ON "$@" >/dev/null

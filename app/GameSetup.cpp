@@ -22,7 +22,6 @@
 #include "level/LevelManager.h"
 #include "level/LightCollision.h"
 #include "level/StarPickup.h"
-#include "level/StarsXML.h"
 #include "menus/AnimatorDelay.h"
 #include "menus/BackToMenuHelper.h"
 #include "menus/ButtonLabelInteractableUpdater.h"
@@ -36,6 +35,7 @@
 #include "menus/QuitConfirm.h"
 #include "menus/RateManager.h"
 #include "menus/SessionCountsManager.h"
+#include "menus/StarsXML.h"
 #include "menus/ToggleSoundHelper.h"
 #include "menus/UpdateStarsNrOnEndPanel.h"
 #include "menus/UpdateUITotalStars.h"
@@ -157,7 +157,7 @@ void InstallGameServices(Host& host) {
         catalogue.push_back({ids->Identifier(key), AchievementIds::DisplayName(key)});
     }
     World& world = host.GetWorld();
-    world.AddSystem(std::move(ids));
+    world.AddService(std::move(ids));
     world.AddSystem(std::make_unique<LocalGameServices>(std::move(options), host.Log()));
     world.AddSystem(DeploymentSettings::Load(host.AssetsDir(), host.Log()));
     LocalSocialNetwork::Options social;

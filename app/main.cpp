@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), HostOptions::Usage());
         return 2;
     }
+    if (options.help) {
+        std::fputs(HostOptions::Usage(), stdout);
+        return 0;
+    }
     Host host(options);
     if (!host.Init(RegisterGameTypes, InstallGameServices)) return 1;
     return host.Run();

@@ -8,12 +8,12 @@
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
 #include "frame/GlobalRefs.h"
+#include "frame/MenuReturnFlags.h"
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
 #include "frame/Toast.h"
 #include "level/LightCollision.h"
 #include "level/StarsFile.h"
-#include "menus/BackToMenuHelper.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
@@ -35,7 +35,7 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnFirstFrame() {
-    BackToMenuHelper::Flags(GetWorld()).StartedPlaying = true;
+    MenuReturnFlags::Of(GetWorld()).StartedPlaying = true;
     _playerDied = false;
     _levelWon = false;
     _currentLevelNumber = GetWorld().ActiveSceneIndex();

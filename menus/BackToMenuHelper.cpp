@@ -5,10 +5,6 @@
 
 namespace brasvel {
 
-BackToMenuHelper::SharedFlags& BackToMenuHelper::Flags(World& world) {
-    return world.State<SharedFlags>();
-}
-
 namespace {
 void SetPanelActive(const EntityRef& panel, bool active) {
     if (panel) panel->SetActive(active);

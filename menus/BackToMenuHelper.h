@@ -3,24 +3,21 @@
 // raises StartedPlaying on every level's first frame).
 #pragma once
 
+#include "frame/MenuReturnFlags.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassTable.h"
 #include "platform/Refs.h"
 
 namespace brasvel {
 
-class World;
-
 class BackToMenuHelper : public Behaviour {
   public:
     EntityRef LoadingScreenPanel;   // optional
     EntityRef MainMenuPanel;        // optional
     EntityRef ChaptersSelectPanel;  // optional
-    struct SharedFlags {
-        // A level has started in this run; never cleared.
-        bool StartedPlaying = false;
-    };
-    static SharedFlags& Flags(World& world);
+    // Kept beside the level manager, which raises them (frame/MenuReturnFlags.h).
+    using SharedFlags = MenuReturnFlags;
+    static SharedFlags& Flags(World& world) { return MenuReturnFlags::Of(world); }
 
     static void Describe(ClassTable<BackToMenuHelper>& t) {
         t.Field("LoadingScreenPanel", &BackToMenuHelper::LoadingScreenPanel)

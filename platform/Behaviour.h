@@ -22,14 +22,14 @@ class UiMesh;
 class TaskHandle {
   public:
     TaskHandle() = default;
-    TaskHandle(World* world, ObjectId id) : world_(world), id_(id) {}
+    TaskHandle(World* world, TaskId id) : world_(world), id_(id) {}
     bool IsRunning() const;
     void Stop();
     [[noreturn]] void Restart();  // throws std::logic_error("not supported")
 
   private:
     World* world_ = nullptr;
-    ObjectId id_;
+    TaskId id_;
 };
 
 class Behaviour : public Component {

@@ -7,19 +7,9 @@
 namespace brasvel {
 
 Camera* Camera::Main(const World& world) {
-    for (ObjectId id : world.liveCameras_) {
-        auto* c = dynamic_cast<Camera*>(world.GetComponent(id));
-        if (c && c->IsMain && c->IsLive()) return c;
-    }
+    for (Camera* c : world.All<Camera>())
+        if (c->IsMain) return c;
     return nullptr;
-}
-
-void Camera::OnEnable() {
-    GetWorld().liveCameras_.push_back(Id());
-}
-
-void Camera::OnDisable() {
-    std::erase(GetWorld().liveCameras_, Id());
 }
 
 float Camera::Aspect() const {
@@ -50,22 +40,17 @@ float Camera::ReferencePixelsPerScreenPixel(Vec2 reference) const {
     return referencePerUnit / screenPerUnit;
 }
 
-Vec2 Camera::ScreenToWorld(Vec2 px) const {
+Camera2D Camera::View() const {
     const World& w = GetWorld();
-    const float h = float(w.ScreenHeight() > 0 ? w.ScreenHeight() : 1);
-    const float unitsPerPixel = 2 * ViewSize() / h;
-    const Vec2 centre = ViewCentre();
-    return {centre.x + (px.x - 0.5f * float(w.ScreenWidth())) * unitsPerPixel,
-            centre.y - (px.y - 0.5f * h) * unitsPerPixel};
+    return Camera2D(ViewCentre(), ViewSize(), w.ScreenWidth(), w.ScreenHeight());
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 px) const {
+    return View().ScreenToWorld(px);
 }
 
 Vec2 Camera::WorldToScreen(Vec2 p) const {
-    const World& w = GetWorld();
-    const float h = float(w.ScreenHeight() > 0 ? w.ScreenHeight() : 1);
-    const float pixelsPerUnit = h / (2 * ViewSize());
-    const Vec2 centre = ViewCentre();
-    return {0.5f * float(w.ScreenWidth()) + (p.x - centre.x) * pixelsPerUnit,
-            0.5f * h - (p.y - centre.y) * pixelsPerUnit};
+    return View().WorldToScreen(p);
 }
 
 }  // namespace brasvel

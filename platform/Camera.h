@@ -1,9 +1,10 @@
 // The orthographic camera component: `OrthographicSize` is half the view height in world
 // units; the entity's position is the view centre. `MinVisibleWidth` (world units, 0: off)
 // widens the view on narrow (portrait) screens so a level designed for landscape stays
-// whole. The main camera is the first live camera with IsMain set.
+// whole. The main camera is the first live camera with IsMain set, in creation order.
 #pragma once
 
+#include "platform/Camera2D.h"
 #include "platform/ClassTable.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -31,6 +32,8 @@ class Camera : public Component {
 
     static Camera* Main(const World& world);
 
+    // This camera as it stands now, for the World's screen size: the one place that converts.
+    Camera2D View() const;
     // Pixels (origin top-left, y down) to world units and back, for the World's screen size.
     Vec2 ScreenToWorld(Vec2 pixels) const;
     Vec2 WorldToScreen(Vec2 world) const;
@@ -43,11 +46,6 @@ class Camera : public Component {
     // fitted to, one pixel of the actual screen covers: distances on screen times this read
     // the same for the same stretch of the world on every screen size and shape.
     float ReferencePixelsPerScreenPixel(Vec2 reference) const;
-
-  protected:
-    // Live cameras are listed in the World, so finding the main one walks only cameras.
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace brasvel

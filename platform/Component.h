@@ -44,8 +44,10 @@ class Component {
     friend class World;
     friend class SceneFileContext;
     friend class Entity;
+    friend class ComponentIndex;
     Entity* entity_ = nullptr;
     ObjectId id_;
+    uint64_t order_ = 0;  // creation order (ComponentIndex)
     const std::string* typeName_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;

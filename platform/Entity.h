@@ -124,12 +124,14 @@ class Entity {
     friend class World;
     friend class SceneLoader;
     friend class SceneFileContext;
+    friend class ComponentIndex;
     Entity(World* world, ObjectId id, std::string name);
     void PlacementChanged();
     Entity* ParentPtr() const;
 
     World* world_;
     ObjectId id_;
+    uint64_t order_ = 0;  // creation order (ComponentIndex)
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;

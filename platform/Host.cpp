@@ -250,10 +250,13 @@ bool Host::Frame(float dt) {
     ++frameCount_;
     if (options_.frames && frameCount_ >= *options_.frames) quit_ = true;
     if (world_->QuitRequested()) quit_ = true;
+    if (lastFrame_ >= 0 && frameCount_ >= lastFrame_) quit_ = true;
     if (renderer_ && (!options_.headless || quit_)) RenderFrame();
-    if (quit_ && renderer_ && !options_.screenshotFile.empty()) {
-        if (!renderer_->SaveScreenshot(options_.screenshotFile))
+    if (quit_ && !options_.screenshotFile.empty()) {
+        if (!renderer_ || !renderer_->SaveScreenshot(options_.screenshotFile)) {
             log_.Write("Cannot save the screenshot " + options_.screenshotFile);
+            failed_ = true;
+        }
     }
     return !quit_;
 }
@@ -281,12 +284,15 @@ void Host::EndFrame() {
 
 int Host::Run() {
     if (options_.headless) {
+        if (!options_.frames && replay_)
+            lastFrame_ = long(replay_->LastFrame()) + kFramesAfterReplay;
         while (Frame(kHeadlessFrameTime)) {
         }
-        return 0;
+        return failed_ ? 1 : 0;
     }
     lastCounter_ = SDL_GetPerformanceCounter();
-    return environment::RunFrameLoop([this] { return WindowedStep(); });
+    const int status = environment::RunFrameLoop([this] { return WindowedStep(); });
+    return failed_ ? 1 : status;
 }
 
 bool Host::WindowedStep() {

@@ -30,6 +30,9 @@ class Host {
   public:
     using RegisterTypes = std::function<void(TypeRegistry&)>;
     static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+    // A headless replay run without --frames goes on this long after the replay's last event,
+    // so what the last stroke set going plays out.
+    static constexpr int kFramesAfterReplay = 600;
 
     explicit Host(HostOptions options);
     ~Host();
@@ -84,6 +87,8 @@ class Host {
     long frameCount_ = 0;
     uint64_t lastCounter_ = 0;  // performance counter at the last windowed step
     bool quit_ = false;
+    bool failed_ = false;  // something the run was asked for failed: Run returns non-zero
+    long lastFrame_ = -1;  // Run stops after this frame (a headless replay's end), -1: never
     bool paused_ = false;  // the window is minimised or lost focus
 };
 

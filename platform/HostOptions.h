@@ -19,6 +19,7 @@ struct HostOptions {
     std::string assetsDir;  // empty: the assets folder found next to the executable or source
     bool fullscreen = false;
     int width = 1280, height = 720;
+    bool help = false;  // --help / -h: print Usage() and exit
 
     // Parses argv; false with `error` set on an unknown or incomplete option.
     static bool Parse(const std::vector<std::string>& args, HostOptions& out, std::string& error);

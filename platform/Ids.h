@@ -1,5 +1,7 @@
 // Generation-checked ids: {index, generation}. A slot's generation changes when its object dies,
-// so an old id resolves to null instead of dangling. Generation 0 means "no object".
+// so an old id resolves to null instead of dangling. Generation 0 means "no object". One handle
+// template serves every kind, each with its own tag so ids of different kinds never mix:
+// entities and components (ObjectId), timed tasks (TaskId), physics bodies and colliders.
 #pragma once
 
 #include <cstdint>
@@ -7,22 +9,27 @@
 
 namespace brasvel {
 
-struct ObjectId {
+template <class Tag>
+struct Handle {
     uint32_t index = 0;
     uint32_t generation = 0;
     constexpr bool IsNull() const { return generation == 0; }
-    constexpr bool operator==(const ObjectId&) const = default;
+    constexpr bool operator==(const Handle&) const = default;
+    // In 64 bits, for callers that store a handle as a plain key (Box2D's user data).
     constexpr uint64_t Packed() const { return (uint64_t(generation) << 32) | index; }
-    static constexpr ObjectId FromPacked(uint64_t v) {
+    static constexpr Handle FromPacked(uint64_t v) {
         return {uint32_t(v & 0xffffffffu), uint32_t(v >> 32)};
     }
 };
 
-// A table of non-owning pointers addressed by ObjectId.
-template <class T>
+using ObjectId = Handle<struct ObjectTag>;  // an entity or a component
+using TaskId = Handle<struct TaskTag>;
+
+// A table of non-owning pointers addressed by a handle.
+template <class T, class Id = ObjectId>
 class SlotMap {
   public:
-    ObjectId Insert(T* object) {
+    Id Insert(T* object) {
         uint32_t index;
         if (!free_.empty()) {
             index = free_.back();
@@ -37,13 +44,13 @@ class SlotMap {
         return {index, s.generation};
     }
 
-    void Remove(ObjectId id) {
+    void Remove(Id id) {
         if (Get(id) == nullptr) return;
         slots_[id.index].object = nullptr;
         free_.push_back(id.index);
     }
 
-    T* Get(ObjectId id) const {
+    T* Get(Id id) const {
         if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
         const Slot& s = slots_[id.index];
         return s.generation == id.generation ? s.object : nullptr;

@@ -1,7 +1,7 @@
 // Timed tasks as C++20 coroutines. A behaviour starts one with StartTask(Routine());
 // inside, `co_await WaitForSeconds(1.0f)` waits scaled time and `co_await NextFrame()` one frame.
 // The task belongs to its behaviour and ends, without running further steps, when the
-// behaviour's entity is destroyed or deactivated. The scheduler lives in TaskScheduler.h.
+// behaviour's entity is destroyed or deactivated. The World runs them (platform/WorldTasks.cpp).
 #pragma once
 
 #include <coroutine>

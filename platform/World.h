@@ -15,12 +15,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/ClassTable.h"
+#include "platform/ComponentIndex.h"
 #include "platform/Entity.h"
 #include "platform/FrameClock.h"
 #include "platform/Ids.h"
@@ -93,13 +95,34 @@ class World {
     template <class T>
     T& State();
 
-    // Systems.
+    // Systems take part in the frame (pointer phase, physics steps, late frame, scene loaded).
     void AddSystem(std::unique_ptr<System> system);
+    // Anything else handed to AddSystem takes no part in the frame: it is kept as a service.
+    template <class T>
+    requires(!std::is_base_of_v<System, T>) void AddSystem(std::unique_ptr<T> service) {
+        AddService(std::move(service));
+    }
+    // The system or service that is (or derives from) S, or null. Found once by type and then
+    // kept in a typed slot, so a call costs one hash lookup however many systems there are.
     template <class S>
-    S* GetSystem() const {
-        for (auto& s : systems_)
-            if (auto* p = dynamic_cast<S*>(s.get())) return p;
-        return nullptr;
+    S* GetSystem() const;
+
+    // Services: objects of the whole run that take no part in the frame (identifier tables,
+    // outside-service clients), one per type T, kept in a typed slot. GetSystem finds them too.
+    template <class T>
+    T& AddService(std::unique_ptr<T> service);
+    template <class T>
+    T* Service() const {
+        return GetSystem<T>();
+    }
+
+    // The live components that are (or derive from) T, in creation order, without walking the
+    // entities. The first query for a T makes its list; after that it costs nothing to keep.
+    template <class T>
+    LiveList<T> All() const {
+        return LiveList<T>(index_->List(
+            std::type_index(typeid(T)), [](Component& c) -> void* { return dynamic_cast<T*>(&c); },
+            *this));
     }
 
     // Entities.
@@ -145,7 +168,12 @@ class World {
 
     // Calls every live behaviour's hook through `fn`, logging a failure and carrying on.
     void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn);
-    void CallHook(Behaviour& b, const char* hook, const std::function<void()>& fn);
+    // The one way a hook of any component runs: a failure (an exception) ends that hook's run
+    // and is logged with the class, the hook and the entity; the frame goes on.
+    void CallHook(Component& c, const char* hook, const std::function<void()>& fn);
+    void CallHook(Behaviour& b, const char* hook, const std::function<void()>& fn) {
+        CallHook(static_cast<Component&>(b), hook, fn);
+    }
     // Calls `fn` on the live, started behaviours of one entity (contact and pointer hooks),
     // through CallHook; stops once the entity is on its way out or inactive.
     void CallOnBehaviours(Entity& entity, const char* hook,
@@ -162,15 +190,14 @@ class World {
 
     // Tasks (used by Behaviour and TaskHandle).
     TaskHandle StartTask(Behaviour& owner, Task task);
-    bool IsTaskRunning(ObjectId id) const;
-    void StopTask(ObjectId id);
+    bool IsTaskRunning(TaskId id) const;
+    void StopTask(TaskId id);
     void StopTasksOf(const Behaviour& owner);
     size_t RunningTaskCount() const;
     void InvokeLater(Behaviour& owner, std::string_view operation, float seconds);
 
   private:
     friend class Entity;
-    friend class Camera;
     friend class Component;
     friend class SceneLoader;
     friend class SceneFileContext;
@@ -182,6 +209,12 @@ class World {
     struct StateBox : StateSlot {
         T value{};
     };
+    template <class T>
+    struct ServiceBox : StateSlot {
+        explicit ServiceBox(std::unique_ptr<T> s) : value(std::move(s)) {}
+        std::unique_ptr<T> value;
+    };
+    void* FindSystem(const std::type_info& type, void* (*cast)(System&)) const;
     struct DelayedCall {
         ObjectId behaviour;
         std::string operation;
@@ -201,6 +234,9 @@ class World {
     void UpdateActive(Entity& e, bool parentActive);
     void MakeLive(Component& c);
     void MakeNotLive(Component& c);
+    void RunOnCreate(Component& c);  // once, the first time its entity is active
+    // Stops its tasks, runs OnDestroy (once created) and retires its id.
+    void EndComponent(Component& c);
     void QueueStart(Behaviour& b);
     void RunStartQueue();
     void RunFirstFrame(Behaviour& b);
@@ -208,6 +244,7 @@ class World {
     void RunPhysicsStepHooks();
     void CompactHookLists();
     void RunTasks();
+    void SweepFinishedTasks();
     void RunDelayedCalls();
     void ResumeTask(TaskEntry& t);
     void FlushDestroyed();
@@ -227,13 +264,22 @@ class World {
     PointerFrame pointer_;
     bool backPressed_ = false;
     bool quitRequested_ = false;
-    std::vector<ObjectId> liveCameras_;  // in the order they became live (Camera::Main)
     int screenWidth_ = 1280, screenHeight_ = 720;
     Insets safeInsets_;
     Random random_;
     SceneList scenes_;
     std::unique_ptr<SceneLoader> loader_;
     std::vector<std::unique_ptr<System>> systems_;
+    struct ServiceEntry {
+        std::unique_ptr<StateSlot> owner;
+        void* object;
+    };
+    std::unordered_map<std::type_index, ServiceEntry> services_;
+    // Typed slots: what GetSystem<T> found for each T (null too), cleared when one is added.
+    // Keyed by the type_info object's address, which hashes far faster than its name.
+    mutable std::unordered_map<const std::type_info*, void*> found_;
+    std::unique_ptr<ComponentIndex> index_;
+    uint64_t nextEntityOrder_ = 0, nextComponentOrder_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<StateSlot>> states_;
 
     SlotMap<Entity> entities_;
@@ -253,7 +299,7 @@ class World {
     std::vector<Component*> componentRemovals_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<std::unique_ptr<TaskEntry>> tasks_;
-    SlotMap<TaskEntry> taskIds_;
+    SlotMap<TaskEntry, TaskId> taskIds_;
     std::vector<ObjectId> moved_;
     bool anyDestroyed_ = false;
     double physicsAccumulator_ = 0;
@@ -266,6 +312,25 @@ T& World::State() {
     auto& slot = states_[std::type_index(typeid(T))];
     if (!slot) slot = std::make_unique<StateBox<T>>();
     return static_cast<StateBox<T>&>(*slot).value;
+}
+
+template <class S>
+S* World::GetSystem() const {
+    auto it = found_.find(&typeid(S));
+    if (it != found_.end()) return static_cast<S*>(it->second);
+    return static_cast<S*>(FindSystem(typeid(S), [](System& s) -> void* {
+        if constexpr (std::is_polymorphic_v<S>) return dynamic_cast<S*>(&s);
+        return nullptr;
+    }));
+}
+
+template <class T>
+T& World::AddService(std::unique_ptr<T> service) {
+    T& ref = *service;
+    services_[std::type_index(typeid(T))] = {std::make_unique<ServiceBox<T>>(std::move(service)),
+                                             &ref};
+    found_.clear();
+    return ref;
 }
 
 template <class T>

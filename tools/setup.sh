@@ -31,5 +31,27 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+# Another install (an unattended upgrade, a second set-up) may hold apt's or dpkg's lock: wait
+# for it instead of failing. apt waits on the dpkg lock itself (DPkg::Lock::Timeout); a run that
+# still fails on a lock (the package lists' lock) is tried again, for up to about ten minutes.
+apt_get() {
+  local tries=0 log
+  log=$(mktemp)
+  while true; do
+    if "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 "$@" 2> >(tee "$log" >&2); then
+      rm -f "$log"
+      return 0
+    fi
+    wait  # for tee
+    if ! grep -q "Could not get lock\|Unable to acquire the dpkg frontend lock\|Unable to lock" "$log" ||
+      [ $((tries += 1)) -ge 120 ]; then
+      rm -f "$log"
+      return 1
+    fi
+    echo "apt is busy with another install; waiting..." >&2
+    sleep 5
+  done
+}
+apt_get update -q
+apt_get install -y -q --no-install-recommends "${missing[@]}"

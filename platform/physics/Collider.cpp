@@ -1,11 +1,20 @@
 #include "platform/physics/Collider.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Entity.h"
 #include "platform/World.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace brasvel {
+
+FieldError FieldCodec<PhysicsMaterialRef>::Read(const Json& j, PhysicsMaterialRef& out,
+                                                LoadContext&) {
+    if (!j.is_string()) return "expected a physics material name";
+    out.name = j.get<std::string>();
+    return std::nullopt;
+}
 
 namespace {
 PhysicsSystem* SystemOf(const Component& c) {

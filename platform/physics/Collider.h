@@ -24,11 +24,7 @@ struct PhysicsMaterialRef {
 
 template <>
 struct FieldCodec<PhysicsMaterialRef> {
-    static FieldError Read(const Json& j, PhysicsMaterialRef& out, LoadContext&) {
-        if (!j.is_string()) return "expected a physics material name";
-        out.name = j.get<std::string>();
-        return std::nullopt;
-    }
+    static FieldError Read(const Json& j, PhysicsMaterialRef& out, LoadContext&);
 };
 
 class Collider : public Component {

@@ -8,25 +8,14 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Ids.h"
 #include "platform/Math.h"
 
 namespace brasvel {
 
-// {index, generation}; generation 0 is null. Once its object is destroyed a handle tests as
-// dead and every operation on it does nothing. Packs into 64 bits for callers that store it.
-template <class Tag>
-struct PhysicsHandle {
-    uint32_t index = 0;
-    uint32_t generation = 0;
-    constexpr bool IsNull() const { return generation == 0; }
-    constexpr bool operator==(const PhysicsHandle&) const = default;
-    constexpr uint64_t Packed() const { return (uint64_t(generation) << 32) | index; }
-    static constexpr PhysicsHandle FromPacked(uint64_t v) {
-        return {uint32_t(v & 0xffffffffu), uint32_t(v >> 32)};
-    }
-};
-using BodyId = PhysicsHandle<struct BodyTag>;
-using ColliderId = PhysicsHandle<struct ColliderTag>;
+// Once its object is destroyed a handle tests as dead and every operation on it does nothing.
+using BodyId = Handle<struct BodyTag>;
+using ColliderId = Handle<struct ColliderTag>;
 
 enum class BodyKind : uint8_t { Dynamic, Kinematic };
 

@@ -13,13 +13,11 @@ namespace brasvel {
 
 namespace {
 
+// In creation order, which is the draw order of equal sorting keys.
 template <class Fn>
 void ForEachLiveRenderer(World& world, Fn&& fn) {
-    world.ForEachEntity([&](Entity& e) {
-        if (!e.ActiveInHierarchy() || e.IsDestroying()) return;
-        for (const auto& c : e.Components())
-            if (auto* r = dynamic_cast<WorldRenderer*>(c.get()); r && r->IsLive()) fn(*r);
-    });
+    for (WorldRenderer* r : world.All<WorldRenderer>())
+        if (!r->GetEntity().IsDestroying()) fn(*r);
 }
 
 }  // namespace

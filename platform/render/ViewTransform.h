@@ -1,6 +1,7 @@
-// Maps a draw list's coordinates to output pixels (x right, y down from the top-left).
-// An orthographic camera (size = half the view height in world units, y up) and the
-// screen-pixel overlay space (origin bottom-left, y up) are both axis-aligned scale+offset.
+// Maps a draw list's coordinates to output pixels (x right, y down from the top-left), as the
+// renderer applies it to vertices. An orthographic camera (size = half the view height in world
+// units, y up) and the screen-pixel overlay space (origin bottom-left, y up) are both
+// axis-aligned scale+offset. Converting a point between screen and world is Camera2D's job.
 #pragma once
 
 #include "platform/Math.h"
@@ -22,9 +23,6 @@ struct ViewTransform {
     }
 
     Vec2 WorldToScreen(Vec2 p) const { return {p.x * scaleX + offsetX, p.y * scaleY + offsetY}; }
-    Vec2 ScreenToWorld(Vec2 pixel) const {
-        return {(pixel.x - offsetX) / scaleX, (pixel.y - offsetY) / scaleY};
-    }
     float PixelsPerUnit() const { return scaleX; }
 };
 

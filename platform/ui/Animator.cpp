@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/Entity.h"
 #include "platform/World.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiMeshGraphic.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/ui/UiText.h"
 
 namespace brasvel {
@@ -147,7 +147,6 @@ bool Animator::Play(const std::string& clipName) {
 }
 
 void Animator::OnEnable() {
-    if (UiSystem* ui = GetWorld().GetSystem<UiSystem>()) ui->Track(*this);
     if (pendingStart_) {
         pendingStart_ = false;
         if (const AnimationClip* clip = Find(current_)) Apply(*clip);

@@ -1,10 +1,32 @@
 #include "platform/ui/UiButton.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Entity.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
 namespace brasvel {
+
+FieldError FieldCodec<UiCall>::Read(const Json& j, UiCall& out, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("target") || !j.contains("component") ||
+        !j.contains("operation"))
+        return "a call needs \"target\", \"component\" and \"operation\"";
+    if (auto err = FieldCodec<EntityRef>::Read(j["target"], out.target, ctx)) return err;
+    if (!j["component"].is_string() || !j["operation"].is_string())
+        return "a call's component and operation are names";
+    out.component = j["component"].get<std::string>();
+    out.operation = j["operation"].get<std::string>();
+    if (!j.contains("arg") || j["arg"].is_null())
+        out.arg = std::monostate{};
+    else if (j["arg"].is_number_integer())
+        out.arg = j["arg"].get<int>();
+    else if (j["arg"].is_string())
+        out.arg = j["arg"].get<std::string>();
+    else
+        return "a call's argument is an integer or a string";
+    return std::nullopt;
+}
 
 bool RunUiCall(World& world, const UiCall& call, std::optional<int> value) {
     Entity* target = call.target.Get();

@@ -91,13 +91,7 @@ bool UiLayout::IsRoot(UiCanvas& canvas) {
 }
 
 void UiLayout::Run(World& world) {
-    roots_.clear();
-    world.ForEachEntity([&](Entity& e) {
-        if (!Shown(&e)) return;
-        if (UiCanvas* canvas = PartsOf(e).canvas; canvas && IsRoot(*canvas))
-            roots_.push_back({canvas, &e});
-    });
-    Place(world);
+    Run(world, world.All<UiCanvas>().ToVector());
 }
 
 void UiLayout::Run(World& world, const std::vector<UiCanvas*>& candidates) {

@@ -59,9 +59,6 @@ class UiCanvas : public Component {
     // Screen pixels per reference pixel, from the last layout pass.
     float ScaleFactor() const { return scale_; }
 
-  protected:
-    void OnEnable() override;  // reports to the UI system
-
   private:
     friend class UiLayout;
     float scale_ = 1;

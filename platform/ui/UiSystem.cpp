@@ -20,42 +20,8 @@ bool IsInteractable(Component& control) {
 
 }  // namespace
 
-void UiSystem::Track(std::vector<ObjectId>& list, Component& c) {
-    if (std::find(list.begin(), list.end(), c.Id()) == list.end()) list.push_back(c.Id());
-}
-
-void UiSystem::Track(Animator& animator) {
-    Track(animators_, animator);
-}
-
-template <class T>
-std::vector<T*> UiSystem::LiveOf(World& world, std::vector<ObjectId>& list) {
-    std::vector<T*> out;
-    std::erase_if(list, [&](ObjectId id) {
-        Component* c = world.GetComponent(id);
-        if (!c || !c->IsLive()) return true;
-        out.push_back(static_cast<T*>(c));  // only T's are tracked in `list`
-        return false;
-    });
-    return out;
-}
-
-void UiSystem::FindExisting(World& world) {
-    if (searched_) return;
-    searched_ = true;
-    world.ForEachEntity([&](Entity& e) {
-        if (!e.ActiveInHierarchy()) return;
-        for (auto& c : e.Components()) {
-            if (!c->IsLive()) continue;
-            if (dynamic_cast<UiCanvas*>(c.get())) Track(canvases_, *c);
-            if (dynamic_cast<Animator*>(c.get())) Track(animators_, *c);
-        }
-    });
-}
-
 void UiSystem::Layout(World& world) {
-    FindExisting(world);
-    layout_.Run(world, LiveOf<UiCanvas>(world, canvases_));
+    layout_.Run(world, world.All<UiCanvas>().ToVector());
 }
 
 void UiSystem::BuildOverlay(World& world, DrawList& out, TextRenderer& text, Renderer& renderer) {
@@ -137,9 +103,9 @@ void UiSystem::ReleaseLocked(World& world, const PointerFrame& pointer) {
 }
 
 void UiSystem::LateFrame(World& world) {
-    FindExisting(world);
     const FrameClock& clock = world.Time();
-    for (Animator* a : LiveOf<Animator>(world, animators_))
+    // A copy: an animator's keys may switch entities (and other animators) on or off.
+    for (Animator* a : world.All<Animator>().ToVector())
         if (a->IsLive()) a->Advance(a->UnscaledTime ? clock.unscaledDeltaTime : clock.deltaTime);
     Layout(world);
     for (UiToggle* t : layout_.Toggles())

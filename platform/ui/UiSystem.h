@@ -1,7 +1,7 @@
 // The UI system: lays out every canvas for the current screen, gives presses over UI controls
 // to them before the world's entities see the pointer, clicks buttons and toggles on release,
 // steps the animators and has dirty mesh graphics rebuilt. Drawing is BuildOverlay's job.
-// Canvases and animators report to it when they become live, so a frame never walks the
+// It finds canvases and animators in the World's live lists, so a frame never walks the
 // world's other entities (the pieces of a drawn line).
 #pragma once
 
@@ -14,8 +14,6 @@
 #include "platform/ui/UiOverlay.h"
 
 namespace brasvel {
-
-class Animator;
 
 class UiSystem : public System {
   public:
@@ -40,25 +38,13 @@ class UiSystem : public System {
     // The control (button or toggle) a held press began on, if it is still there.
     Component* PressedControl(World& world) const;
 
-    // Called by canvases and animators as they become live; they are dropped once not live.
-    void Track(UiCanvas& canvas) { Track(canvases_, canvas); }
-    void Track(Animator& animator);
-
   private:
-    static void Track(std::vector<ObjectId>& list, Component& c);
-    // The live ones, in the order they first became live; drops the rest from `list`.
-    template <class T>
-    std::vector<T*> LiveOf(World& world, std::vector<ObjectId>& list);
-    // Picks up canvases and animators that were live before this system was added.
-    void FindExisting(World& world);
     void SetPressedLook(World& world, bool pressed);
 
     UiLayout layout_;
-    std::vector<ObjectId> canvases_, animators_;
     // A closed button the held press began on; it answers only a release over it.
     void ReleaseLocked(World& world, const PointerFrame& pointer);
 
-    bool searched_ = false;
     ObjectId pressed_;
     ObjectId lockedPressed_;
 };

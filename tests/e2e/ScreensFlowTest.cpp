@@ -110,7 +110,10 @@ TEST_P(PausedWayOutTest, LeavesTheTimeScaleAtOneInTheNextScene) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PausedWayOutTest,
                          ::testing::Values(WayOut{"PauseRestartButton", 1},
-                                           WayOut{"PauseMenuButton", 0}));
+                                           WayOut{"PauseMenuButton", 0}),
+                         [](const ::testing::TestParamInfo<WayOut>& info) {
+                             return std::string(info.param.button);
+                         });
 
 TEST(ScreensFlowTest, NextLevelAfterAWinNeverCarriesAPause) {
     TempDir dir;
@@ -360,7 +363,11 @@ TEST_P(ScreenLayoutTest, LevelScreensKeepEveryControlOnScreenAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
-                         ::testing::Values(Shape{1280, 720}, Shape{2520, 1080}, Shape{720, 1280}));
+                         ::testing::Values(Shape{1280, 720}, Shape{2520, 1080}, Shape{720, 1280}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::to_string(info.param.w) + "x" +
+                                    std::to_string(info.param.h);
+                         });
 
 }  // namespace
 }  // namespace brasvel::test

@@ -150,7 +150,10 @@ TEST_P(BandScreenshot, TheLevelShowsTheBackgroundOfItsBand) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BandScreenshot,
                          ::testing::Values(std::tuple{"1024x768", "4x3"},
-                                           std::tuple{"1280x800", "16x10"}));
+                                           std::tuple{"1280x800", "16x10"}),
+                         [](const auto& info) {
+                             return "Band" + std::string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace brasvel::test

@@ -170,7 +170,7 @@ TEST_F(GameServicesManagerTest, KeysAreSentAsTheConfiguredIdentifiers) {
     assets.Write("config/game_services.json",
                  R"({"version": 1, "ids": {"achievement_achievement_star": "CgkIabcdefghEAIQCQ",
                                            "leaderboard_nr_stars_gained": "CgkIabcdefghEAIQZZ"}})");
-    world->AddSystem(AchievementIds::Load(assets.Path(), log));
+    world->AddService(AchievementIds::Load(assets.Path(), log));
     GameServicesManager::Flags(*world).SignedIn = true;
     GameServicesManager::UnlockAchievement(*world, AchievementIds::achievement_achievement_star);
     GameServicesManager::AddNrStarsToLeaderboard(*world,

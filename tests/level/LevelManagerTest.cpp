@@ -220,12 +220,16 @@ TEST_P(LevelManagerProgressTest, WinRaisesMaxLevelReachedOnlyUpwardsAndNextLoads
     EXPECT_EQ(prefs.GetInt(PrefKeys::MaxLevelReached, -1), c.maxAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelManagerProgressTest,
-                         ::testing::Values(Progress{7, -1, 8, 8, false},
-                                           Progress{3, 10, 10, 4, true}, Progress{3, 4, 4, 4, true},
-                                           Progress{3, 3, 4, 4, false},
-                                           Progress{45, 20, 46, 46, false},
-                                           Progress{45, 46, 46, 46, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelManagerProgressTest,
+    ::testing::Values(Progress{7, -1, 8, 8, false}, Progress{3, 10, 10, 4, true},
+                      Progress{3, 4, 4, 4, true}, Progress{3, 3, 4, 4, false},
+                      Progress{45, 20, 46, 46, false}, Progress{45, 46, 46, 46, true}),
+    [](const ::testing::TestParamInfo<Progress>& info) {
+        const Progress& p = info.param;
+        return "Level" + std::to_string(p.level) + "_MaxBefore" +
+               (p.maxBefore < 0 ? std::string("None") : std::to_string(p.maxBefore));
+    });
 
 TEST_F(LevelManagerTest, MenuButtonResumesTimeAndLoadsTheMenu) {
     StartLevel(5);
@@ -260,27 +264,63 @@ TEST_P(LevelManagerAchievementTest, WinReportsTheAchievementsOfExactlyThisLevel)
     EXPECT_EQ(lines, c.lines);
 }
 
+// Every level that reports (which identifier, in which order, with which log line), and a few
+// silent ones between them.
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelManagerAchievementTest,
     ::testing::Values(
         LevelAchievements{1,
                           {AchievementIds::achievement_achievement_newbie},
                           {"Achievement Completed Level 1!"}},
+        LevelAchievements{2,
+                          {AchievementIds::achievement_achievement_electric_danger},
+                          {"Encounter the first electrical tower!"}},
+        LevelAchievements{
+            3, {AchievementIds::achievement_achievement_ufo_danger}, {"Encounter the first UFO!"}},
         LevelAchievements{4, {}, {}},
         LevelAchievements{5,
                           {AchievementIds::achievement_achievement_getting_better,
                            AchievementIds::achievement_achievement_baloon_danger},
                           {"Achievement Completed Level 5!", "Encounter the first balloon!"}},
+        LevelAchievements{10,
+                          {AchievementIds::achievement_achievement_adventurer},
+                          {"Achievement Completed Level 10!"}},
+        LevelAchievements{11, {}, {}},
         LevelAchievements{13,
                           {AchievementIds::achievement_achievement_faraon_danger},
                           {"Encounter the first faraon!"}},
+        LevelAchievements{15,
+                          {AchievementIds::achievement_achievement_star},
+                          {"Achievement Completed Level 15!"}},
+        LevelAchievements{20,
+                          {AchievementIds::achievement_achievement_elite},
+                          {"Achievement Completed Level 20!"}},
+        LevelAchievements{25,
+                          {AchievementIds::achievement_achievement_master},
+                          {"Achievement Completed Level 25!"}},
+        LevelAchievements{26,
+                          {AchievementIds::achievement_achievement_dragon_danger},
+                          {"Encounter the first dragon!"}},
+        LevelAchievements{27, {}, {}},
+        LevelAchievements{30,
+                          {AchievementIds::achievement_achievement_light_master},
+                          {"Achievement Completed Level 30!"}},
         LevelAchievements{31,
                           {AchievementIds::achievement_achievement_black_smoke},
                           {"Get past the black smoke!"}},
+        LevelAchievements{35,
+                          {AchievementIds::achievement_achievement_celestial},
+                          {"Achievement Completed Level 35!"}},
+        LevelAchievements{40,
+                          {AchievementIds::achievement_achievement_divine},
+                          {"Achievement Completed Level 40!"}},
         LevelAchievements{44, {}, {}},
         LevelAchievements{45,
                           {AchievementIds::achievement_achievement_master_of_the_universe},
-                          {"Completed all levels!"}}));
+                          {"Completed all levels!"}}),
+    [](const ::testing::TestParamInfo<LevelAchievements>& info) {
+        return "Level" + std::to_string(info.param.level);
+    });
 
 TEST_F(LevelManagerTest, EveryLevelWithAnAchievementReportsOnlyItsOwn) {
     const std::vector<int> reporting = {1, 2, 3, 5, 10, 13, 15, 20, 25, 26, 30, 31, 35, 40, 45};

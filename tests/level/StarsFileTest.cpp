@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "level/StarsFile.h"
+#include "tests/TestNames.h"
 #include "tests/TestSupport.h"
 #include "tests/level/StarsTestSupport.h"
 
@@ -121,17 +122,19 @@ TEST_P(StarsFileEntryTest, EntryTextMustBeADecimalIntegerAndStarsReadAsZeroToThr
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StarsFileEntryTest,
-                         ::testing::Values(EntryText{"1", "2", true, true, 2},
-                                           EntryText{" 12 ", "\n3\t", true, true, 3},
-                                           EntryText{"+7", "+0", true, true, 0},
-                                           EntryText{"", "", false, false, 0},
-                                           EntryText{"one", "two", false, false, 0},
-                                           EntryText{"1.0", "2.5", false, false, 0},
-                                           EntryText{"1x", "0x1", false, false, 0},
-                                           EntryText{"+-1", "-1", false, true, 0},
-                                           EntryText{"99999999999", "4", false, true, 3},
-                                           EntryText{"<![CDATA[5]]>", "<b>1</b>", true, true, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StarsFileEntryTest,
+    ::testing::Values(EntryText{"1", "2", true, true, 2}, EntryText{" 12 ", "\n3\t", true, true, 3},
+                      EntryText{"+7", "+0", true, true, 0}, EntryText{"", "", false, false, 0},
+                      EntryText{"one", "two", false, false, 0},
+                      EntryText{"1.0", "2.5", false, false, 0},
+                      EntryText{"1x", "0x1", false, false, 0},
+                      EntryText{"+-1", "-1", false, true, 0},
+                      EntryText{"99999999999", "4", false, true, 3},
+                      EntryText{"<![CDATA[5]]>", "<b>1</b>", true, true, 1}),
+    [](const ::testing::TestParamInfo<EntryText>& info) {
+        return "Case" + std::to_string(info.index) + "_" + NamePart(info.param.number);
+    });
 
 TEST_F(StarsFileTest, OpenLeavesASoundFileAsItIsAndMendsWhatIsNot) {
     std::vector<std::string> notes;

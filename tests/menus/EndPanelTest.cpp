@@ -9,6 +9,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/UiText.h"
 #include "tests/GameTestSupport.h"
+#include "tests/TestNames.h"
 
 namespace brasvel::test {
 namespace {
@@ -88,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(Counts, StarRevealTest,
                          ::testing::Values(RevealCase{0, 3, 0}, RevealCase{1, 3, 1},
                                            RevealCase{2, 3, 2}, RevealCase{3, 3, 3},
                                            RevealCase{4, 3, 3}, RevealCase{-1, 3, 0},
-                                           RevealCase{3, 2, 2}));
+                                           RevealCase{3, 2, 2}),
+                         [](const ::testing::TestParamInfo<RevealCase>& info) {
+                             return "Stars" + NamePart(std::to_string(info.param.stars)) +
+                                    "_Slots" + std::to_string(info.param.slots);
+                         });
 
 TEST_F(EndPanelTest, ThePausedRevealWaits) {
     MakeGameWorld(7);

@@ -6,6 +6,7 @@
 #include "menus/SessionCountsManager.h"
 #include "platform/UrlOpener.h"
 #include "tests/GameTestSupport.h"
+#include "tests/TestNames.h"
 
 namespace brasvel::test {
 namespace {
@@ -63,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Counts, SessionRuleTest,
                                            SessionCase{5, 5, 6, false}, SessionCase{6, 6, 7, true},
                                            SessionCase{11, 11, 12, true},
                                            SessionCase{-4, 0, 1, false},
-                                           SessionCase{2147483647, 2147483647, 2147483647, false}));
+                                           SessionCase{2147483647, 2147483647, 2147483647, false}),
+                         [](const ::testing::TestParamInfo<SessionCase>& info) {
+                             return "Stored" + NamePart(std::to_string(info.param.stored));
+                         });
 
 TEST_F(RatingTest, ASessionIsCountedOncePerRunNotAtEveryMenuVisit) {
     Start(1);

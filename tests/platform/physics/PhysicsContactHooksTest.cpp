@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
 
+#include "tests/TestNames.h"
 #include "tests/platform/physics/PhysicsSystemTestSupport.h"
 
 namespace brasvel::test {
@@ -80,7 +82,12 @@ TEST_P(BallOntoChildPiece, CollisionBeginsOnBothSidesOnlyOverThePiece) {
 }
 INSTANTIATE_TEST_SUITE_P(Drops, BallOntoChildPiece,
                          ::testing::Values(DropCase{2, true}, DropCase{1.2f, true},
-                                           DropCase{-0.5f, false}, DropCase{3.5f, false}));
+                                           DropCase{-0.5f, false}, DropCase{3.5f, false}),
+                         [](const ::testing::TestParamInfo<DropCase>& info) {
+                             std::ostringstream x;
+                             x << info.param.x;
+                             return "AtX" + NamePart(x.str());
+                         });
 
 TEST_F(PhysicsSystemTest, DestroyingTheLineInsideAHookIsSafeAndEndsItsContacts) {
     // Three touching pieces under the ball: it lands on two of them in the same step.

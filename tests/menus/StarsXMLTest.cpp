@@ -7,8 +7,8 @@
 
 #include "frame/AchievementIds.h"
 #include "frame/PrefKeys.h"
-#include "level/StarsXML.h"
 #include "menus/LevelSelector.h"
+#include "menus/StarsXML.h"
 #include "platform/ui/UiImage.h"
 #include "tests/GameTestSupport.h"
 #include "tests/level/StarsTestSupport.h"
@@ -64,12 +64,12 @@ TEST_F(StarsXMLTest, ReadFillsButtonsMirrorsTotalAndLogsRunningTotals) {
     Created();
     data.Write("stars.xml", StarsXmlText({3, 2, 0}));
     auto buttons = Buttons(45);
-    StartReader(buttons);
+    StarsXML& reader = StartReader(buttons);
     EXPECT_EQ(FullStars(buttons[0]), 3);
     EXPECT_EQ(FullStars(buttons[1]), 2);
     EXPECT_EQ(FullStars(buttons[2]), 0);
     EXPECT_EQ(prefs.GetInt(PrefKeys::TotalNumberOfStars, 0), 5);
-    EXPECT_EQ(StarsXML::Flags(*world).TotalExistentStars, 135);
+    EXPECT_EQ(reader.TotalExistentStars(), 135);
     auto totals = Lines("Total number of stars gained: ");
     ASSERT_EQ(totals.size(), 45u);
     EXPECT_EQ(totals[0], "Total number of stars gained: 3");
@@ -220,7 +220,10 @@ TEST_P(StarsXMLCascadeTest, StarAchievementsCascadeStopsAtTheFirstThresholdNotMe
 
 INSTANTIATE_TEST_SUITE_P(Totals, StarsXMLCascadeTest,
                          ::testing::Values(Cascade{8, 0}, Cascade{9, 1}, Cascade{35, 3},
-                                           Cascade{119, 4}, Cascade{120, 5}, Cascade{135, 5}));
+                                           Cascade{119, 4}, Cascade{120, 5}, Cascade{135, 5}),
+                         [](const ::testing::TestParamInfo<Cascade>& info) {
+                             return "Total" + std::to_string(info.param.total);
+                         });
 
 }  // namespace
 }  // namespace brasvel::test

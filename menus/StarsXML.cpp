@@ -1,4 +1,4 @@
-#include "level/StarsXML.h"
+#include "menus/StarsXML.h"
 
 #include <string>
 #include <string_view>
@@ -17,12 +17,8 @@
 
 namespace brasvel {
 
-StarsXML::SharedFlags& StarsXML::Flags(World& world) {
-    return world.State<SharedFlags>();
-}
-
 void StarsXML::OnFirstFrame() {
-    Flags(GetWorld()).TotalExistentStars = 0;
+    _totalExistentStars = 0;
     _totalNumberOfStarsGained = 0;
     _fileStarsCreated = Prefs().GetInt(PrefKeys::StarsXmlCreated, 0);
     // Before the file exists the buttons keep their scene images.
@@ -42,7 +38,7 @@ void StarsXML::ReadXMLFile() {
         return;
     }
     const size_t entries = file.EntryCount();
-    Flags(world).TotalExistentStars = 3 * static_cast<int>(entries);
+    _totalExistentStars = 3 * static_cast<int>(entries);
     for (size_t i = 0; i < entries; ++i) {
         int number = 0, count = 0;
         if (!file.ReadNumber(i, number, error) || !file.ReadStars(i, count, error)) {

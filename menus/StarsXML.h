@@ -12,8 +12,6 @@
 
 namespace brasvel {
 
-class World;
-
 class StarsXML : public Behaviour {
   public:
     AssetPath FullStarImage;
@@ -25,13 +23,12 @@ class StarsXML : public Behaviour {
 
   private:
     int _fileStarsCreated = 0;
+    // Three times the number of level entries in the file. Only this class reads it (and it
+    // clears it on every first frame), so it is its own field rather than a shared flag.
+    int _totalExistentStars = 0;
 
   public:
-    struct SharedFlags {
-        // Three times the number of level entries in the file.
-        int TotalExistentStars = 0;
-    };
-    static SharedFlags& Flags(World& world);
+    int TotalExistentStars() const { return _totalExistentStars; }
 
   public:
     static void Describe(ClassTable<StarsXML>& t) {

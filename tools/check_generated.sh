@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Checks that the committed scenes, replays and art are what their generators write today:
+# runs each generator into a temporary folder and compares every file it writes with the
+# committed one. Usage: tools/check_generated.sh [build-dir]  (the art needs brasvel_make_assets,
+# built with -DBRASVEL_TOOLS=ON)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+status=0
+
+# Every file under $1 must equal the same path under assets/.
+compare() {
+  local generated=$1 what=$2 f
+  while IFS= read -r -d '' f; do
+    local rel=${f#"$generated"/}
+    if [ ! -f "assets/$rel" ]; then
+      echo "$what: assets/$rel is written by its generator but not committed" >&2
+      status=1
+    elif ! cmp -s "$f" "assets/$rel"; then
+      echo "$what: assets/$rel differs from what its generator writes" >&2
+      status=1
+    fi
+  done < <(find "$generated" -type f -print0 | sort -z)
+}
+
+python3 tools/scenes/make_scenes.py "$tmp/scenes-out" >/dev/null
+compare "$tmp/scenes-out" "scenes (tools/scenes/make_scenes.py)"
+python3 tools/replays/make_replays.py "$tmp/replays-out" >/dev/null
+compare "$tmp/replays-out" "replays (tools/replays/make_replays.py)"
+if [ -x "$build/brasvel_make_assets" ]; then
+  "$build/brasvel_make_assets" "$tmp/art-out" >/dev/null
+  compare "$tmp/art-out" "art (tools/make_assets)"
+else
+  echo "art not checked: $build/brasvel_make_assets is missing (configure with -DBRASVEL_TOOLS=ON)" >&2
+  status=1
+fi
+if [ $status -eq 0 ]; then echo "Generated assets match their generators."; fi
+exit $status
