@@ -16,7 +16,9 @@ CHAPTERS = [
     ("ChallengesLevels", "Challenges", "chapter_challenges.png", "Challenges",
      ("icon_coin.png", "3000 coins")),
 ]
-LEVELS_PER_CHAPTER = 9
+# The levels of each chapter, first and last, in the order of CHAPTERS.
+CHAPTER_LEVELS = [(1, 12), (13, 24), (25, 30), (31, 40), (41, 45)]
+LEVEL_COUNT = CHAPTER_LEVELS[-1][1]
 
 MENU = "Menu"  # the entity carrying BackToMenuHelper and the panel switcher
 
@@ -103,10 +105,12 @@ def level_button(number, position):
 def level_panel(chapter_index):
     panel, title = CHAPTERS[chapter_index][0], CHAPTERS[chapter_index][1]
     buttons = []
-    for i in range(LEVELS_PER_CHAPTER):
-        col, row = i % 3, i // 3
-        buttons.append(level_button(chapter_index * LEVELS_PER_CHAPTER + i + 1,
-                                    (-180 + 180 * col, 120 - 170 * row)))
+    first, last = CHAPTER_LEVELS[chapter_index]
+    # Up to twelve buttons in rows of four, centred.
+    for i, number in enumerate(range(first, last + 1)):
+        col, row = i % 4, i // 4
+        in_row = min(4, last + 1 - first - 4 * row)
+        buttons.append(level_button(number, (-90 * (in_row - 1) + 180 * col, 120 - 170 * row)))
     return entity(panel, [full_rect_comp()], [
         fit("LevelsContent", (600, 640), [
             text("Title", title, position=(0, 285), size=(600, 80), font=56, bold=True),
@@ -153,7 +157,7 @@ def screen_fade():
 
 def build():
     level_buttons = ["Level%02dButton" % n
-                     for n in range(1, len(CHAPTERS) * LEVELS_PER_CHAPTER + 1)]
+                     for n in range(1, LEVEL_COUNT + 1)]
     panels = ["MainMenuPanel", "ChaptersPanel"] + [c[0] for c in CHAPTERS]
     back_to = ["", "MainMenuPanel"] + ["ChaptersPanel"] * len(CHAPTERS)
     unlock = {}

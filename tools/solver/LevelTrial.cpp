@@ -131,7 +131,8 @@ Replay LevelTrial::StrokeReplay(const Stroke& stroke, const CameraMapping& mappi
     return replay;
 }
 
-TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFrames) {
+TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFrames,
+                             bool recordPath) {
     TrialResult result;
     const CameraMapping mapping = Mapping(screen);
     const Replay replay = StrokeReplay(stroke, mapping);
@@ -161,6 +162,7 @@ TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFra
         EntityRef character = world.FindWithTag("LightCharacter");
         if (!character) break;
         const Vec2 at = character->Position().XY();
+        if (recordPath && frame > released) result.path.push_back(at);
         if (finish)
             result.closestToFinish = std::min(result.closestToFinish, Distance(at, *finish));
         if (frame > released + kFramesToRelease && !character->Get<Rigidbody2D>()) break;

@@ -48,6 +48,7 @@ struct TrialResult {
     int frames = 0;                // frames played after the stroke began
     float closestToFinish = 1e9f;  // world units, over the whole run
     float inkUsed = 0;             // reference pixels
+    std::vector<Vec2> path;        // the character each frame after the release, if asked
 };
 
 class LevelTrial {
@@ -59,7 +60,8 @@ class LevelTrial {
 
     LevelLayout Layout();
     CameraMapping Mapping(ScreenSize screen);
-    TrialResult Play(const Stroke& stroke, ScreenSize screen, int maxFrames);
+    TrialResult Play(const Stroke& stroke, ScreenSize screen, int maxFrames,
+                     bool recordPath = false);
 
     // The pointer events that draw `stroke` on `mapping`'s screen, from kFirstStrokeFrame.
     static Replay StrokeReplay(const Stroke& stroke, const CameraMapping& mapping);

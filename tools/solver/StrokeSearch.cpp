@@ -32,6 +32,10 @@ double Score(const TrialResult& r) {
     return 100.0 * r.stars - std::min(r.closestToFinish, 50.0f) - (r.lost ? 5.0 : 0.0);
 }
 
+bool Succeeds(const TrialResult& r, const SearchOptions& options) {
+    return r.won && (!options.starsRequired || r.stars == 3);
+}
+
 class Search {
   public:
     Search(LevelTrial& trial, const LevelLayout& layout, const SearchOptions& options)
@@ -140,7 +144,7 @@ class Search {
     double Evaluate(const Stroke& s, Solution& best) {
         const TrialResult r = Play(s, kReference);
         double score = Score(r);
-        if (r.won && r.stars == 3) {
+        if (Succeeds(r, options_)) {
             int trials = 0;
             const int robust = RobustVariants(trial_, s, options_, false, trials);
             trials_ += trials;
@@ -180,10 +184,6 @@ class Search {
     double bestScore_ = -1e18;
 };
 
-bool ThreeStars(const TrialResult& r) {
-    return r.won && r.stars == 3;
-}
-
 }  // namespace
 
 int RobustVariants(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,
@@ -193,14 +193,14 @@ int RobustVariants(LevelTrial& trial, const Stroke& stroke, const SearchOptions&
     int wins = 0;
     for (Vec2 shift : shifts) {
         ++trials;
-        if (ThreeStars(trial.Play(Shifted(stroke, shift), kReference, options.maxFrames)))
+        if (Succeeds(trial.Play(Shifted(stroke, shift), kReference, options.maxFrames), options))
             ++wins;
         else if (stopEarly)
             return wins;
     }
     for (ScreenSize screen : kOtherScreens) {
         ++trials;
-        if (ThreeStars(trial.Play(stroke, screen, options.maxFrames)))
+        if (Succeeds(trial.Play(stroke, screen, options.maxFrames), options))
             ++wins;
         else if (stopEarly)
             return wins;
@@ -215,12 +215,32 @@ float WinningMargin(LevelTrial& trial, const Stroke& stroke, const SearchOptions
         const Vec2 shifts[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
         for (Vec2 shift : shifts) {
             ++trials;
-            if (!ThreeStars(trial.Play(Shifted(stroke, shift), kReference, options.maxFrames)))
+            if (!Succeeds(trial.Play(Shifted(stroke, shift), kReference, options.maxFrames),
+                          options))
                 return margin;
         }
         margin = d;
     }
     return margin;
+}
+
+std::vector<Vec2> SuggestStars(LevelTrial& trial, const Stroke& stroke,
+                               const SearchOptions& options) {
+    const TrialResult r = trial.Play(stroke, kReference, options.maxFrames, true);
+    std::vector<Vec2> stars;
+    // The straight fall from where the character hung is the same for every stroke: stars
+    // start where the line has turned the character aside.
+    size_t first = 0;
+    while (first < r.path.size() && std::abs(r.path[first].x - r.path.front().x) < 1.0f) ++first;
+    if (r.path.size() - first < 4) return stars;
+    std::vector<float> along{0};
+    for (size_t i = first + 1; i < r.path.size(); ++i)
+        along.push_back(along.back() + Distance(r.path[i - 1], r.path[i]));
+    for (float fraction : {0.2f, 0.5f, 0.8f}) {
+        const auto at = std::lower_bound(along.begin(), along.end(), fraction * along.back());
+        stars.push_back(r.path[first + static_cast<size_t>(at - along.begin())]);
+    }
+    return stars;
 }
 
 Solution SolveLevel(const std::filesystem::path& assets, const std::filesystem::path& workDir,

@@ -14,12 +14,15 @@
 namespace brasvel::solver {
 
 struct SearchOptions {
-    int samples = 300;      // random strokes tried first
+    int samples = 300;      // random strokes tried in each round
     int keep = 6;           // best of them refined
     int refineSteps = 120;  // local-search steps per kept stroke
-    int maxTrials = 4000;   // plays of the level in all, variants included
+    int maxTrials = 20000;  // plays of the level in all, variants included
     int maxFrames = 900;    // frames a run may last after the release
     uint32_t seed = 1;
+    // False while a level is being laid out: any win counts, and the stars are then placed
+    // along the winning path (SuggestStars).
+    bool starsRequired = true;
 };
 
 struct Solution {
@@ -44,6 +47,11 @@ Solution SolveLevel(const std::filesystem::path& assets, const std::filesystem::
 // first that fails when `stopEarly`.
 int RobustVariants(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,
                    bool stopEarly, int& trials);
+
+// Three star positions along the path that `stroke` makes the character take, spread over the
+// flight and the roll before the finish.
+std::vector<Vec2> SuggestStars(LevelTrial& trial, const Stroke& stroke,
+                               const SearchOptions& options);
 
 // The largest of kMarginSteps for which all four shifts still win with three stars (0: none).
 float WinningMargin(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,

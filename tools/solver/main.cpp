@@ -4,7 +4,10 @@
 // a level could not be solved, so a broken level shows at once.
 //
 //   brasvel_solver [--levels 4-45|4,7,9] [--threads N] [--write] [--assets DIR] [--seed N]
-//                  [--samples N] [--max-trials N]
+//                  [--samples N] [--max-trials N] [--suggest-stars]
+//
+// --suggest-stars is for laying out a level: any robust win counts, and three star positions
+// along its path are printed for the level's description.
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,15 +88,18 @@ int main(int argc, char** argv) {
                 options.samples = std::max(1, std::stoi(argv[++i]));
             } else if (arg == "--max-trials" && hasValue) {
                 options.maxTrials = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--suggest-stars") {
+                options.starsRequired = false;
             } else if (arg == "--write") {
                 write = true;
             } else {
                 throw std::invalid_argument(arg);
             }
         } catch (const std::exception&) {
-            std::fprintf(stderr,
-                         "usage: brasvel_solver [--levels 4-45|4,7] [--threads N] [--write] "
-                         "[--assets DIR] [--seed N] [--samples N] [--max-trials N]\n");
+            std::fprintf(
+                stderr,
+                "usage: brasvel_solver [--levels 4-45|4,7] [--threads N] [--write] "
+                "[--assets DIR] [--seed N] [--samples N] [--max-trials N] [--suggest-stars]\n");
             return 2;
         }
     }
@@ -140,6 +146,14 @@ int main(int argc, char** argv) {
         seconds = std::max(seconds, s.seconds);
         if (!s.solved) {
             ++unsolved;
+            continue;
+        }
+        if (!options.starsRequired) {
+            LevelTrial trial(assets, work / "stars", s.level);
+            std::printf("level %2d stars:", s.level);
+            for (Vec2 p : SuggestStars(trial, s.stroke, options))
+                std::printf(" (%.2f, %.2f)", p.x, p.y);
+            std::printf("\n");
             continue;
         }
         if (write) {
