@@ -76,7 +76,7 @@ class ShippedScenesTest : public ::testing::Test {
 TEST_F(ShippedScenesTest, EverySceneLoadsAndRunsWithoutFailuresAndItsBindingsResolve) {
     ASSERT_TRUE(run.Started());
     World& world = run.GetWorld();
-    ASSERT_EQ(world.Scenes().Count(), 46);  // the menu and 45 levels
+    ASSERT_EQ(world.Scenes().Count(), 47);  // the menu, 45 levels and the finale
     for (int i = 0; i < world.Scenes().Count(); ++i) {
         SCOPED_TRACE("scene " + std::to_string(i) + " " + *world.Scenes().NameAt(i));
         run.GetHost().Log().ClearCaptured();
@@ -118,7 +118,7 @@ TEST_F(ShippedScenesTest, EachLevelButtonLeadsToTheSceneOfItsNumber) {
 TEST_F(ShippedScenesTest, BuiltLevelsCarryWhatTheirBehavioursExpect) {
     World& world = run.GetWorld();
     int built = 0;
-    for (int i = 1; i < world.Scenes().Count(); ++i) {
+    for (int i = 1; i <= 45; ++i) {
         if (world.Scenes().FileAt(i) == "scenes/LevelNotBuilt.json") continue;
         ++built;
         SCOPED_TRACE(*world.Scenes().NameAt(i));
@@ -197,7 +197,7 @@ TEST_F(ShippedScenesTest, BuiltLevelsCarryWhatTheirBehavioursExpect) {
         ASSERT_TRUE(finish);
         EXPECT_TRUE(finish->Get<Collider>()->IsTrigger);
     }
-    EXPECT_EQ(built, 7);  // levels 1 to 7
+    EXPECT_EQ(built, 45);
 }
 
 }  // namespace
