@@ -126,7 +126,7 @@ LEVEL01_STROKE = stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0]
 REPLAYS["loop_menu_level01.txt"] = replay(
     ["From the menu into level 1 and back: Play, the first chapter, level 1, the winning line,",
      "then the win panel's menu button."],
-    click(110, (0, -20)) + click(130, (-410, 95)) + click(150, (-180, 120)) +
+    click(110, (0, -20)) + click(130, (-410, 95)) + click(150, (-270, 120)) +
     shifted(LEVEL01_STROKE, 220) + click(560, (-150, -135)))
 
 

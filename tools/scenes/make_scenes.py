@@ -101,6 +101,7 @@ def main():
     for n, (layout, build) in sorted(BUILT.items()):
         write(folder, "Level%02d" % n, build(layout))
     templates = os.path.join(root, "templates")
+    os.makedirs(templates, exist_ok=True)
     for name, data in powerup_levels.templates().items():
         write(templates, name, data)
 

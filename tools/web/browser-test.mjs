@@ -183,7 +183,7 @@ try {
   await sleep(600);
   await page.mouse.click(230, 265);  // where the first chapter was
   await sleep(600);
-  await page.touchscreen.tap(460, 240);  // where level 1 would be
+  await page.touchscreen.tap(370, 240);  // where level 1 would be
   await sleep(1500);
   check(!entered(), 'Escape goes back from the chapters to the main menu');
   await page.touchscreen.tap(640, 380);  // Play
@@ -192,7 +192,7 @@ try {
   await sleep(600);
   await page.screenshot({ path: path.join(shots, 'chapter1.png') });
   const level = waitForLine(/^YEss!$/, 10000);
-  await page.touchscreen.tap(460, 240);  // level 1, by touch
+  await page.touchscreen.tap(370, 240);  // level 1, by touch
   let inLevel = true;
   await level.catch(() => { inLevel = false; });
   check(inLevel, 'touch and mouse lead from the menu into level 1');
