@@ -1,6 +1,5 @@
 #include "drawing/DrawStraightLine.h"
 
-#include <bit>
 #include <cstdint>
 #include <stdexcept>
 
@@ -32,12 +31,6 @@ constexpr int kCapSortingOrder = 500;
 constexpr float kCapScale = 1.0f / 3.0f;
 constexpr int kMinPointsForCaps = 3;
 }  // namespace
-
-uint64_t DrawStraightLine::PointKey(Vec2 p) {
-    // Exact equality, as the points compare; +0.0f turns a -0 into 0, which compares equal.
-    const float x = p.x + 0.0f, y = p.y + 0.0f;
-    return (uint64_t(std::bit_cast<uint32_t>(x)) << 32) | std::bit_cast<uint32_t>(y);
-}
 
 const TemplateRef* DrawStraightLine::ParticleForSkin(int skin) const {
     switch (skin) {
@@ -150,7 +143,7 @@ void DrawStraightLine::Hold() {
 
     // A point already in this stroke is not added again; the set answers in constant time,
     // so a held frame costs the same however long the stroke is.
-    if (!_pointSet.insert(PointKey(w)).second) return;
+    if (!_pointSet.insert(w).second) return;
 
     if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(CalculateInk());
     _listPoint.push_back(w);

@@ -95,11 +95,10 @@ class DrawStraightLine : public Behaviour {
     void Release();
     EntityRef MakeCap(const char* name, Vec3 at);
     void DestroyCaps();
-    static uint64_t PointKey(Vec2 p);
 
     std::vector<EntityRef> _listLine;
     std::vector<Vec2> _listPoint;
-    std::unordered_set<uint64_t> _pointSet;  // the same points, for the duplicate check
+    std::unordered_set<Vec2, Vec2Hash> _pointSet;  // the same points, for the duplicate check
     EntityRef _currentLine;
     Ref<PolylineRenderer> _currentPolyline;
     bool _stopHolding = false;
