@@ -7,6 +7,17 @@
 #include "drawing/DrawStraightLine.h"
 #include "drawing/LineCollision.h"
 #include "drawing/PlayerTouch.h"
+#include "economy/AdRewardManager.h"
+#include "economy/AddCoinsManager.h"
+#include "economy/CharacterSkinTrailManager.h"
+#include "economy/CollectCoins.h"
+#include "economy/DebugManager.h"
+#include "economy/EndLevelCoinsManager.h"
+#include "economy/SetSkinsManager.h"
+#include "economy/Skin.h"
+#include "economy/SkinsBoughtManager.h"
+#include "economy/UnlockSkinsManager.h"
+#include "economy/UpdateUITotalCoins.h"
 #include "frame/AchievementIds.h"
 #include "frame/DeploymentSettings.h"
 #include "frame/GameServicesManager.h"
@@ -44,18 +55,27 @@
 #include "platform/Host.h"
 #include "platform/World.h"
 #include "platform/environment/Environment.h"
+#include "platform/services/LocalAdMediation.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalAttribution.h"
 #include "platform/services/LocalGameServices.h"
+#include "platform/services/LocalRewardedAds.h"
 #include "platform/services/LocalSocialNetwork.h"
 #include "powerups/ActivateMagnetCoinPowerUp.h"
 #include "powerups/InvincibilityPowerUp.h"
 #include "powerups/MagnetCoinAttractor.h"
+#include "powerups/PowerUpUpgrade.h"
 #include "powerups/SlowMotionPowerUp.h"
 #include "powerups/SpeedPowerUp.h"
+#include "services/AdManager.h"
+#include "services/AdServiceInit.h"
+#include "services/AdSettings.h"
 #include "services/AnalyticsInit.h"
 #include "services/AnalyticsInitManager.h"
 #include "services/AttributionInitManager.h"
+#include "services/MediationInitManager.h"
+#include "services/MediationPauseNotifier.h"
+#include "services/RewardedVideoScreen.h"
 #include "services/SocialManager.h"
 #include "services/SocialRequestScreen.h"
 #include "stage/BallGravity.h"
@@ -141,6 +161,27 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<ActivateMagnetCoinPowerUp>("ActivateMagnetCoinPowerUp");
     types.Register<InvincibilityPowerUp>("InvincibilityPowerUp");
     types.Register<MagnetCoinAttractor>("MagnetCoinAttractor");
+    RegisterEconomyTypes(types);
+}
+
+void RegisterEconomyTypes(TypeRegistry& types) {
+    types.Register<CollectCoins>("CollectCoins");
+    types.Register<UpdateUITotalCoins>("UpdateUITotalCoins");
+    types.Register<AddCoinsManager>("AddCoinsManager");
+    types.Register<EndLevelCoinsManager>("EndLevelCoinsManager");
+    types.Register<AdRewardManager>("AdRewardManager");
+    types.Register<DebugManager>("DebugManager");
+    types.Register<Skin>("Skin");
+    types.Register<UnlockSkinsManager>("UnlockSkinsManager");
+    types.Register<SkinsBoughtManager>("SkinsBoughtManager");
+    types.Register<SetSkinsManager>("SetSkinsManager");
+    types.Register<CharacterSkinTrailManager>("CharacterSkinTrailManager");
+    types.Register<PowerUpUpgrade>("PowerUpUpgrade");
+    types.Register<AdManager>("AdManager");
+    types.Register<AdServiceInit>("AdServiceInit");
+    types.Register<MediationInitManager>("MediationInitManager");
+    types.Register<MediationPauseNotifier>("MediationPauseNotifier");
+    types.Register<RewardedVideoScreen>("RewardedVideoScreen");
 }
 
 void InstallGameServices(Host& host) {
@@ -165,6 +206,18 @@ void InstallGameServices(Host& host) {
     world.AddSystem(std::make_unique<LocalSocialNetwork>(social, host.Log()));
     world.AddSystem(std::make_unique<LocalAnalytics>(host.Log()));
     world.AddSystem(std::make_unique<LocalAttribution>());
+    InstallAdServices(host);
+}
+
+void InstallAdServices(Host& host) {
+    std::unique_ptr<AdSettings> settings = AdSettings::Load(host.AssetsDir(), host.Log());
+    LocalRewardedAds::Options options = settings->local;
+    // Headless runs and replays must see every load and reward in the same frame every time.
+    options.onWorker = !host.Options().headless;
+    World& world = host.GetWorld();
+    world.AddSystem(std::move(settings));
+    world.AddSystem(std::make_unique<LocalRewardedAds>(options, host.Log()));
+    world.AddSystem(std::make_unique<LocalAdMediation>(host.Log()));
 }
 
 }  // namespace brasvel

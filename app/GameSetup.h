@@ -9,9 +9,14 @@ namespace brasvel {
 class Host;
 
 void RegisterGameTypes(TypeRegistry& types);
+// The coin, shop and ad behaviours (part of RegisterGameTypes).
+void RegisterEconomyTypes(TypeRegistry& types);
 
 // Adds the achievement identifiers (from the deployment configuration) and the local game
 // service to a host's World. Call after Host::Init and before the first frame.
 void InstallGameServices(Host& host);
+// The ad settings (assets/config/ads.json), our local rewarded-video service and the local
+// mediation service (part of InstallGameServices).
+void InstallAdServices(Host& host);
 
 }  // namespace brasvel

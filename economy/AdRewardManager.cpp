@@ -1,0 +1,39 @@
+#include "economy/AdRewardManager.h"
+
+#include "economy/CoinBalance.h"
+#include "platform/Entity.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace brasvel {
+
+void AdRewardManager::OnFirstFrame() {
+    _totalNrOfCoins = CoinBalance::Read(Prefs());
+}
+
+void AdRewardManager::WatchAdGetCoins(int nrCoinsReward) {
+    if (nrCoinsReward <= 0) {
+        Log().Write("Coin reward refused: not a positive amount");
+        return;
+    }
+    brasvel::AdManager* ads = AdManager.Get();
+    if (!ads) {
+        Log().Write("Coin reward: no ad manager");
+        return;
+    }
+    if (!brasvel::AdManager::Flags(GetWorld()).AdIsAvailable) {
+        ads->ShowNoAdsScreen();
+        return;
+    }
+    Ref<AdRewardManager> self(this);
+    ads->WatchRewardedAd([self, nrCoinsReward] {
+        if (AdRewardManager* m = self.Get()) m->GrantCoins(nrCoinsReward);
+    });
+}
+
+void AdRewardManager::GrantCoins(int nrCoinsReward) {
+    _totalNrOfCoins = CoinBalance::Add(Prefs(), nrCoinsReward);
+    if (ModalWatchAdPanel) ModalWatchAdPanel->SetActive(false);
+}
+
+}  // namespace brasvel

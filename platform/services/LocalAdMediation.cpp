@@ -1,0 +1,57 @@
+#include "platform/services/LocalAdMediation.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "platform/Log.h"
+
+namespace brasvel {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kKnownUnits = {"rewardedvideo", "interstitial",
+                                                         "offerwall", "banner"};
+
+}  // namespace
+
+bool LocalAdMediation::IsAppKey(const std::string& key) {
+    return key.size() == 8 && std::all_of(key.begin(), key.end(),
+                                          [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+bool LocalAdMediation::Initialize(const std::string& appKey,
+                                  const std::vector<std::string>& adUnits) {
+    if (!IsAppKey(appKey)) {
+        log_.Write("Mediation: app key refused");
+        return false;
+    }
+    adUnits_.clear();
+    for (const std::string& unit : adUnits) {
+        if (std::find(kKnownUnits.begin(), kKnownUnits.end(), unit) == kKnownUnits.end()) {
+            log_.Write("Mediation: unknown ad unit kind " + unit);
+            continue;
+        }
+        adUnits_.push_back(unit);
+    }
+    initialized_ = true;
+    return true;
+}
+
+bool LocalAdMediation::ValidateIntegration() {
+    if (!initialized_) {
+        log_.Write("Mediation integration: not initialised");
+        return false;
+    }
+    log_.Write("Mediation integration: " + std::to_string(adUnits_.size()) +
+               " ad unit kinds, no adapters needed");
+    return true;
+}
+
+void LocalAdMediation::OnApplicationPause(bool paused) {
+    paused_ = paused;
+    ++pauseReports_;
+}
+
+}  // namespace brasvel

@@ -1,0 +1,24 @@
+#include "services/AdServiceInit.h"
+
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/services/RewardedAds.h"
+#include "services/AdSettings.h"
+
+namespace brasvel {
+
+void AdServiceInit::OnFirstFrame() {
+    World& world = GetWorld();
+    const AdSettings* settings = AdSettings::Of(world);
+    RewardedAds* ads = world.GetSystem<RewardedAds>();
+    if (!settings || !settings->videosUsable || !ads) {
+        Log().Write("Ad SDK not initialised: no usable settings");
+        return;
+    }
+    if (ads->Initialize(settings->appId))
+        Log().Write("Ad SDK initialised");
+    else
+        Log().Write("Ad SDK refused the app identifier");
+}
+
+}  // namespace brasvel

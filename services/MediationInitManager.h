@@ -1,0 +1,14 @@
+// Starts the ad-mediation SDK with the mediation app key of the deployment settings and the
+// kinds of ad units, then has it check its integration, on its first frame.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace brasvel {
+
+class MediationInitManager : public Behaviour {
+  public:
+    void OnFirstFrame() override;
+};
+
+}  // namespace brasvel

@@ -1,0 +1,15 @@
+#include "services/MediationPauseNotifier.h"
+
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/services/AdMediation.h"
+
+namespace brasvel {
+
+void MediationPauseNotifier::OnApplicationPause(bool paused) {
+    Log().Write(paused ? "Application paused" : "Application resumed");
+    if (AdMediation* mediation = GetWorld().GetSystem<AdMediation>())
+        mediation->OnApplicationPause(paused);
+}
+
+}  // namespace brasvel
