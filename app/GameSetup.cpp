@@ -40,6 +40,7 @@
 #include "menus/GeneralPolicyManager.h"
 #include "menus/LevelSelector.h"
 #include "menus/LoadingScreen.h"
+#include "menus/ModalPanel.h"
 #include "menus/MusicTransition.h"
 #include "menus/PanelSwitcher.h"
 #include "menus/PauseManager.h"
@@ -111,6 +112,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<ChaptersUnlockManager>("ChaptersUnlockManager");
     types.Register<LevelSelector>("LevelSelector");
     types.Register<PanelSwitcher>("PanelSwitcher");
+    types.Register<ModalPanel>("ModalPanel");
     types.Register<DrawLine>("DrawLine");
     types.Register<DrawStraightLine>("DrawStraightLine");
     types.Register<LineCollision>("LineCollision");

@@ -34,7 +34,8 @@ void AdManager::OnFirstFrame() {
 }
 
 void AdManager::OnFrame() {
-    if (_rewardPlayer) {
+    // Granted once the video is closed and the game is in front again.
+    if (_rewardPlayer && !_showing) {
         // Cleared and dropped first: an action that fails is not granted again next frame.
         _rewardPlayer = false;
         std::function<void()> action = std::move(_currentAction);

@@ -152,6 +152,26 @@ std::vector<Icon> iconList() {
         s.polyline({{-0.46f, 0.02f}, {-0.14f, 0.34f}, {0.5f, -0.34f}}, 0.11f);
         icons.push_back({"icon_check", Palette::kGreen, s});
     }
+    {
+        // A screen with a play mark: the rewarded video.
+        Shape s;
+        s.polyline({{-0.56f, -0.4f}, {0.56f, -0.4f}, {0.56f, 0.4f}, {-0.56f, 0.4f}}, 0.07f, true);
+        s.polygon({{-0.16f, -0.22f}, {0.24f, 0.0f}, {-0.16f, 0.22f}}).offset(0.03f);
+        icons.push_back({"icon_video", Palette::kCyan, s});
+    }
+    {
+        // An arrow up: longer power-ups.
+        Shape s;
+        s.polygon({{0.0f, -0.6f}, {0.44f, -0.1f}, {-0.44f, -0.1f}}).offset(0.03f);
+        s.roundedBox({0, 0.22f}, {0.15f, 0.34f}, 0.05f);
+        icons.push_back({"icon_upgrade", Palette::kGold, s});
+    }
+    {
+        // A plain disc that the shop tints: an upgrade level bought or not yet.
+        Shape s;
+        s.circle({0, 0}, 0.5f);
+        icons.push_back({"ui_circle", Palette::kWhite, s});
+    }
     return icons;
 }
 

@@ -129,6 +129,63 @@ REPLAYS["loop_menu_level01.txt"] = replay(
     click(110, (0, -20)) + click(130, (-410, 95)) + click(150, (-270, 120)) +
     shifted(LEVEL01_STROKE, 220) + click(560, (-150, -135)))
 
+# Coins and videos. The win panel's double button, the video screen's close button (top right)
+# and the shops' controls, in reference pixels from the screen centre; the local video service
+# loads a video in 1 s and plays one for 6 s (assets/config/ads.json).
+WIN_DOUBLE = (120, -52)
+VIDEO_CLOSE = (SCREEN_W / 2 - 200, SCREEN_H / 2 - 60)
+VIDEO_FRAMES = 6 * 60
+
+REPLAYS["level01_coins_doubled.txt"] = replay(
+    ["Level 1 won through its four coins (8), then the win panel's offer: the whole video is",
+     "watched, closed at its end, and the level's coins are added once more (16 in all)."],
+    LEVEL01_STROKE + click(400, WIN_DOUBLE) + click(400 + VIDEO_FRAMES + 30, VIDEO_CLOSE))
+
+REPLAYS["level01_video_closed_early.txt"] = replay(
+    ["Level 1 won with its four coins (8); the doubling video is closed after one second,",
+     "which grants nothing: the balance stays 8 and the offer stays on the panel."],
+    LEVEL01_STROKE + click(400, WIN_DOUBLE) + click(460, VIDEO_CLOSE))
+
+# The menu's first visit shows the loading bar for 1.5 s; the shop buttons sit beside Play.
+MENU_SKINS = (-430, -20)
+MENU_UPGRADES = (430, -20)
+SHOP_BACK = (-SCREEN_W / 2 + 80, SCREEN_H / 2 - 60)
+
+
+def skin_card(n):
+    return (-505 + 202 * (n % 6), 95 - 320 * (n // 6))
+
+
+def skin_buy(n):
+    x, y = skin_card(n)
+    return (x, y - 124)
+
+
+def skin_select(n):
+    x, y = skin_card(n)
+    return (x, y + 40)
+
+
+def upgrade_buy(row):
+    return (450, 150 - 135 * row)
+
+
+REPLAYS["menu_shops.txt"] = replay(
+    ["From the menu with 500 coins (a data folder seeded with them): the upgrade shop buys two",
+     "speed levels (50 + 100), back, then the skin shop buys skin 3 (200) and wears it;",
+     "150 coins are left."],
+    click(110, MENU_UPGRADES) + click(130, upgrade_buy(0)) + click(150, upgrade_buy(0)) +
+    click(170, SHOP_BACK) + click(190, MENU_SKINS) + click(210, skin_buy(3)) +
+    click(230, skin_select(3)) + click(250, SHOP_BACK))
+
+REPLAYS["menu_video_for_coins.txt"] = replay(
+    ["From the menu with no coins: the skin shop's buy button of skin 1 opens the not-enough-",
+     "coins offer, whose video is watched to the end for 50 coins; then the upgrade shop buys",
+     "one magnet level (50) with them."],
+    click(110, MENU_SKINS) + click(130, skin_buy(1)) + click(150, (-120, -100)) +
+    click(150 + VIDEO_FRAMES + 30, VIDEO_CLOSE) + click(570, SHOP_BACK) +
+    click(590, MENU_UPGRADES) + click(610, upgrade_buy(2)))
+
 
 def main():
     if len(sys.argv) > 2 and sys.argv[1] == "--try":

@@ -5,6 +5,7 @@ World units: the camera shows 10 units of height around the origin (17.8 wide at
 character is a ball of radius 0.3 and falls at 9.81 units/s^2 once released.
 """
 
+import economy
 import screens
 from scene_kit import (background, blocker, call, camera, canvas, comp, entity, fit, icon_button,
                        image, safe_area, sound_manager, sprite, text)
@@ -107,7 +108,7 @@ def character(x, y):
         comp("SpriteRenderer", Sprite=sprite("character.png"), Size=[1.2, 1.2], SortingOrder=10),
         comp("LightCollision"),
         comp("PlayerTouch", ParentObject="Character", DrawLineController="Drawing"),
-    ], [ghost()], id="Character", tag="LightCharacter", position=[x, y])
+    ] + economy.character_parts(), [ghost()], id="Character", tag="LightCharacter", position=[x, y])
 
 
 def drawing(max_ink):
@@ -129,6 +130,7 @@ def pen_tip():
 
 def hud(hint, extra=()):
     kids = list(extra) + [
+        economy.coin_counter(),
         image("InkBar", "ui_inkbar_frame.png", position=(30, -24), size=(340, 48), anchor=(0, 1),
               pivot=(0, 1), id="InkBar",
               children=[image("InkFill", "ui_inkbar_fill.png", size=(340, 48), fill=1,
@@ -171,7 +173,7 @@ def win_window(slots):
         icon_button("NextButton", "icon_next.png", (150, -135),
                     [call("LevelManager", "LevelManager", "GoToNextLevel")], size=110,
                     click_sound=None, id="WinNextButton"),
-    ]
+    ] + economy.win_panel_coins()
 
 
 def level(layout):
@@ -184,6 +186,7 @@ def level(layout):
     world += layout.get("scenery", [])
     world += layout.get("enemies", []) + layout.get("pickups", []) + bounds()
     world += [star("Star%d" % (i + 1), *s) for i, s in enumerate(layout["stars"])]
+    world += economy.coins(layout.get("coins", []))
     world.append(finish(*layout["finish"]))
     toast_behaviours, toast_panel = screens.toast()
     entities = screens.persistent() + [
@@ -194,6 +197,7 @@ def level(layout):
         # player who never opened the menu) still records its stars.
         entity("Stars", [comp("CreateStarsXMLFile")]),
         character(x, y),
+        economy.skin_dresser(),
         layout.get("drawing", drawing)(layout["ink"]),
         pen_tip(),
     ] + world + [
@@ -208,7 +212,7 @@ def level(layout):
     ] + toast_behaviours + [
         canvas("Canvas", hud(layout.get("hint"), layout.get("ui", []))
                + [win_panel(), screens.pause_panel(), toast_panel]),
-    ]
+    ] + economy.ad_canvas_parts()
     return {"version": 1, "entities": entities}
 
 
@@ -224,6 +228,8 @@ LEVEL01 = {
     "platforms": [(0.0, -1.3, 16, -10.0), (6.6, -3.4, 8), (8.75, -2.2, 4, 90.0)],
     "enemies": [spikes("Spikes", -6.2, -5.0, 3)],
     "stars": [(-2.4, -0.35), (0.4, -0.85), (3.0, -1.3)],
+    # On the way of the bounce and the ramp.
+    "coins": [(-4.9, 1.78), (-1.1, -0.5), (1.65, -0.98), (4.4, -1.46)],
     "finish": (6.8, -2.4),
 }
 
@@ -236,6 +242,8 @@ LEVEL02 = {
     "platforms": [(-5.8, -4.1, 11, -6.0), (-1.6, -4.9, 3), (4.6, -2.6, 15), (8.75, -1.4, 4, 90.0)],
     "enemies": [tower("Tower", -1.6, -4.6)],
     "stars": [(-4.0, 1.0), (-1.6, 0.4), (1.5, -1.5)],
+    # One on the floor the ball rolls down without a line, two on the way over the tower.
+    "coins": [(-5.6, -3.5), (-2.8, 0.9), (5.6, -1.95)],
     "finish": (7.2, -1.7),
 }
 
@@ -249,6 +257,8 @@ LEVEL03 = {
     "enemies": [spikes("Spikes", 5.4, -5.0, 4), spikes("PitSpikes", -0.3, -5.0, 3),
                 ufo("Ufo", 0.9, 2.2)],
     "stars": [(2.6, 0.9), (0.2, 0.6), (-2.5, -0.6)],
+    # Along the throw under the UFO and on the ledge.
+    "coins": [(3.4, -0.04), (1.34, 1.14), (-1.23, 0.42), (-4.5, -1.6)],
     "finish": (-7.2, -1.3),
 }
 

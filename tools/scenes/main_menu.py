@@ -1,6 +1,7 @@
 """The menu scene: loading bar, main menu, chapters, the level buttons of each chapter, the
 game-service screen and the screen fade before a level loads."""
 
+import economy
 import screens
 from scene_kit import (blocker, button, call, camera, background, canvas, comp, entity, fit,
                        icon_button, image, label_button, rect, safe_area, sound_manager, sprite,
@@ -39,8 +40,8 @@ def main_menu_panel():
             image("Logo", "logo.png", position=(0, 175), size=(760, 190)),
             label_button("PlayButton", "Play", (0, -20), [show("ChaptersPanel")],
                          size=(340, 110), icon="icon_play.png", font=46),
-        ] + screens.menu_button_row()),
-        safe_area([screens.more_games_button()]),
+        ] + screens.menu_button_row() + economy.main_menu_shop_buttons(show)),
+        safe_area([screens.more_games_button(), economy.balance("MainMenu")]),
     ], id="MainMenuPanel")
 
 
@@ -158,15 +159,17 @@ def screen_fade():
 def build():
     level_buttons = ["Level%02dButton" % n
                      for n in range(1, LEVEL_COUNT + 1)]
-    panels = ["MainMenuPanel", "ChaptersPanel"] + [c[0] for c in CHAPTERS]
-    back_to = ["", "MainMenuPanel"] + ["ChaptersPanel"] * len(CHAPTERS)
+    panels = ["MainMenuPanel", "ChaptersPanel"] + [c[0] for c in CHAPTERS] + economy.SHOP_PANELS
+    back_to = (["", "MainMenuPanel"] + ["ChaptersPanel"] * len(CHAPTERS)
+               + ["MainMenuPanel"] * len(economy.SHOP_PANELS))
     unlock = {}
     for c in CHAPTERS:
         if c[3]:
             unlock[c[3] + "Button"] = c[3] + "Button"
             unlock[c[3] + "RequiredContainer"] = c[3] + "Required"
     toast_behaviours, toast_panel = screens.toast()
-    blockers = ["LoadingPanel", "GameServicesPanel", "RatePanel", "QuitPanel", "InvitePanel"]
+    blockers = (["LoadingPanel", "GameServicesPanel", "RatePanel", "QuitPanel", "InvitePanel"]
+                + economy.BACK_BLOCKERS)
     entities = screens.persistent() + [
         camera(),
         background("bg_menu.png"),
@@ -187,9 +190,12 @@ def build():
         entity("ServicesScreen", [comp("GameServicesScreen", Panel="GameServicesPanel",
                                        Title="ServicesTitle",
                                        Columns=["ServicesLeft", "ServicesRight"])]),
+        economy.skin_shop_managers(),
         canvas("Canvas", [main_menu_panel(), chapters_panel()]
                + [level_panel(i) for i in range(len(CHAPTERS))]
+               + [economy.skin_shop_panel(), economy.upgrade_shop_panel(),
+                  economy.not_enough_coins_panel()]
                + [services_panel(), screens.rate_panel(), screens.invite_panel(),
                   screens.quit_panel(), toast_panel, loading_panel(), screen_fade()]),
-    ]
+    ] + economy.ad_canvas_parts()
     return {"version": 1, "entities": entities}

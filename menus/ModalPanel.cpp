@@ -1,0 +1,20 @@
+#include "menus/ModalPanel.h"
+
+#include "platform/Entity.h"
+#include "platform/World.h"
+
+namespace brasvel {
+
+void ModalPanel::OnFrame() {
+    if (_closeNextFrame) {
+        Close();
+        return;
+    }
+    if (CloseOnBack && GetWorld().BackPressed()) _closeNextFrame = true;
+}
+
+void ModalPanel::Close() {
+    GetEntity().SetActive(false);
+}
+
+}  // namespace brasvel
