@@ -153,17 +153,17 @@ SHOP_BACK = (-SCREEN_W / 2 + 80, SCREEN_H / 2 - 60)
 
 
 def skin_card(n):
-    return (-505 + 202 * (n % 6), 95 - 320 * (n // 6))
+    return (-505 + 202 * (n % 6), 112 - 280 * (n // 6))
 
 
 def skin_buy(n):
     x, y = skin_card(n)
-    return (x, y - 124)
+    return (x, y - 110)
 
 
 def skin_select(n):
     x, y = skin_card(n)
-    return (x, y + 40)
+    return (x, y + 50)
 
 
 def upgrade_buy(row):

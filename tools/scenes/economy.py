@@ -13,8 +13,8 @@ NOT_ENOUGH = "NotEnoughCoinsPanel"
 COIN_REWARD = 50  # coins for a video from the not-enough-coins offer
 
 SKIN_PRICES = [0, 100, 150, 200, 250, 300, 400, 500, 600, 800, 1000, 1500]
-SKIN_NAMES = ["Classic", "Lime", "Aqua", "Ocean", "Ember", "Sun", "Ghost", "Orchid", "Jungle",
-              "Deep", "Candy", "Rainbow"]
+SKIN_NAMES = ["Classic", "Orchid", "Tiger", "Jungle", "Star", "Ocean", "Galaxy", "Beach", "Eye",
+              "Moon", "Heart", "Rainbow"]
 # (shop name written in the keys, title, pickup picture)
 POWER_UPS = [
     ("SpeedTimer", "Speed", "powerup_speed.png"),
@@ -193,35 +193,39 @@ def not_enough_coins_panel():
 
 
 def glow_button(n):
-    b = button("Glow", "ui_circle.png", (0, 40), (150, 150),
+    b = button("Glow", "ui_circle.png", (0, 50), (150, 150),
                [call("SkinShop", "SetSkinsManager", "SetCharacterSkin", n)], interactable=False,
                id="SkinGlow%d" % n, click_sound=None)
     b["components"][1]["Color"] = [0.62, 0.38, 1.0, 0.35]
     return b
 
 
+def skin_card_position(n):
+    return (-505 + 202 * (n % 6), 112 - 280 * (n // 6))
+
+
 def skin_card(n, position):
     card = "SkinCard%d" % n
     kids = [
         glow_button(n),
-        button("Circle", "skin%02d.png" % n, (0, 40), (130, 130),
+        button("Circle", "skin%02d.png" % n, (0, 50), (130, 130),
                [call("SkinShop", "SetSkinsManager", "SetCharacterSkin", n)], interactable=False,
                id="SkinCircle%d" % n, click_sound=None),
-        image("CheckMark", "icon_check.png", position=(58, 98), size=(56, 56),
+        image("CheckMark", "icon_check.png", position=(58, 104), size=(56, 56),
               id="SkinCheck%d" % n, active=False),
-        text("Name", SKIN_NAMES[n], position=(0, -50), size=(170, 36), font=24, bold=True),
-        entity("Price", [rect((0, -82), (150, 36))], [
+        text("Name", SKIN_NAMES[n], position=(0, -43), size=(170, 36), font=24, bold=True),
+        entity("Price", [rect((0, -76), (150, 36))], [
             image("Icon", "icon_coin.png", position=(-45, 0), size=(32, 32)),
             text("Amount", str(SKIN_PRICES[n]), position=(15, 0), size=(100, 36), font=24,
                  bold=True),
         ], id="SkinPrice%d" % n),
-        button("BuyButton", "ui_button.png", (0, -124), (140, 50),
+        button("BuyButton", "ui_button.png", (0, -110), (140, 46),
                [call("SkinBuy%d" % n, "UnlockSkinsManager", "BuySkin")], id="SkinBuy%d" % n,
                click_sound=None, children=[text("Label", "Buy", size=(130, 46), font=26, bold=True)],
                extra=[comp("UnlockSkinsManager", NotEnoughCoinsPanel=NOT_ENOUGH,
                            FadedBlueContainerButton=card)]),
     ]
-    b = button(card, "ui_panel.png", position, (184, 300),
+    b = button(card, "ui_panel.png", position, (184, 270),
                [call("SkinShop", "SetSkinsManager", "SetCharacterSkin", n)], interactable=False,
                id=card, click_sound=None, children=kids,
                extra=[comp("Skin", SkinPrice=SKIN_PRICES[n], SkinNumber=n)])
@@ -230,7 +234,7 @@ def skin_card(n, position):
 
 
 def skin_shop_panel():
-    cards = [skin_card(n, (-505 + 202 * (n % 6), 95 - 320 * (n // 6))) for n in range(12)]
+    cards = [skin_card(n, skin_card_position(n)) for n in range(12)]
     return entity("SkinShopPanel", [comp("UiRect", AnchorMin=[0, 0], AnchorMax=[1, 1],
                                          Size=[0, 0])], [
         text("Title", "Skins", position=(0, 310), size=(600, 70), font=52, bold=True),
@@ -273,7 +277,7 @@ def upgrade_row(index, power_up, y):
         image("Icon", picture, position=(-480, 0), size=(84, 84)),
         text("Name", title, position=(-300, 0), size=(240, 50), font=32, bold=True, align=0),
     ] + circles + [
-        entity("Price", [rect((300, 0), (140, 50))], [
+        entity("Price", [rect((330, 0), (140, 50))], [
             image("Icon", "icon_coin.png", position=(-45, 0), size=(40, 40)),
             text("Amount", str(UPGRADE_PRICES[0]), position=(18, 0), size=(100, 50), font=30,
                  bold=True, id=row + "PriceText"),
