@@ -188,9 +188,17 @@ void LocalRewardedAds::WaitForBackgroundWork() {
 }
 
 void LocalRewardedAds::LateFrame(World& world) {
-    const float dt = world.Time().unscaledDeltaTime;
+    Tick(world.Time().unscaledDeltaTime);
+    // A video covers the game as another application would: the game hears of a pause.
+    if (IsShowing() != pausedByVideo_) {
+        pausedByVideo_ = IsShowing();
+        world.BroadcastApplicationPause(pausedByVideo_);
+    }
+}
+
+void LocalRewardedAds::Tick(float dt) {
     Advance(dt);
-    frameClock_ += dt;
+    frameClock_ += std::max(0.0f, dt);
     if (!inlineJobs_.empty()) {
         std::vector<Job> due;
         auto split = std::stable_partition(inlineJobs_.begin(), inlineJobs_.end(),
@@ -203,11 +211,6 @@ void LocalRewardedAds::LateFrame(World& world) {
         for (Job& job : due) job.run();
     }
     PumpCallbacks();
-    // A video covers the game as another application would: the game hears of a pause.
-    if (IsShowing() != pausedByVideo_) {
-        pausedByVideo_ = IsShowing();
-        world.BroadcastApplicationPause(pausedByVideo_);
-    }
 }
 
 }  // namespace brasvel

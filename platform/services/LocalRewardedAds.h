@@ -49,8 +49,11 @@ class LocalRewardedAds final : public RewardedAds {
     std::optional<Playback> ShownVideo() const override;
     void CloseVideo() override;
 
-    // Plays the shown video on by this frame's real duration, starts due work, runs results.
+    // Ticks by this frame's real duration, then tells the game whether a video covers it.
     void LateFrame(World& world) override;
+    // Plays the shown video on by `seconds`, starts the work due by then (without the worker)
+    // and runs the results that are ready.
+    void Tick(float seconds);
 
     // Main thread only: runs every event that is ready, in the order they became ready, and
     // returns how many ran. Events posted while it runs wait for the next call.
