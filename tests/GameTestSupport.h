@@ -3,6 +3,7 @@
 // scenes), so behaviours can be built in code on the level of a chosen index.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ namespace brasvel::test {
 class RecordingGameServices : public GameServices {
   public:
     std::vector<std::string> reported;
+    std::function<void(const std::string&)> onReport;  // runs at each report, may throw
 
     void Initialize(const GameServicesConfig&) override {}
     void Activate() override {}
@@ -34,6 +36,7 @@ class RecordingGameServices : public GameServices {
     bool IsAuthenticated() const override { return false; }
     void ReportProgress(const std::string& id, double, ResultCallback) override {
         reported.push_back(id);
+        if (onReport) onReport(id);
     }
     void ReportScore(int64_t, const std::string&, ResultCallback) override {}
     void ShowAchievementsUI() override {}
