@@ -1,0 +1,86 @@
+// Coins, videos and the shops played through the real host by their shipped replays: the coins
+// of level 1 doubled by a whole video, a video closed early that gives nothing, both shops
+// used from the menu with a seeded data folder, coins earned by a video when short, and the
+// bought skin worn in the next level.
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "frame/PrefKeys.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "tests/e2e/GameRunSupport.h"
+
+namespace brasvel::test {
+namespace {
+
+class EconomyPlayTest : public ::testing::Test {
+  protected:
+    // A data folder as a player who has already earned some coins leaves it.
+    void SeedCoins(int coins) {
+        std::ofstream(data.Path() / "prefs.json")
+            << R"({"version": 1, "values": {"TotalNumberOfCoins": )" << coins << "}}\n";
+    }
+    static int Coins(GameRun& run) { return run.Prefs().GetInt(PrefKeys::TotalNumberOfCoins, 0); }
+
+    TempDir data;
+};
+
+TEST_F(EconomyPlayTest, Level1sCoinsAreDoubledByAWholeVideo) {
+    GameRun run(data.Path(), "1", "level01_coins_doubled.txt");
+    ASSERT_TRUE(run.Started());
+    ASSERT_GT(run.FramesUntil([&] { return run.Logged("Level Won!"); }, 600), 0);
+    EXPECT_EQ(Coins(run), 8) << "four coins on the way";
+    ASSERT_TRUE(run.Frames(700));
+    EXPECT_EQ(Coins(run), 16);
+    EXPECT_EQ(run.Count("The user is rewarded!"), 1);
+    EntityRef offer = run.Find("DoubleCoinsContainer");
+    EXPECT_FALSE(offer) << "the offer is gone once taken";
+    EXPECT_THAT(run.Failures(), ::testing::IsEmpty());
+}
+
+TEST_F(EconomyPlayTest, AVideoClosedEarlyGivesNothing) {
+    GameRun run(data.Path(), "1", "level01_video_closed_early.txt");
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(run.Frames(900));
+    EXPECT_EQ(Coins(run), 8);
+    EXPECT_EQ(run.Count("The user is rewarded!"), 0);
+    EXPECT_EQ(run.Count("Reload another ad!"), 1);
+    EntityRef offer = run.Find("DoubleCoinsContainer");
+    EXPECT_TRUE(offer) << "the offer stays";
+    EntityRef video = run.Find("VideoPanel");
+    EXPECT_FALSE(video);
+}
+
+TEST_F(EconomyPlayTest, BothShopsSpendFromTheMenuAndTheSkinIsWornInTheNextLevel) {
+    SeedCoins(500);
+    {
+        GameRun run(data.Path(), "MainMenu", "menu_shops.txt");
+        ASSERT_TRUE(run.Started());
+        ASSERT_TRUE(run.Frames(300));
+        EXPECT_EQ(Coins(run), 150);
+        EXPECT_EQ(run.Prefs().GetInt(PrefKeys::LevelPowerUp(PrefKeys::SpeedTimer), 0), 2);
+        EXPECT_EQ(run.Prefs().GetInt(PrefKeys::SkinBought(3), 0), 3);
+        EXPECT_EQ(run.Prefs().GetInt(PrefKeys::SkinAquired, 0), 3);
+        EXPECT_THAT(run.Failures(), ::testing::IsEmpty());
+    }
+    GameRun level(data.Path(), "1");
+    ASSERT_TRUE(level.Frames(2));
+    EntityRef character = level.GetWorld().FindWithTag("LightCharacter");
+    ASSERT_TRUE(character);
+    EXPECT_EQ(character->Get<SpriteRenderer>()->Sprite.path, "sprites/skin03.png");
+    EXPECT_EQ(character->Get<TrailRenderer>()->StartColor, colors::Blue);
+}
+
+TEST_F(EconomyPlayTest, ShortOfCoinsAVideoEarnsThemAndTheyBuyAnUpgrade) {
+    GameRun run(data.Path(), "MainMenu", "menu_video_for_coins.txt");
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(run.Frames(700));
+    EXPECT_EQ(run.Count("The user is rewarded!"), 1);
+    EXPECT_EQ(run.Prefs().GetInt(PrefKeys::LevelPowerUp(PrefKeys::MagnetTimer), 0), 1);
+    EXPECT_EQ(Coins(run), 0) << "50 earned, 50 spent";
+    EXPECT_EQ(run.Prefs().GetInt(PrefKeys::SkinBought(1), 0), 0);
+}
+
+}  // namespace
+}  // namespace brasvel::test
