@@ -167,9 +167,11 @@ def ad_canvas_parts():
 
 # ---- the menu's shops -----------------------------------------------------------------------
 
-def balance(owner_id):
-    """The coin balance shown at the top right of a shop or the main menu."""
-    return entity(owner_id + "Balance", [rect((-60, -60), (220, 64), anchor=(1, 1), pivot=(1, 1)),
+def balance(owner_id, left=False):
+    """The coin balance shown at the top right of a shop, or the top left (the main menu)."""
+    place = rect((60, -60), (220, 64), anchor=(0, 1), pivot=(0, 1)) if left else \
+        rect((-60, -60), (220, 64), anchor=(1, 1), pivot=(1, 1))
+    return entity(owner_id + "Balance", [place,
                                          coin_balance_display(owner_id + "BalanceText")], [
         image("Icon", "icon_coin.png", position=(-80, 0), size=(54, 54)),
         text("Total", "0", position=(24, 0), size=(150, 60), font=36, bold=True, align=0,
@@ -277,7 +279,7 @@ def upgrade_row(index, power_up, y):
         image("Icon", picture, position=(-480, 0), size=(84, 84)),
         text("Name", title, position=(-300, 0), size=(240, 50), font=32, bold=True, align=0),
     ] + circles + [
-        entity("Price", [rect((330, 0), (140, 50))], [
+        entity("Price", [rect((315, 0), (140, 50))], [
             image("Icon", "icon_coin.png", position=(-45, 0), size=(40, 40)),
             text("Amount", str(UPGRADE_PRICES[0]), position=(18, 0), size=(100, 50), font=30,
                  bold=True, id=row + "PriceText"),

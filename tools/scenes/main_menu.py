@@ -41,7 +41,7 @@ def main_menu_panel():
             label_button("PlayButton", "Play", (0, -20), [show("ChaptersPanel")],
                          size=(340, 110), icon="icon_play.png", font=46),
         ] + screens.menu_button_row() + economy.main_menu_shop_buttons(show)),
-        safe_area([screens.more_games_button(), economy.balance("MainMenu")]),
+        safe_area([screens.more_games_button(), economy.balance("MainMenu", left=True)]),
     ], id="MainMenuPanel")
 
 
