@@ -37,6 +37,22 @@ def coin(name, x, y):
     ], tag="Coin", position=[x, y])
 
 
+# Coins of levels laid out elsewhere, on the way of their stored solutions.
+LEVEL_COINS = {
+    6: [(-4.96, 1.79), (-0.71, -0.55), (3.67, -1.43)],
+    7: [(-4.96, 1.79), (-0.62, -2.38), (2.47, -1.0)],
+}
+
+
+def with_coins(layouts):
+    """The level layouts with the coins above added to the levels that have none."""
+    out = dict(layouts)
+    for n, points in LEVEL_COINS.items():
+        if n in out and "coins" not in out[n]:
+            out[n] = dict(out[n], coins=points)
+    return out
+
+
 def coins(points):
     return [coin("Coin%d" % (i + 1), x, y) for i, (x, y) in enumerate(points)]
 

@@ -242,8 +242,8 @@ LEVEL02 = {
     "platforms": [(-5.8, -4.1, 11, -6.0), (-1.6, -4.9, 3), (4.6, -2.6, 15), (8.75, -1.4, 4, 90.0)],
     "enemies": [tower("Tower", -1.6, -4.6)],
     "stars": [(-4.0, 1.0), (-1.6, 0.4), (1.5, -1.5)],
-    # One on the floor the ball rolls down without a line, two on the way over the tower.
-    "coins": [(-5.6, -3.5), (-2.8, 0.9), (5.6, -1.95)],
+    # One on the floor the ball rolls down without a line, three on the way over the tower.
+    "coins": [(-5.6, -3.5), (-2.8, 0.9), (3.3, -1.98), (5.6, -1.95)],
     "finish": (7.2, -1.7),
 }
 
