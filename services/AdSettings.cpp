@@ -25,7 +25,8 @@ std::unique_ptr<AdSettings> AdSettings::Load(const std::filesystem::path& assets
     std::error_code readError;
     std::optional<std::string> text = ReadWholeFile(assetsRoot / kConfigFile, &readError);
     if (!text) {
-        log.Write(name + ": cannot read (" + readError.message() + "); rewarded videos are off");
+        log.Write("Settings " + name + ": cannot read (" + readError.message() +
+                  "); off: rewarded videos, mediation");
         return std::make_unique<AdSettings>();
     }
     return Parse(*text, name, log);
@@ -42,8 +43,9 @@ std::unique_ptr<AdSettings> AdSettings::Parse(const std::string& text, const std
         if (v == j->end() || !v->is_number_integer() || v->get<int>() != kFormatVersion)
             error = "not version " + std::to_string(kFormatVersion);
     }
+    const std::string prefix = "Settings " + source + ": ";
     if (!error.empty()) {
-        log.Write(source + ": " + error + "; rewarded videos are off");
+        log.Write(prefix + error + "; off: rewarded videos, mediation");
         return settings;
     }
     auto text_of = [&](const char* key) -> std::string {
@@ -54,15 +56,19 @@ std::unique_ptr<AdSettings> AdSettings::Parse(const std::string& text, const std
     settings->rewardedAdUnitId = text_of("rewardedAdUnitId");
     settings->mediationAppKey = text_of("mediationAppKey");
     // The identifiers themselves are never logged: only which one is wrong.
-    const bool appOk = IsIdentifier(settings->appId);
-    const bool unitOk = IsIdentifier(settings->rewardedAdUnitId);
-    if (!appOk) log.Write(source + ": appId is not a 38-character identifier");
-    if (!unitOk) log.Write(source + ": rewardedAdUnitId is not a 38-character identifier");
+    auto check = [&](const char* key, bool ok, const char* off) {
+        if (ok) return true;
+        const bool missing = j->find(key) == j->end();
+        log.Write(prefix + "\"" + key + "\" is " + (missing ? "missing" : "malformed") +
+                  "; off: " + off);
+        return false;
+    };
+    const bool appOk = check("appId", IsIdentifier(settings->appId), "rewarded videos");
+    const bool unitOk =
+        check("rewardedAdUnitId", IsIdentifier(settings->rewardedAdUnitId), "rewarded videos");
     settings->videosUsable = appOk && unitOk;
-    if (!settings->videosUsable) log.Write(source + ": rewarded videos are off");
-    settings->mediationUsable = LocalAdMediation::IsAppKey(settings->mediationAppKey);
-    if (!settings->mediationUsable)
-        log.Write(source + ": mediationAppKey is not 8 hexadecimal characters; mediation is off");
+    settings->mediationUsable = check(
+        "mediationAppKey", LocalAdMediation::IsAppKey(settings->mediationAppKey), "mediation");
 
     if (auto local = j->find("localService"); local != j->end() && local->is_object()) {
         LocalRewardedAds::Options& o = settings->local;
@@ -70,7 +76,7 @@ std::unique_ptr<AdSettings> AdSettings::Parse(const std::string& text, const std
             auto it = local->find(key);
             if (it == local->end()) return;
             if (!it->is_number() || it->get<double>() < lo || it->get<double>() > hi) {
-                log.Write(source + ": localService." + key + " out of range, default kept");
+                log.Write(prefix + "\"localService." + key + "\" is malformed; default kept");
                 return;
             }
             out = it->get<float>();
@@ -83,6 +89,7 @@ std::unique_ptr<AdSettings> AdSettings::Parse(const std::string& text, const std
         if (auto it = local->find("everyLoadFails"); it != local->end() && it->is_boolean())
             o.everyLoadFails = it->get<bool>();
     }
+    if (settings->videosUsable && settings->mediationUsable) log.Write(prefix + "ok");
     return settings;
 }
 

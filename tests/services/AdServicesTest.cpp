@@ -27,10 +27,12 @@ TEST_P(AdSettingsTest, OnlyWellFormedIdentifiersSwitchTheServicesOn) {
     auto s = AdSettings::Parse(GetParam().text, "ads.json", log);
     EXPECT_EQ(s->videosUsable, GetParam().videos);
     EXPECT_EQ(s->mediationUsable, GetParam().mediation);
-    bool saidOff = false;
+    bool videosOff = false;
     for (const auto& line : log.Captured())
-        saidOff |= line.ends_with("rewarded videos are off") && line.starts_with("ads.json: ");
-    EXPECT_EQ(saidOff, !GetParam().videos) << "a malformed file is logged";
+        videosOff |= line.starts_with("Settings ads.json: ") &&
+                     line.find("; off: rewarded videos") != std::string::npos;
+    EXPECT_EQ(videosOff, !GetParam().videos) << "a malformed file is logged";
+    EXPECT_EQ(log.Contains("Settings ads.json: ok"), GetParam().videos && GetParam().mediation);
     // Identifiers are deployment secrets of a kind: never written to the log.
     for (const auto& line : log.Captured()) EXPECT_EQ(line.find("adnet-apps-"), std::string::npos);
 }
