@@ -65,6 +65,7 @@ class PurchaseKillTest : public GameWorldFixture {
         if (::write(progressPipe, "r", 1) != 1) ::_exit(4);
         auto save = [&] {
             if (!prefs.Flush()) ::_exit(3);  // the host's end of frame
+            if (::write(progressPipe, "s", 1) != 1) ::_exit(5);
         };
         for (size_t i = 0; i < buyers.size(); ++i) {
             buyers[i]->BuySkin();
@@ -81,7 +82,10 @@ class PurchaseKillTest : public GameWorldFixture {
 
 TEST_F(PurchaseKillTest, BalanceAndGoodsSurviveAKillAtAnyMomentOfAPurchase) {
     std::mt19937 rng(13);
-    std::uniform_int_distribution<int> delayMicros(0, 60000);
+    // Past a chosen number of whole purchases, then somewhere within the next one or two: the
+    // kills spread over the whole history on a fast machine and a slow (sanitized) one alike.
+    std::uniform_int_distribution<int> purchasesFirst(0, 33);
+    std::uniform_int_distribution<int> delayMicros(0, 8000);
     int partial = 0;
     for (int kill = 0; kill < 40; ++kill) {
         Seed();
@@ -97,9 +101,11 @@ TEST_F(PurchaseKillTest, BalanceAndGoodsSurviveAKillAtAnyMomentOfAPurchase) {
         ::close(ready[1]);
         char byte = 0;
         ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-        ::close(ready[0]);
+        for (int saved = purchasesFirst(rng); saved > 0; --saved)
+            ASSERT_EQ(::read(ready[0], &byte, 1), 1);
         ::usleep(static_cast<useconds_t>(delayMicros(rng)));
         ::kill(pid, SIGKILL);
+        ::close(ready[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
 
@@ -126,7 +132,7 @@ TEST_F(PurchaseKillTest, BalanceAndGoodsSurviveAKillAtAnyMomentOfAPurchase) {
             << "kill " << kill << " after " << goods << " purchases";
         if (goods > 0 && goods < 11 + 24) ++partial;
     }
-    EXPECT_GT(partial, 5) << "kills landed in the middle of the purchases";
+    EXPECT_GT(partial, 20) << "kills landed in the middle of the purchases";
 }
 
 }  // namespace
