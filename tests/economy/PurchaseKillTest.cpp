@@ -1,8 +1,8 @@
 // A purchase killed at any moment: a child process buys every skin and every upgrade level,
-// saving after each purchase as the host does at the end of a frame, and is killed at seeded
-// random moments. Whatever the moment, the store that the next start reads holds the balance
-// and the goods of one whole purchase history: the coins spent are exactly the prices of what
-// is owned, never coins gone without the item nor an item without paying.
+// handing a save to the store's writer after each purchase as the host does at the end of a
+// frame, and is killed at seeded random moments. Whatever the moment, the store that the next start
+// reads holds the balance and the goods of one whole purchase history: the coins spent are exactly
+// the prices of what is owned, never coins gone without the item nor an item without paying.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -64,7 +64,7 @@ class PurchaseKillTest : public GameWorldFixture {
         Frames(1);
         if (::write(progressPipe, "r", 1) != 1) ::_exit(4);
         auto save = [&] {
-            if (!prefs.Flush()) ::_exit(3);  // the host's end of frame
+            prefs.SaveInBackground();  // what the host does at the end of each frame
             if (::write(progressPipe, "s", 1) != 1) ::_exit(5);
         };
         for (size_t i = 0; i < buyers.size(); ++i) {
@@ -76,6 +76,7 @@ class PurchaseKillTest : public GameWorldFixture {
                 save();
             }
         }
+        prefs.WaitForSaves();
         ::_exit(0);
     }
 };
