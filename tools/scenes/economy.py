@@ -37,8 +37,10 @@ def coin(name, x, y):
     ], tag="Coin", position=[x, y])
 
 
-# Coins of levels laid out elsewhere, on the way of their stored solutions.
+# Coins of levels laid out elsewhere, on the way of their stored solutions (level 5 has the
+# magnet's coins of its own).
 LEVEL_COINS = {
+    4: [(4.41, 2.33), (1.09, -0.49), (-1.63, -0.97)],
     6: [(-4.96, 1.79), (-0.71, -0.55), (3.67, -1.43)],
     7: [(-4.96, 1.79), (-0.62, -2.38), (2.47, -1.0)],
 }
