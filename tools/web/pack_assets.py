@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Packs the assets for the page in two downloads: index.data, what the game needs before it
-starts (every scene, template, setting and sound, each sprite that a scene, template, setting or
-the game's code names, and the two fonts), and later.data, the art that no built level uses yet,
-fetched once the game runs. The fonts keep only the Latin and punctuation characters and no
+starts (every scene, template, setting and sound, each sprite that the menu, the first chapter's
+levels, a template, a setting or the game's code names, and the two fonts), and later.data, the
+art only the later chapters use, fetched once the game runs (those chapters open with stars won
+in the first one, long after it has arrived). The fonts keep only the Latin and punctuation characters and no
 hinting: the page's text is Latin, and the whole fonts would be a quarter of the download.
 
 Usage: pack_assets.py ASSETS_DIR FONT... OUT_DIR
@@ -19,11 +20,20 @@ packager = os.path.join(os.environ.get('EMSCRIPTEN_ROOT', '/usr/share/emscripten
 
 # Text that can name a sprite: the data, and the game's and engine's sources (not tools, tests
 # or benchmarks, which run on the desktop only).
+FIRST_CHAPTER_LAST_LEVEL = 12
+
+
+def later_chapter_scene(name):
+    match = re.fullmatch(r'Level(\d+)\.json', name)
+    return bool(match) and int(match.group(1)) > FIRST_CHAPTER_LAST_LEVEL
+
+
 texts = []
 for folder, _, files in os.walk(assets):
     if os.path.relpath(folder, assets).split(os.sep)[0] == 'sprites':
         continue
-    texts += [os.path.join(folder, f) for f in files if f.endswith(('.json', '.xml', '.txt'))]
+    texts += [os.path.join(folder, f) for f in files
+              if f.endswith(('.json', '.xml', '.txt')) and not later_chapter_scene(f)]
 for folder in ('app', 'platform', 'frame', 'drawing', 'level', 'powerups', 'economy', 'menus',
                'stage', 'uiparticles', 'services'):
     for sub, _, files in os.walk(os.path.join(root, folder)):
