@@ -226,6 +226,11 @@ float WinningMargin(LevelTrial& trial, const Stroke& stroke, const SearchOptions
 
 std::vector<Vec2> SuggestStars(LevelTrial& trial, const Stroke& stroke,
                                const SearchOptions& options) {
+    return SpotsAlongPath(trial, stroke, options, {0.2f, 0.5f, 0.8f});
+}
+
+std::vector<Vec2> SpotsAlongPath(LevelTrial& trial, const Stroke& stroke,
+                                 const SearchOptions& options, std::vector<float> fractions) {
     const TrialResult r = trial.Play(stroke, kReference, options.maxFrames, true);
     std::vector<Vec2> stars;
     // The straight fall from where the character hung is the same for every stroke: stars
@@ -236,7 +241,7 @@ std::vector<Vec2> SuggestStars(LevelTrial& trial, const Stroke& stroke,
     std::vector<float> along{0};
     for (size_t i = first + 1; i < r.path.size(); ++i)
         along.push_back(along.back() + Distance(r.path[i - 1], r.path[i]));
-    for (float fraction : {0.2f, 0.5f, 0.8f}) {
+    for (float fraction : fractions) {
         const auto at = std::lower_bound(along.begin(), along.end(), fraction * along.back());
         stars.push_back(r.path[first + static_cast<size_t>(at - along.begin())]);
     }

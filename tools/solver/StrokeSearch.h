@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/solver/LevelTrial.h"
 
@@ -52,6 +53,9 @@ int RobustVariants(LevelTrial& trial, const Stroke& stroke, const SearchOptions&
 // flight and the roll before the finish.
 std::vector<Vec2> SuggestStars(LevelTrial& trial, const Stroke& stroke,
                                const SearchOptions& options);
+// Points at the given fractions of the same path (coins go between the stars).
+std::vector<Vec2> SpotsAlongPath(LevelTrial& trial, const Stroke& stroke,
+                                 const SearchOptions& options, std::vector<float> fractions);
 
 // The largest of kMarginSteps for which all four shifts still win with three stars (0: none).
 float WinningMargin(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,

@@ -4,10 +4,11 @@
 // a level could not be solved, so a broken level shows at once.
 //
 //   brasvel_solver [--levels 4-45|4,7,9] [--threads N] [--write] [--assets DIR] [--seed N]
-//                  [--samples N] [--max-trials N] [--suggest-stars]
+//                  [--samples N] [--max-trials N] [--suggest-stars] [--suggest-coins]
 //
 // --suggest-stars is for laying out a level: any robust win counts, and three star positions
-// along its path are printed for the level's description.
+// along its path are printed for the level's description. --suggest-coins plays each level's
+// stored solution and prints six coin positions between its stars, along the same path.
 #include <unistd.h>
 
 #include <algorithm>
@@ -64,6 +65,41 @@ std::string ReplayText(const Solution& s, const fs::path& assets, const fs::path
     return out.str();
 }
 
+// The stroke a stored solution names in its comment ("Stroke in world units: (x, y) ...").
+Stroke StoredStroke(const fs::path& replay) {
+    std::ifstream in(replay);
+    std::string line;
+    Stroke stroke;
+    while (std::getline(in, line)) {
+        const size_t at = line.find("Stroke in world units:");
+        if (at == std::string::npos) continue;
+        std::istringstream points(line.substr(at + 22));
+        char open, comma, close;
+        Vec2 p;
+        while (points >> open >> p.x >> comma >> p.y >> close) stroke.push_back(p);
+    }
+    return stroke;
+}
+
+int SuggestCoins(const std::vector<int>& levels, const fs::path& assets,
+                 const SearchOptions& options) {
+    const fs::path work = fs::temp_directory_path() / ("brasvel-coins-" + std::to_string(getpid()));
+    for (int level : levels) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level%02d.txt", level);
+        const Stroke stroke = StoredStroke(assets / "replays" / name);
+        if (stroke.empty()) continue;
+        LevelTrial trial(assets, work, level);
+        std::printf("level %2d coins:", level);
+        for (Vec2 p : SpotsAlongPath(trial, stroke, options, {0.1f, 0.3f, 0.4f, 0.6f, 0.7f, 0.9f}))
+            std::printf(" (%.2f, %.2f)", p.x, p.y);
+        std::printf("\n");
+    }
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +107,7 @@ int main(int argc, char** argv) {
     fs::path assets = BRASVEL_SOURCE_ASSETS;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     bool write = false;
+    bool suggestCoins = false;
     SearchOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -88,6 +125,8 @@ int main(int argc, char** argv) {
                 options.samples = std::max(1, std::stoi(argv[++i]));
             } else if (arg == "--max-trials" && hasValue) {
                 options.maxTrials = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--suggest-coins") {
+                suggestCoins = true;
             } else if (arg == "--suggest-stars") {
                 options.starsRequired = false;
             } else if (arg == "--write") {
@@ -99,12 +138,14 @@ int main(int argc, char** argv) {
             std::fprintf(
                 stderr,
                 "usage: brasvel_solver [--levels 4-45|4,7] [--threads N] [--write] "
-                "[--assets DIR] [--seed N] [--samples N] [--max-trials N] [--suggest-stars]\n");
+                "[--assets DIR] [--seed N] [--samples N] [--max-trials N] [--suggest-stars] "
+                "[--suggest-coins]\n");
             return 2;
         }
     }
     if (levels.empty())
         for (int l = 1; l <= 45; ++l) levels.push_back(l);
+    if (suggestCoins) return SuggestCoins(levels, assets, options);
 
     // Every play saves progress with fsync; a memory-backed folder keeps that off the disk.
     std::error_code shm;
