@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 #include "drawing/LineCollision.h"
+#include "drawing/PlayerTouch.h"
 #include "drawing/StrokeInk.h"
 #include "frame/GlobalRefs.h"
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
+#include "frame/Toast.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 #include "platform/PreferencesStore.h"
@@ -104,8 +106,12 @@ void DrawStraightLine::OnFrame() {
         // Ink ran out in the last frame's hold: no more strokes this level.
         _canDraw = false;
         _currentInk = 0;
+        Toast::Show(world, "Out of ink");
     } else {
-        if (_canDraw) {
+        // A press that began on the character never draws, however short it was.
+        const bool pressOnCharacter =
+            pointer.wentDown && PlayerTouch::Flags(world).PressFrame == Time().frame;
+        if (_canDraw && !pressOnCharacter) {
             if (pointer.wentDown) {
                 _stopHolding = false;
                 _listPoint.clear();

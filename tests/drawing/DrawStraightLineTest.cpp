@@ -6,6 +6,7 @@
 
 #include "drawing/DrawStraightLine.h"
 #include "drawing/LineCollision.h"
+#include "drawing/PlayerTouch.h"
 #include "frame/PrefKeys.h"
 #include "platform/Camera.h"
 #include "platform/SceneLoader.h"
@@ -251,6 +252,25 @@ TEST_P(DrawStraightLineScreenTest, TheSameWorldStrokeCostsTheSameOnEveryScreen) 
     EXPECT_NEAR(Draw().CurrentInk(), 400, 0.05f);
     ASSERT_NE(Edge(), nullptr);
     EXPECT_EQ(Edge()->Material.name, "Medium");
+}
+
+// A press and release on the character within one frame: the release switches drawing back on
+// before the drawing behaviour runs, which must not take the press for a new stroke.
+TEST_F(DrawStraightLineTest, AOneFrameTapOnTheCharacterKeepsTheFinishedLine) {
+    PlayerTouch& touch = character->Add<PlayerTouch>();
+    touch.ParentObject = character;
+    touch.DrawLineController = drawing;
+    Stroke({100, 500}, 10, 3);
+    const EntityRef line = Draw().CurrentLine();
+    ASSERT_TRUE(line);
+    const float ink = Draw().CurrentInk();
+    hooks->Pointer(ScriptedHooks::Kind::PointerPress, character);
+    hooks->Pointer(ScriptedHooks::Kind::PointerRelease, character);
+    Step(true, false, true, {700, 200});
+    Step(false, false, false, {700, 200});
+    EXPECT_TRUE(line);
+    EXPECT_EQ(Draw().CurrentLine(), line);
+    EXPECT_EQ(Draw().CurrentInk(), ink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DrawStraightLineScreenTest,
