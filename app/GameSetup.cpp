@@ -215,7 +215,7 @@ void InstallAdServices(Host& host) {
     std::unique_ptr<AdSettings> settings = AdSettings::Load(host.AssetsDir(), host.Log());
     LocalRewardedAds::Options options = settings->local;
     // Headless runs and replays must see every load and reward in the same frame every time.
-    options.onWorker = !host.Options().headless;
+    options.onWorker = !host.Options().headless && environment::kWorkerThreads;
     World& world = host.GetWorld();
     world.AddSystem(std::move(settings));
     world.AddSystem(std::make_unique<LocalRewardedAds>(options, host.Log()));

@@ -14,7 +14,10 @@ LocalRewardedAds::LocalRewardedAds(Options options, Logger& log)
 LocalRewardedAds::~LocalRewardedAds() {
     // The worker posts into this object: stop it before anything else goes.
     if (worker_.joinable()) {
-        worker_.request_stop();
+        {
+            std::lock_guard lock(jobsMutex_);
+            stopping_ = true;
+        }
         jobsChanged_.notify_all();
         worker_.join();
     }
@@ -149,26 +152,25 @@ void LocalRewardedAds::Schedule(float delaySeconds, std::function<void()> work) 
         ++jobsVersion_;
     }
     jobsChanged_.notify_all();
-    if (!worker_.joinable())
-        worker_ = std::jthread([this](std::stop_token stop) { WorkerLoop(stop); });
+    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
 }
 
-void LocalRewardedAds::WorkerLoop(std::stop_token stop) {
+void LocalRewardedAds::WorkerLoop() {
     auto earlier = [](const Job& a, const Job& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     };
     std::unique_lock lock(jobsMutex_);
-    while (!stop.stop_requested()) {
+    while (!stopping_) {
         if (workerJobs_.empty()) {
-            jobsChanged_.wait(lock, stop, [&] { return !workerJobs_.empty(); });
+            jobsChanged_.wait(lock, [&] { return stopping_ || !workerJobs_.empty(); });
             continue;
         }
         auto next = std::min_element(workerJobs_.begin(), workerJobs_.end(), earlier);
         const double wait = next->due - SteadySeconds();
         if (wait > 0) {
             const uint64_t seen = jobsVersion_;
-            jobsChanged_.wait_for(lock, stop, std::chrono::duration<double>(wait),
-                                  [&] { return jobsVersion_ != seen; });
+            jobsChanged_.wait_for(lock, std::chrono::duration<double>(wait),
+                                  [&] { return stopping_ || jobsVersion_ != seen; });
             continue;
         }
         Job job = std::move(*next);

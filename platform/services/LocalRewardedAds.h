@@ -80,7 +80,7 @@ class LocalRewardedAds final : public RewardedAds {
     void Post(std::function<void()> fn);
     void PostEvent(Event event);
     void Dispatch(Event event);
-    void WorkerLoop(std::stop_token stop);
+    void WorkerLoop();
     static double SteadySeconds();
     static bool IsPrintableId(const std::string& id);
 
@@ -107,7 +107,10 @@ class LocalRewardedAds final : public RewardedAds {
     std::vector<Job> workerJobs_;  // guarded by jobsMutex_
     int workerBusy_ = 0;           // guarded by jobsMutex_: jobs taken and not yet finished
     uint64_t jobsVersion_ = 0;     // guarded by jobsMutex_: bumped by every new job
-    std::jthread worker_;          // last: stopped and joined before the rest dies
+    bool stopping_ = false;        // guarded by jobsMutex_: the destructor has begun
+    // std::thread, not jthread: the browser's C++ library has no jthread (and the browser
+    // build never starts the worker). Last: stopped and joined before the rest dies.
+    std::thread worker_;
 };
 
 }  // namespace brasvel
