@@ -14,7 +14,6 @@
 #include "platform/Entity.h"
 #include "platform/PreferencesStore.h"
 #include "platform/World.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/ShapeGuard.h"
 #include "platform/render/PolylineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -88,10 +87,7 @@ void DrawStraightLine::OnFrame() {
 
     // The flag read here was written one frame earlier, so the body arrives on the second
     // frame after the release.
-    bool& finished = Flags(world).FinishedDrawingTheLine;
-    if (finished && LightCharacter && !LightCharacter->Get<Rigidbody2D>())
-        LightCharacter->Add<Rigidbody2D>();
-    finished = _stopHolding;
+    StrokeInk::DropAfterRelease(Flags(world).FinishedDrawingTheLine, LightCharacter, _stopHolding);
 
     bool& lineHit = LineCollision::Flags(world).CharacterCollidedWithLine;
     if (lineHit) {

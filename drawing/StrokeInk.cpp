@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 #include "platform/World.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 
@@ -34,6 +35,11 @@ const PhysicsMaterialRef& StrokeInk::MaterialFor(float travel, const PhysicsMate
     if (travel <= kSoftUpTo) return soft;
     if (travel <= kMediumUpTo) return medium;
     return high;
+}
+
+void StrokeInk::DropAfterRelease(bool& finished, const EntityRef& character, bool released) {
+    if (finished && character && !character->Get<Rigidbody2D>()) character->Add<Rigidbody2D>();
+    finished = released;
 }
 
 }  // namespace brasvel

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/Refs.h"
 #include "platform/physics/Collider.h"
 
 namespace brasvel {
@@ -27,6 +28,9 @@ struct StrokeInk {
     static const PhysicsMaterialRef& MaterialFor(float travel, const PhysicsMaterialRef& soft,
                                                  const PhysicsMaterialRef& medium,
                                                  const PhysicsMaterialRef& high);
+    // The release's two-frame drop: a character whose stroke was finished in an earlier frame
+    // (`finished`, the behaviour's shared flag) gets its body; the flag then follows `released`.
+    static void DropAfterRelease(bool& finished, const EntityRef& character, bool released);
 };
 
 }  // namespace brasvel
