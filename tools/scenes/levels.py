@@ -144,7 +144,7 @@ def hud(hint, extra=()):
         screens.pause_button(),
     ]
     if hint:
-        kids.append(text("Hint", hint, position=(0, -130), size=(700, 50), font=28,
+        kids.append(text("Hint", hint, position=(0, -185), size=(700, 50), font=28,
                          color=[0.8, 0.95, 1, 0.9], anchor=(0.5, 1), id="Hint"))
     return [safe_area(kids)]
 
