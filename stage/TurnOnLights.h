@@ -38,6 +38,7 @@ class TurnOnLights : public Behaviour {
     }
 
     void OnTriggerEnter(Collider& other) override;
+    bool Lit() const { return _lit; }
 
     Task GlowOff();
     Task GlowOn();

@@ -1,6 +1,7 @@
 // The game's content as the scene files hold it: the menu, 45 levels and the finale in the
 // scene list; each chapter's level buttons; three stars in every level; each chapter's own
-// background; and each enemy first met in the level its achievement names.
+// background; each enemy first met in the level its achievement names; and each piece of the
+// level kit taught by a level of its own, then combined with others in the chapters after.
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -117,6 +118,62 @@ TEST(LevelListTest, EachEnemyIsFirstMetInTheLevelOfItsAchievement) {
         });
     }
     for (const auto& [art, level] : firstLevel) EXPECT_EQ(seen[art], level) << art;
+}
+
+// The kit pieces a level uses: its stroke, its power-ups, its moving scenery, beams, gravity
+// switch and lamps.
+std::set<std::string> KitOf(const json& level) {
+    std::set<std::string> kit;
+    const std::map<std::string, std::string> byComponent = {
+        {"DrawStraightLine", "straight stroke"}, {"MoveLeftRight", "moving scenery"},
+        {"MoveUpDown", "moving scenery"},        {"RotateLeftRight", "moving scenery"},
+        {"RotateObject", "moving scenery"},      {"UfoGravity", "beam"},
+        {"BallGravity", "gravity switch"},       {"TurnOnLights", "lamp"}};
+    const std::set<std::string> pickups = {"SpeedPower", "SlowPower", "MagnetPower",
+                                           "InvincibilityPower"};
+    Walk(level["entities"], [&](const json& e) {
+        if (pickups.count(e.value("tag", ""))) kit.insert(e.value("tag", ""));
+        for (const json& c : e.value("components", json::array())) {
+            auto it = byComponent.find(c.value("type", ""));
+            if (it != byComponent.end()) kit.insert(it->second);
+        }
+    });
+    return kit;
+}
+
+TEST(LevelListTest, EachKitPieceHasAFirstLevelAndComesBackCombinedLater) {
+    const std::map<std::string, int> firstLevel = {
+        {"lamp", 3},          {"straight stroke", 4},    {"SpeedPower", 4},     {"SlowPower", 4},
+        {"MagnetPower", 5},   {"InvincibilityPower", 5}, {"moving scenery", 6}, {"beam", 7},
+        {"gravity switch", 7}};
+    std::map<std::string, int> first;
+    std::map<std::string, std::set<int>> chaptersWith;
+    std::map<int, int> straightPerChapter, freehandPerChapter;
+    for (size_t ch = 0; ch < std::size(kChapters); ++ch) {
+        for (int n = kChapters[ch].first; n <= kChapters[ch].last; ++n) {
+            const std::set<std::string> kit = KitOf(ReadScene(LevelName(n)));
+            for (const std::string& piece : kit) {
+                first.emplace(piece, n);
+                chaptersWith[piece].insert(static_cast<int>(ch));
+            }
+            ++(kit.count("straight stroke") ? straightPerChapter : freehandPerChapter)[ch];
+            // After the first loop every level uses the kit, but for the three that bring in a
+            // new enemy, which is what they teach.
+            if (n >= 8 && n != 13 && n != 26 && n != 31) {
+                EXPECT_FALSE(kit.empty()) << LevelName(n) << " adds nothing to its layout";
+            }
+        }
+    }
+    for (const auto& [piece, level] : firstLevel) {
+        EXPECT_EQ(first[piece], level) << piece;
+        if (piece != "gravity switch") {  // a toy that returns once, in the challenges
+            EXPECT_GE(chaptersWith[piece].size(), 3u) << piece << " is hardly met again";
+        }
+    }
+    for (int ch = 0; ch < static_cast<int>(std::size(kChapters)); ++ch) {
+        EXPECT_GE(straightPerChapter[ch], 1) << kChapters[ch].panel << ": no straight stroke";
+        EXPECT_GE(freehandPerChapter[ch], 1) << kChapters[ch].panel << ": no freehand stroke";
+    }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ LEVELS = economy.with_coins(stage_levels.all_levels(levels.LEVELS))
 # Every built level: number -> (layout, the builder of its scene).
 BUILT = {n: (layout, levels.level) for n, layout in LEVELS.items()}
 BUILT.update({n: (layout, powerup_levels.level) for n, layout in economy.with_coins(powerup_levels.LEVELS).items()})
-BUILT.update({n: (layout, levels.level) for n, layout in chapters.LEVELS.items()})
+BUILT.update({n: (layout, powerup_levels.level) for n, layout in chapters.LEVELS.items()})
 
 
 def scene_list():

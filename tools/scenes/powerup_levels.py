@@ -122,11 +122,11 @@ def magnet_area():
 
 
 def panels(kinds):
-    """Countdown panels under the ink bar, one per power-up, hidden until a pickup."""
+    """Countdown panels under the coin counter, one per power-up, hidden until a pickup."""
     out = []
     for i, kind in enumerate(kinds):
         picture = POWER_UPS[kind][2]
-        out.append(image(kind + "UI", "ui_panel.png", position=(30 + 170 * i, -86),
+        out.append(image(kind + "UI", "ui_panel.png", position=(30 + 170 * i, -170),
                          size=(150, 64), anchor=(0, 1), pivot=(0, 1), color=[0.2, 0.3, 0.5, 0.8],
                          id=kind + "UI", children=[
                              image("Icon", picture, position=(-42, 0), size=(48, 48)),

@@ -48,11 +48,11 @@ def gravity_toggle():
     icon = image("Icon", "icon_next.png", size=(52, 52))
     icon["rotation"] = 90.0
     toggle = entity("GravityToggle", [
-        rect((84, -140), (92, 92), anchor=(0, 1)),
+        rect((84, -230), (92, 92), anchor=(0, 1)),
         comp("UiImage", Sprite=sprite("ui_button_round.png")),
         comp("UiToggle", IsOn=True, Graphic="GravityCheck"),
     ], [check, icon], id="GravityToggle")
-    label = text("GravityLabel", "Gravity", position=(84, -205), size=(160, 36), font=24,
+    label = text("GravityLabel", "Gravity", position=(84, -295), size=(160, 36), font=24,
                  anchor=(0, 1))
     return [toggle, label]
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "app/GameSetup.h"
 #include "drawing/DrawLine.h"
@@ -14,6 +16,7 @@
 #include "platform/Host.h"
 #include "platform/World.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "stage/TurnOnLights.h"
 
 namespace brasvel::solver {
 
@@ -25,10 +28,17 @@ constexpr int kFramesToRelease = 10;
 // A host on the level, on `screen`, with an optional replay file; null when it did not start.
 std::unique_ptr<Host> StartHost(const std::filesystem::path& assets,
                                 const std::filesystem::path& data, int level, ScreenSize screen,
-                                const std::filesystem::path& replay) {
+                                const std::filesystem::path& replay, bool upgraded = false) {
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
     std::filesystem::create_directories(data, ec);
+    if (upgraded) {
+        // What the upgrade shop stores after its last purchase of each power-up.
+        std::ofstream prefs(data / "prefs.json");
+        prefs << R"({"version": 1, "values": {"StarsXmlCreated": 1,)"
+              << R"( "LevelPowerUpSpeedTimer": 6, "LevelPowerUpSlowMotionTimer": 6,)"
+              << R"( "LevelPowerUpMagnetTimer": 6, "LevelPowerUpInvincibilityTimer": 6}})";
+    }
     HostOptions options;
     options.headless = true;
     options.scene = std::to_string(level);
@@ -53,6 +63,30 @@ void ReadOutcome(const Logger& log, size_t& seen, TrialResult& result) {
         if (lines[seen] == "Level Won!") result.won = true;
         if (lines[seen] == "Lose Level!") result.lost = true;
     }
+}
+
+// What a level asks the player to meet on the way: its power-up pickups (each removed when
+// taken) and its lamps.
+constexpr std::string_view kPickupTags[] = {"SpeedPower", "SlowPower", "MagnetPower",
+                                            "InvincibilityPower"};
+
+int PickupsLeft(const World& world) {
+    size_t left = 0;
+    for (std::string_view tag : kPickupTags) left += world.FindAllWithTag(tag).size();
+    return static_cast<int>(left);
+}
+
+struct Lamps {
+    int count = 0, lit = 0;
+};
+
+Lamps CountLamps(const World& world) {
+    Lamps lamps;
+    for (const TurnOnLights* lamp : world.All<TurnOnLights>()) {
+        ++lamps.count;
+        lamps.lit += lamp->Lit() ? 1 : 0;
+    }
+    return lamps;
 }
 
 }  // namespace
@@ -111,7 +145,8 @@ LevelLayout LevelTrial::Layout() {
     return layout;
 }
 
-Replay LevelTrial::StrokeReplay(const Stroke& stroke, const CameraMapping& mapping) {
+Replay LevelTrial::StrokeReplay(const Stroke& stroke, const CameraMapping& mapping,
+                                int firstFrame) {
     Replay replay;
     replay.screenWidth = mapping.screen.width;
     replay.screenHeight = mapping.screen.height;
@@ -123,7 +158,7 @@ Replay LevelTrial::StrokeReplay(const Stroke& stroke, const CameraMapping& mappi
         const int steps = std::max(1, static_cast<int>(std::ceil(Distance(a, b) / step)));
         for (int s = 1; s <= steps; ++s) path.push_back(a + (b - a) * (float(s) / float(steps)));
     }
-    int frame = kFirstStrokeFrame;
+    int frame = firstFrame;
     replay.events.push_back({frame, {PointerPhase::Down, path.front()}});
     for (size_t i = 1; i < path.size(); ++i)
         replay.events.push_back({++frame, {PointerPhase::Held, path[i]}});
@@ -132,10 +167,10 @@ Replay LevelTrial::StrokeReplay(const Stroke& stroke, const CameraMapping& mappi
 }
 
 TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFrames,
-                             bool recordPath) {
+                             bool recordPath, PlayConditions conditions) {
     TrialResult result;
     const CameraMapping mapping = Mapping(screen);
-    const Replay replay = StrokeReplay(stroke, mapping);
+    const Replay replay = StrokeReplay(stroke, mapping, conditions.firstStrokeFrame);
     const std::filesystem::path replayFile = workDir_ / "replay.txt";
     {
         std::ofstream out(replayFile, std::ios::trunc);
@@ -145,7 +180,8 @@ TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFra
         result.inkUsed +=
             Distance(stroke[i - 1], stroke[i]) * CameraMapping::kReferencePixelsPerUnit;
 
-    auto host = StartHost(assetsDir_, workDir_ / "data", level_, screen, replayFile);
+    auto host = StartHost(assetsDir_, workDir_ / "data", level_, screen, replayFile,
+                          conditions.upgradedPowerUps);
     if (!host) return result;
     World& world = host->GetWorld();
     Logger& log = host->Log();
@@ -153,11 +189,15 @@ TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFra
     std::optional<Vec2> finish;
     if (EntityRef f = world.FindWithTag("FinishLine")) finish = f->Position().XY();
     const int released = replay.LastFrame();
+    // A lit lamp goes a few seconds later: count them before the first frame, lit ones as seen.
+    const int lamps = CountLamps(world).count;
+    int lampsLit = 0;
     const float bottom = mapping.center.y - 3.0f * 360.0f / mapping.pixelsPerUnit;
     for (int frame = 1; frame <= released + maxFrames; ++frame) {
         host->Frame(Host::kHeadlessFrameTime);
         ReadOutcome(log, seen, result);
-        result.frames = std::max(0, frame - kFirstStrokeFrame);
+        lampsLit = std::max(lampsLit, CountLamps(world).lit);
+        result.frames = std::max(0, frame - conditions.firstStrokeFrame);
         if (result.won || result.lost) break;
         EntityRef character = world.FindWithTag("LightCharacter");
         if (!character) break;
@@ -170,7 +210,24 @@ TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFra
     }
     // The level manager counts the stars of a won level; a lost run keeps what it picked up.
     result.stars = std::clamp(LightCollision::Flags(world).NrOfStarsCollected, 0, 3);
+    result.unmet = PickupsLeft(world) + (lamps - lampsLit);
     return result;
+}
+
+// The stroke a stored solution names in its comment ("Stroke in world units: (x, y) ...").
+Stroke ReadStoredStroke(const std::filesystem::path& replay) {
+    std::ifstream in(replay);
+    std::string line;
+    Stroke stroke;
+    while (std::getline(in, line)) {
+        const size_t at = line.find("Stroke in world units:");
+        if (at == std::string::npos) continue;
+        std::istringstream points(line.substr(at + 22));
+        char open, comma, close;
+        Vec2 p;
+        while (points >> open >> p.x >> comma >> p.y >> close) stroke.push_back(p);
+    }
+    return stroke;
 }
 
 }  // namespace brasvel::solver

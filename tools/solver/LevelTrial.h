@@ -42,18 +42,26 @@ struct LevelLayout {
     Vec2 viewMin, viewMax;  // the world rectangle the camera shows at 1280x720
 };
 
+// When and with what the stroke is drawn: a player starts at any moment (moving scenery is then
+// somewhere else) and may have bought longer power-ups.
+struct PlayConditions {
+    int firstStrokeFrame = 30;
+    bool upgradedPowerUps = false;  // every power-up bought to its longest duration
+};
+
 struct TrialResult {
     bool won = false, lost = false;
     int stars = 0;
     int frames = 0;                // frames played after the stroke began
     float closestToFinish = 1e9f;  // world units, over the whole run
     float inkUsed = 0;             // reference pixels
+    int unmet = 0;                 // power-up pickups never taken and lamps never lit
     std::vector<Vec2> path;        // the character each frame after the release, if asked
 };
 
 class LevelTrial {
   public:
-    static constexpr int kFirstStrokeFrame = 30;
+    static constexpr int kFirstStrokeFrame = PlayConditions{}.firstStrokeFrame;
     static constexpr float kStepReferencePixels = 14;  // finger travel per frame
 
     LevelTrial(std::filesystem::path assetsDir, std::filesystem::path workDir, int level);
@@ -61,15 +69,20 @@ class LevelTrial {
     LevelLayout Layout();
     CameraMapping Mapping(ScreenSize screen);
     TrialResult Play(const Stroke& stroke, ScreenSize screen, int maxFrames,
-                     bool recordPath = false);
+                     bool recordPath = false, PlayConditions conditions = {});
 
-    // The pointer events that draw `stroke` on `mapping`'s screen, from kFirstStrokeFrame.
-    static Replay StrokeReplay(const Stroke& stroke, const CameraMapping& mapping);
+    // The pointer events that draw `stroke` on `mapping`'s screen, from `firstFrame`.
+    static Replay StrokeReplay(const Stroke& stroke, const CameraMapping& mapping,
+                               int firstFrame = kFirstStrokeFrame);
 
   private:
     std::filesystem::path assetsDir_, workDir_;
     int level_;
     std::vector<std::pair<ScreenSize, CameraMapping>> mappings_;
 };
+
+// The stroke a stored solution (assets/replays/levelNN.txt) names in its comment; empty when
+// it names none.
+Stroke ReadStoredStroke(const std::filesystem::path& replay);
 
 }  // namespace brasvel::solver

@@ -11,6 +11,13 @@ namespace {
 
 const ScreenSize kReference{1280, 720};
 const ScreenSize kOtherScreens[] = {{1920, 1080}, {720, 1280}};
+// A player draws when ready, not at a set moment: the same stroke started later, when moving
+// scenery stands elsewhere, and by a player with every power-up upgraded, must win too.
+const PlayConditions kOtherConditions[] = {
+    {.firstStrokeFrame = PlayConditions{}.firstStrokeFrame + 40},
+    {.firstStrokeFrame = PlayConditions{}.firstStrokeFrame + 100},
+    {.upgradedPowerUps = true},
+};
 
 Stroke Shifted(const Stroke& stroke, Vec2 byReferencePixels) {
     const Vec2 by = byReferencePixels / CameraMapping::kReferencePixelsPerUnit;
@@ -28,12 +35,15 @@ float InkOf(const Stroke& stroke) {
 // Higher is better: a three-star win beats any other win, a win beats any loss, and between
 // runs that did not win, stars and getting close to the finish count.
 double Score(const TrialResult& r) {
-    if (r.won) return 1000.0 + 100.0 * r.stars;
-    return 100.0 * r.stars - std::min(r.closestToFinish, 50.0f) - (r.lost ? 5.0 : 0.0);
+    if (r.won) return 1000.0 + 100.0 * r.stars - 50.0 * r.unmet;
+    return 100.0 * r.stars - 50.0 * r.unmet - std::min(r.closestToFinish, 50.0f) -
+           (r.lost ? 5.0 : 0.0);
 }
 
+// A win counts when it also meets what the level is about: every power-up taken, every lamp
+// lit on the way.
 bool Succeeds(const TrialResult& r, const SearchOptions& options) {
-    return r.won && (!options.starsRequired || r.stars == 3);
+    return r.won && r.unmet == 0 && (!options.starsRequired || r.stars == 3);
 }
 
 class Search {
@@ -149,7 +159,7 @@ class Search {
             const int robust = RobustVariants(trial_, s, options_, false, trials);
             trials_ += trials;
             score += 10.0 * robust;
-            if (robust == 6) {
+            if (robust == kRequiredVariants) {
                 best.solved = true;
                 best.stroke = s;
             }
@@ -201,6 +211,13 @@ int RobustVariants(LevelTrial& trial, const Stroke& stroke, const SearchOptions&
     for (ScreenSize screen : kOtherScreens) {
         ++trials;
         if (Succeeds(trial.Play(stroke, screen, options.maxFrames), options))
+            ++wins;
+        else if (stopEarly)
+            return wins;
+    }
+    for (const PlayConditions& conditions : kOtherConditions) {
+        ++trials;
+        if (Succeeds(trial.Play(stroke, kReference, options.maxFrames, false, conditions), options))
             ++wins;
         else if (stopEarly)
             return wins;

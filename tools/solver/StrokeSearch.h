@@ -1,8 +1,9 @@
 // Finds a stroke that wins a level with three stars and is not knife-edge: shifted by a few
-// reference pixels in each direction, and drawn on a large landscape and a portrait screen, it
-// still wins with three stars. Sampled strokes (mostly under and around the hanging character)
-// are refined by a local search whose steps shrink as it goes; a stroke that wins is scored by
-// how many of those variants win too, so the search walks towards the middle of a winning area.
+// reference pixels in each direction, drawn on a large landscape and a portrait screen, drawn
+// later, or by a player whose power-ups last longest, it still wins with three stars. Sampled
+// strokes (mostly under and around the hanging character) are refined by a local search whose steps
+// shrink as it goes; a stroke that wins is scored by how many of those variants win too, so the
+// search walks towards the middle of a winning area.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +45,10 @@ inline constexpr float kMarginSteps[] = {3, 6, 9, 12, 18, 24, 36};
 Solution SolveLevel(const std::filesystem::path& assets, const std::filesystem::path& workDir,
                     int level, const SearchOptions& options);
 
-// How many of the required variants of `stroke` win with three stars (0..6), stopping at the
+// Four shifts, two other screens, two later starts and a player with every upgrade.
+inline constexpr int kRequiredVariants = 9;
+
+// How many of the required variants of `stroke` win with three stars (0..9), stopping at the
 // first that fails when `stopEarly`.
 int RobustVariants(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,
                    bool stopEarly, int& trials);

@@ -51,10 +51,11 @@ std::string ReplayText(const Solution& s, const fs::path& assets, const fs::path
     LevelTrial trial(assets, work, s.level);
     const Replay replay = LevelTrial::StrokeReplay(s.stroke, trial.Mapping({1280, 720}));
     std::ostringstream out;
-    char line[160];
+    char line[256];
     std::snprintf(line, sizeof line,
-                  "# Level %d: won with 3 stars; still wins shifted by %.0f reference pixels, "
-                  "and at 1920x1080 and 720x1280.\n",
+                  "# Level %d: won with 3 stars, every power-up taken and every lamp lit.\n"
+                  "# Still wins shifted by %.0f reference pixels, at 1920x1080 and 720x1280, "
+                  "drawn later, and with every power-up upgraded.\n",
                   s.level, s.marginPixels);
     out << line << "# Found by tools/solver (brasvel_solver). Stroke in world units:";
     for (Vec2 p : s.stroke) {
@@ -65,29 +66,13 @@ std::string ReplayText(const Solution& s, const fs::path& assets, const fs::path
     return out.str();
 }
 
-// The stroke a stored solution names in its comment ("Stroke in world units: (x, y) ...").
-Stroke StoredStroke(const fs::path& replay) {
-    std::ifstream in(replay);
-    std::string line;
-    Stroke stroke;
-    while (std::getline(in, line)) {
-        const size_t at = line.find("Stroke in world units:");
-        if (at == std::string::npos) continue;
-        std::istringstream points(line.substr(at + 22));
-        char open, comma, close;
-        Vec2 p;
-        while (points >> open >> p.x >> comma >> p.y >> close) stroke.push_back(p);
-    }
-    return stroke;
-}
-
 int SuggestCoins(const std::vector<int>& levels, const fs::path& assets,
                  const SearchOptions& options) {
     const fs::path work = fs::temp_directory_path() / ("brasvel-coins-" + std::to_string(getpid()));
     for (int level : levels) {
         char name[32];
         std::snprintf(name, sizeof name, "level%02d.txt", level);
-        const Stroke stroke = StoredStroke(assets / "replays" / name);
+        const Stroke stroke = ReadStoredStroke(assets / "replays" / name);
         if (stroke.empty()) continue;
         LevelTrial trial(assets, work, level);
         std::printf("level %2d coins:", level);
