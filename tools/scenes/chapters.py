@@ -195,8 +195,10 @@ def describe(layout, theme, ink, hint=None):
 LEVELS = {
     # The first chapter, continued: the shapes met so far, mirrored and tightened.
     8: describe(ramp_roll(-1, tilt=12), "city", 650),
-    9: describe(over_the_guard(1, guard_x=-0.8, theme="city"), "city", 520),
-    10: describe(throw_back(1, flyer_y=1.6), "city", 450),
+    9: describe(over_the_guard(1, guard_x=-0.8, theme="city"), "city", 520,
+                hint="Take the magnet: it pulls in the coins up high"),
+    10: describe(throw_back(1, flyer_y=1.6), "city", 450,
+                 hint="A UFO on the way: take the shield to pass through it"),
     11: describe(steps_down(1, steps=3), "city", 600),
     12: describe(high_ledge(1, ledge_y=-1.4), "city", 600),
     # Egypt: the pharaohs stand guard.
