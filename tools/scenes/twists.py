@@ -26,12 +26,12 @@ def take_coin(level, index):
     index %= len(level["coins"])
     spot = level["coins"][index]
     level.setdefault("taken_coins", set()).add(index)
+    level.setdefault("taken_spots", []).append(spot)
     return spot
 
 
-def drop_taken_coins(level):
-    taken = level.pop("taken_coins", set())
-    level["coins"] = [c for i, c in enumerate(level["coins"]) if i not in taken]
+def near(a, b, distance=0.6):
+    return (a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2 < distance ** 2
 
 
 def with_lamp(level, at):
@@ -81,9 +81,13 @@ def moving(level, index, motion):
 
 
 def finish_coins(level):
-    """Called once every twist is applied: the coins the twists took are gone, the magnet's
-    floating ones are added."""
-    drop_taken_coins(level)
+    """Called once every twist is applied: the coins the twists took are gone, and so are the
+    ones crowding a star or a pickup (they would be taken with it unseen); the magnet's floating
+    ones are added."""
+    taken = level.pop("taken_coins", set())
+    crowded = level["stars"] + level.pop("taken_spots", [])
+    level["coins"] = [c for i, c in enumerate(level["coins"])
+                      if i not in taken and not any(near(c, spot) for spot in crowded)]
     level["coins"] = level["coins"] + level.pop("extra_coins", [])
 
 

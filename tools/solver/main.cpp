@@ -8,7 +8,7 @@
 //
 // --suggest-stars is for laying out a level: any robust win counts, and three star positions
 // along its path are printed for the level's description. --suggest-coins plays each level's
-// stored solution and prints six coin positions between its stars, along the same path.
+// stored solution and prints fourteen coin positions around its stars, along the same path.
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,7 +76,12 @@ int SuggestCoins(const std::vector<int>& levels, const fs::path& assets,
         if (stroke.empty()) continue;
         LevelTrial trial(assets, work, level);
         std::printf("level %2d coins:", level);
-        for (Vec2 p : SpotsAlongPath(trial, stroke, options, {0.1f, 0.3f, 0.4f, 0.6f, 0.7f, 0.9f}))
+        // Short trails of coins before, between and after the stars (which sit at 0.2, 0.5
+        // and 0.8 of the path).
+        const std::vector<float> fractions = {0.05f,  0.1f,  0.15f,  0.275f, 0.325f,
+                                              0.375f, 0.425f, 0.575f, 0.625f, 0.675f,
+                                              0.725f, 0.85f,  0.9f,   0.95f};
+        for (Vec2 p : SpotsAlongPath(trial, stroke, options, fractions))
             std::printf(" (%.2f, %.2f)", p.x, p.y);
         std::printf("\n");
     }
