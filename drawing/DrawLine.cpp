@@ -4,9 +4,7 @@
 #include <stdexcept>
 
 #include "drawing/LineCollision.h"
-#include "drawing/PlayerTouch.h"
 #include "drawing/StrokeInk.h"
-#include "frame/Toast.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
@@ -28,12 +26,7 @@ constexpr int kLineSortingOrder = 500;
 
 void DrawLine::OnFirstFrame() {
     Flags(GetWorld()).FinishedDrawingTheLine = false;
-    // Without an ink bar the behaviour never draws.
-    if (UiImage* bar = ProgressImageInkBar.Get()) {
-        _currentInk = MaxInk;
-        bar->SetFillAmount(CalculateInk());
-        _canDraw = true;
-    }
+    _canDraw = StrokeInk::FillBar(ProgressImageInkBar.Get(), MaxInk, _currentInk);
 }
 
 float DrawLine::CalculateInk() const {
@@ -47,23 +40,11 @@ void DrawLine::OnFrame() {
     // frame after the release.
     StrokeInk::DropAfterRelease(Flags(world).FinishedDrawingTheLine, LightCharacter, _stopHolding);
 
-    bool& lineHit = LineCollision::Flags(world).CharacterCollidedWithLine;
-    if (lineHit) {
-        if (CollisionParticle) world.InstantiateLocal(CollisionParticle, LightCharacter);
-        lineHit = false;
-    }
+    StrokeInk::TakeLineHit(world, CollisionParticle, LightCharacter);
 
     const PointerFrame& pointer = world.Pointer();
-    if (_currentInk < 0) {
-        // Ink ran out in the last frame's hold: no more strokes this level.
-        _canDraw = false;
-        _currentInk = 0;
-        Toast::Show(world, "Out of ink");
-    } else {
-        // A press that began on the character never draws, however short it was.
-        const bool pressOnCharacter =
-            pointer.wentDown && PlayerTouch::Flags(world).PressFrame == Time().frame;
-        if (_canDraw && !pressOnCharacter) {
+    if (!StrokeInk::RunOut(world, _currentInk, _canDraw)) {
+        if (_canDraw && !StrokeInk::PressOnCharacter(world)) {
             if (pointer.wentDown) {
                 _stopHolding = false;
                 BeginStroke();

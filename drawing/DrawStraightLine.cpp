@@ -4,12 +4,10 @@
 #include <stdexcept>
 
 #include "drawing/LineCollision.h"
-#include "drawing/PlayerTouch.h"
 #include "drawing/StrokeInk.h"
 #include "frame/GlobalRefs.h"
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
-#include "frame/Toast.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 #include "platform/PreferencesStore.h"
@@ -70,12 +68,7 @@ void DrawStraightLine::SetCollisionParticle() {
 
 void DrawStraightLine::OnFirstFrame() {
     Flags(GetWorld()).FinishedDrawingTheLine = false;
-    // Without an ink bar the behaviour never draws.
-    if (UiImage* bar = ProgressImageInkBar.Get()) {
-        _currentInk = MaxInk;
-        bar->SetFillAmount(CalculateInk());
-        _canDraw = true;
-    }
+    _canDraw = StrokeInk::FillBar(ProgressImageInkBar.Get(), MaxInk, _currentInk);
 }
 
 float DrawStraightLine::CalculateInk() const {
@@ -89,25 +82,14 @@ void DrawStraightLine::OnFrame() {
     // frame after the release.
     StrokeInk::DropAfterRelease(Flags(world).FinishedDrawingTheLine, LightCharacter, _stopHolding);
 
-    bool& lineHit = LineCollision::Flags(world).CharacterCollidedWithLine;
-    if (lineHit) {
+    if (StrokeInk::TakeLineHit(world, CollisionParticle, LightCharacter)) {
         if (SoundManager* sound = GlobalRefs::Of(world).SoundManager.Get())
             sound->PlayOneShot("Boop1");
-        if (CollisionParticle) world.InstantiateLocal(CollisionParticle, LightCharacter);
-        lineHit = false;
     }
 
     const PointerFrame& pointer = world.Pointer();
-    if (_currentInk < 0) {
-        // Ink ran out in the last frame's hold: no more strokes this level.
-        _canDraw = false;
-        _currentInk = 0;
-        Toast::Show(world, "Out of ink");
-    } else {
-        // A press that began on the character never draws, however short it was.
-        const bool pressOnCharacter =
-            pointer.wentDown && PlayerTouch::Flags(world).PressFrame == Time().frame;
-        if (_canDraw && !pressOnCharacter) {
+    if (!StrokeInk::RunOut(world, _currentInk, _canDraw)) {
+        if (_canDraw && !StrokeInk::PressOnCharacter(world)) {
             if (pointer.wentDown) {
                 _stopHolding = false;
                 _listPoint.clear();

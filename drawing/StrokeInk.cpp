@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "drawing/LineCollision.h"
+#include "drawing/PlayerTouch.h"
+#include "frame/Toast.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 #include "platform/World.h"
@@ -35,6 +38,33 @@ const PhysicsMaterialRef& StrokeInk::MaterialFor(float travel, const PhysicsMate
     if (travel <= kSoftUpTo) return soft;
     if (travel <= kMediumUpTo) return medium;
     return high;
+}
+
+bool StrokeInk::FillBar(UiImage* bar, float maxInk, float& ink) {
+    if (!bar) return false;
+    ink = maxInk;
+    bar->SetFillAmount(Fraction(ink, maxInk));
+    return true;
+}
+
+bool StrokeInk::TakeLineHit(World& world, const TemplateRef& burst, const EntityRef& character) {
+    bool& hit = LineCollision::Flags(world).CharacterCollidedWithLine;
+    if (!hit) return false;
+    hit = false;
+    if (burst) world.InstantiateLocal(burst, character);
+    return true;
+}
+
+bool StrokeInk::RunOut(World& world, float& ink, bool& canDraw) {
+    if (ink >= 0) return false;
+    canDraw = false;
+    ink = 0;
+    Toast::Show(world, "Out of ink");
+    return true;
+}
+
+bool StrokeInk::PressOnCharacter(World& world) {
+    return world.Pointer().wentDown && PlayerTouch::Flags(world).PressFrame == world.Time().frame;
 }
 
 void StrokeInk::DropAfterRelease(bool& finished, const EntityRef& character, bool released) {

@@ -28,6 +28,18 @@ struct StrokeInk {
     static const PhysicsMaterialRef& MaterialFor(float travel, const PhysicsMaterialRef& soft,
                                                  const PhysicsMaterialRef& medium,
                                                  const PhysicsMaterialRef& high);
+    // The level's first frame: a full bar, and drawing allowed; without an ink bar the
+    // behaviour never draws. Returns whether it may draw.
+    static bool FillBar(UiImage* bar, float maxInk, float& ink);
+    // The character's touch of the line in the last step, taken once: `burst` (if any) flies
+    // from the character. True when there was one.
+    static bool TakeLineHit(World& world, const TemplateRef& burst, const EntityRef& character);
+    // Ink the last hold spent below zero ends drawing for the level, with a word to the player.
+    // True when it ran out.
+    static bool RunOut(World& world, float& ink, bool& canDraw);
+    // Whether this frame's press began on the character: such a press never draws, however
+    // short it was.
+    static bool PressOnCharacter(World& world);
     // The release's two-frame drop: a character whose stroke was finished in an earlier frame
     // (`finished`, the behaviour's shared flag) gets its body; the flag then follows `released`.
     static void DropAfterRelease(bool& finished, const EntityRef& character, bool released);
