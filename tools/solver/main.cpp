@@ -78,7 +78,7 @@ int SuggestCoins(const std::vector<int>& levels, const fs::path& assets,
         std::printf("level %2d coins:", level);
         // Short trails of coins before, between and after the stars (which sit at 0.2, 0.5
         // and 0.8 of the path).
-        const std::vector<float> fractions = {0.05f,  0.1f,  0.15f,  0.275f, 0.325f,
+        const std::vector<float> fractions = {0.05f,  0.1f,   0.15f,  0.275f, 0.325f,
                                               0.375f, 0.425f, 0.575f, 0.625f, 0.675f,
                                               0.725f, 0.85f,  0.9f,   0.95f};
         for (Vec2 p : SpotsAlongPath(trial, stroke, options, fractions))
