@@ -62,63 +62,78 @@ class SceneFileContext : public LoadContext {
                  "missing \"name\" (a string)");
         const std::string name = nameField->get<std::string>();
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        static const char* known[] = {"name",     "id",    "tag",        "active",  "position",
-                                      "rotation", "scale", "components", "children"};
+        // One pass over the keys finds every known one (and the first unknown one), so each
+        // value below is looked up once instead of by name again and again.
+        enum Key {
+            kName,
+            kId,
+            kTag,
+            kActive,
+            kPosition,
+            kRotation,
+            kScale,
+            kComponents,
+            kChildren
+        };
+        static constexpr std::string_view known[] = {"name",   "id",         "tag",
+                                                     "active", "position",   "rotation",
+                                                     "scale",  "components", "children"};
+        const Json* at[std::size(known)] = {};
         for (auto& item : j.items()) {
             const std::string& key = item.key();
-            if (std::find_if(std::begin(known), std::end(known),
-                             [&](const char* k) { return key == k; }) == std::end(known))
-                Fail(path, "unknown key \"" + key + "\"");
+            const auto k = std::find(std::begin(known), std::end(known), key);
+            if (k == std::end(known)) Fail(path, "unknown key \"" + key + "\"");
+            at[k - std::begin(known)] = &item.value();
         }
 
         Entity& e = world_.NewEntity(name, parent, parent == nullptr);
         if (!parent) roots_.push_back(e.Id());
-        if (j.contains("tag")) {
-            if (!j["tag"].is_string()) Fail(path, "\"tag\": expected a string");
-            e.SetTag(j["tag"].get<std::string>());
+        if (const Json* tag = at[kTag]) {
+            if (!tag->is_string()) Fail(path, "\"tag\": expected a string");
+            e.SetTag(tag->get<std::string>());
         }
-        if (j.contains("active")) {
-            if (!j["active"].is_boolean()) Fail(path, "\"active\": expected true or false");
-            e.activeSelf_ = j["active"].get<bool>();
+        if (const Json* active = at[kActive]) {
+            if (!active->is_boolean()) Fail(path, "\"active\": expected true or false");
+            e.activeSelf_ = active->get<bool>();
         }
         Placement& p = e.local_;
-        ReadPlacement(j, "position", p.position, path);
-        if (j.contains("rotation") && j["rotation"].is_number()) {
+        ReadPlacement(at[kPosition], "position", p.position, path);
+        if (const Json* rotation = at[kRotation]; rotation && rotation->is_number()) {
             float angle = 0;
-            if (!ToFiniteFloat(j["rotation"], angle)) Fail(path, "\"rotation\": out of range");
+            if (!ToFiniteFloat(*rotation, angle)) Fail(path, "\"rotation\": out of range");
             p.rotation = {0, 0, angle};
         } else
-            ReadPlacement(j, "rotation", p.rotation, path);
-        ReadPlacement(j, "scale", p.scale, path);
+            ReadPlacement(rotation, "rotation", p.rotation, path);
+        ReadPlacement(at[kScale], "scale", p.scale, path);
 
-        std::string id =
-            j.contains("id") && j["id"].is_string() ? j["id"].get<std::string>() : name;
-        auto [it, inserted] = ids_.emplace(id, e.Id());
+        std::string id = at[kId] && at[kId]->is_string() ? at[kId]->get<std::string>() : name;
+        auto [it, inserted] = ids_.emplace(std::move(id), e.Id());
         if (!inserted) it->second = {};  // ambiguous: referring to it is an error
 
-        if (j.contains("components")) {
-            if (!j["components"].is_array()) Fail(path, "\"components\": expected an array");
-            for (auto& cj : j["components"]) {
-                if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+        if (const Json* components = at[kComponents]) {
+            if (!components->is_array()) Fail(path, "\"components\": expected an array");
+            for (auto& cj : *components) {
+                const auto typeField = cj.find("type");  // end() for a non-object too
+                if (!cj.is_object() || typeField == cj.end() || !typeField->is_string())
                     Fail(path, "a component needs a \"type\"");
-                const std::string type = cj["type"].get<std::string>();
+                const std::string& type = typeField->get_ref<const std::string&>();
                 const TypeInfo* info = world_.Types().Find(type);
                 if (!info) Fail(path, "unknown component type \"" + type + "\"");
                 auto owned = info->create();
                 Component& c = *owned;
                 e.components_.push_back(std::move(owned));
                 world_.RegisterComponent(e, c, &info->name);
-                if (cj.contains("enabled")) {
-                    if (!cj["enabled"].is_boolean())
+                if (const auto enabled = cj.find("enabled"); enabled != cj.end()) {
+                    if (!enabled->is_boolean())
                         Fail(path, type + ".enabled: expected true or false");
-                    c.enabled_ = cj["enabled"].get<bool>();
+                    c.enabled_ = enabled->get<bool>();
                 }
                 pending_.push_back({&c, info, &cj, path});
             }
         }
-        if (j.contains("children")) {
-            if (!j["children"].is_array()) Fail(path, "\"children\": expected an array");
-            for (auto& child : j["children"]) Build(child, &e, path);
+        if (const Json* children = at[kChildren]) {
+            if (!children->is_array()) Fail(path, "\"children\": expected an array");
+            for (auto& child : *children) Build(child, &e, path);
         }
         return e;
     }
@@ -152,9 +167,9 @@ class SceneFileContext : public LoadContext {
         std::string path;
     };
 
-    void ReadPlacement(const Json& j, const char* key, Vec3& out, const std::string& path) {
-        if (!j.contains(key)) return;
-        const Json& v = j[key];
+    void ReadPlacement(const Json* value, const char* key, Vec3& out, const std::string& path) {
+        if (!value) return;
+        const Json& v = *value;
         bool ok = v.is_array() && (v.size() == 2 || v.size() == 3);
         float xyz[3] = {out.x, out.y, out.z};
         for (size_t i = 0; ok && i < v.size(); ++i) ok = ToFiniteFloat(v[i], xyz[i]);

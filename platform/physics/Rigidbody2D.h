@@ -12,7 +12,7 @@ namespace brasvel {
 
 enum class BodyType { Dynamic = 0, Kinematic = 1 };
 
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
   public:
     // Scene settings (read when the body is made).
     BodyType Type = BodyType::Dynamic;
