@@ -1,13 +1,19 @@
 // Cost of freehand drawing: one held frame that adds a point, its line piece (an entity with a
 // box collider in the physics world) and the renderer update, for strokes of growing length.
-// Each added point also checks the stroke for a duplicate, which is linear in its points.
+// Against Box2D alone doing the same stroke's physics in the same loop (one box fixture per
+// piece on a static body, one step per frame, the previous stroke's fixtures removed when the
+// next one starts): `ratio` is host time over that time.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawing/DrawLine.h"
 #include "platform/Camera.h"
@@ -37,6 +43,7 @@ struct DrawingWorld {
         DrawLine& d = world->CreateEntity("Drawing")->Add<DrawLine>();
         d.MaxInk = 1e9f;
         d.ProgressImageInkBar = Ref<UiImage>(&bar->Add<UiImage>());
+        drawing = &d;
         world->RunFrame(FrameClock::kFixedStep);
     }
     ~DrawingWorld() {
@@ -53,26 +60,71 @@ struct DrawingWorld {
     TypeRegistry types;
     std::filesystem::path dir;
     std::unique_ptr<World> world;
+    DrawLine* drawing = nullptr;
+};
+
+struct RawStroke {
+    RawStroke() {
+        b2BodyDef def;
+        ground = world.CreateBody(&def);
+    }
+    void Step() {
+        world.Step(FrameClock::kFixedStep, PhysicsWorld::kVelocityIterations,
+                   PhysicsWorld::kPositionIterations);
+    }
+    // The frames of one stroke: the press (the previous line goes), a piece per later point,
+    // the release.
+    void Stroke(const std::vector<Vec2>& points) {
+        for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) ground->DestroyFixture(*it);
+        pieces.clear();
+        Step();
+        for (size_t i = 1; i < points.size(); ++i) {
+            const Vec2 a = points[i - 1], b = points[i], d = b - a, mid = (a + b) / 2;
+            b2PolygonShape box;
+            box.SetAsBox(0.5f * d.Length(), 0.05f, {mid.x, mid.y}, std::atan2(d.y, d.x));
+            b2FixtureDef f;
+            f.shape = &box;
+            f.friction = 0.4f;
+            pieces.push_back(ground->CreateFixture(&f));
+            Step();
+        }
+        Step();
+    }
+    b2World world{b2Vec2(0, -9.81f)};
+    b2Body* ground;
+    std::vector<b2Fixture*> pieces;
 };
 
 // One whole stroke of range(0) points per iteration; the counter is the time per point.
 void BM_DrawLineStroke(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     DrawingWorld w;
-    const int points = static_cast<int>(state.range(0));
+    RawStroke raw;
+    std::vector<Vec2> points;
+    const int count = static_cast<int>(state.range(0));
+    double hostSeconds = 0, rawSeconds = 0;
     for (auto _ : state) {
+        const auto h0 = Clock::now();
         w.Frame(true, true, false, {10, 500});
-        for (int i = 1; i < points; ++i) {
+        for (int i = 1; i < count; ++i) {
             // A spiral-free zigzag of 1-pixel steps keeps every point new.
             w.Frame(false, true, false, {10 + float(i % 900), 500 + float(i / 900)});
         }
         w.Frame(false, false, true, {0, 0});
+        hostSeconds += std::chrono::duration<double>(Clock::now() - h0).count();
         state.PauseTiming();
         w.log.ClearCaptured();
+        if (points.empty()) points = w.drawing->StrokePoints();
+        const auto t0 = Clock::now();
+        raw.Stroke(points);
+        rawSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
         state.ResumeTiming();
     }
-    state.counters["per_point"] =
-        benchmark::Counter(double(points), benchmark::Counter::kIsIterationInvariantRate |
-                                               benchmark::Counter::kInvert);
+    state.counters["per_point"] = benchmark::Counter(
+        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const double rawPerPoint = rawSeconds / double(state.iterations()) / double(count);
+    state.counters["raw_per_point_us"] = 1e6 * rawPerPoint;
+    state.counters["ratio"] = hostSeconds / rawSeconds;
 }
 BENCHMARK(BM_DrawLineStroke)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -20,9 +20,14 @@ bool Before(const ComponentIndex::Entry& e, uint64_t entityOrder, uint64_t compo
 ComponentIndex::ComponentIndex() = default;
 ComponentIndex::~ComponentIndex() = default;
 
-const ComponentIndex::Entries& ComponentIndex::List(std::type_index type, Cast cast,
+const ComponentIndex::Entries& ComponentIndex::List(const std::type_info& type, Cast cast,
                                                     const World& world) {
-    if (auto it = byQuery_.find(type); it != byQuery_.end()) return it->second->entries;
+    if (auto it = byQueryAddress_.find(&type); it != byQueryAddress_.end())
+        return it->second->entries;
+    if (auto it = byQuery_.find(type); it != byQuery_.end()) {
+        byQueryAddress_.emplace(&type, it->second);
+        return it->second->entries;
+    }
     auto list = std::make_unique<TypeList>();
     list->cast = cast;
     world.ForEachEntity([&](Entity& e) {
@@ -34,6 +39,7 @@ const ComponentIndex::Entries& ComponentIndex::List(std::type_index type, Cast c
     TypeList& ref = *list;
     lists_.push_back(std::move(list));
     byQuery_.emplace(type, &ref);
+    byQueryAddress_.emplace(&type, &ref);
     byClass_.clear();  // every class's memberships now lack the new list
     return ref.entries;
 }

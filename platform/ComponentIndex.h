@@ -32,7 +32,7 @@ class ComponentIndex {
     ~ComponentIndex();
 
     // The live components that `cast` accepts, for the query type `type`.
-    const Entries& List(std::type_index type, Cast cast, const World& world);
+    const Entries& List(const std::type_info& type, Cast cast, const World& world);
     void BecameLive(Component& c);
     void StoppedLive(Component& c);
     // Drops the entries of components that stopped being live. Never called during a walk.
@@ -49,6 +49,9 @@ class ComponentIndex {
 
     std::vector<std::unique_ptr<TypeList>> lists_;
     std::unordered_map<std::type_index, TypeList*> byQuery_;
+    // The same lists by the address of the type's identity object (a pointer hash, not a
+    // hash of the type's name): `All<Camera>()` and the like run every frame.
+    std::unordered_map<const std::type_info*, TypeList*> byQueryAddress_;
     // Keyed by the class's type_info object: hashing its address is cheap, and should one class
     // have two such objects, each simply gets its own (equal) entry.
     std::unordered_map<const std::type_info*, std::vector<TypeList*>> byClass_;

@@ -20,6 +20,8 @@ class System {
     virtual void LateFrame(World&) {}
     // A scene finished loading (its entities exist and are active).
     virtual void SceneLoaded(World&) {}
+    // The entities and components due for destruction this frame are gone.
+    virtual void DestructionDone(World&) {}
 };
 
 }  // namespace brasvel

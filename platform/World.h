@@ -121,8 +121,7 @@ class World {
     template <class T>
     LiveList<T> All() const {
         return LiveList<T>(index_->List(
-            std::type_index(typeid(T)), [](Component& c) -> void* { return dynamic_cast<T*>(&c); },
-            *this));
+            typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); }, *this));
     }
 
     // Entities.
@@ -281,6 +280,9 @@ class World {
     std::unique_ptr<ComponentIndex> index_;
     uint64_t nextEntityOrder_ = 0, nextComponentOrder_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<StateSlot>> states_;
+    // The same slots by the address of the type's identity object: hashing a pointer is far
+    // cheaper than hashing the type's name, and behaviours reach their flags every frame.
+    std::unordered_map<const std::type_info*, StateSlot*> stateByAddress_;
 
     SlotMap<Entity> entities_;
     SlotMap<Component> components_;
@@ -309,8 +311,11 @@ class World {
 
 template <class T>
 T& World::State() {
+    if (auto it = stateByAddress_.find(&typeid(T)); it != stateByAddress_.end())
+        return static_cast<StateBox<T>&>(*it->second).value;
     auto& slot = states_[std::type_index(typeid(T))];
     if (!slot) slot = std::make_unique<StateBox<T>>();
+    stateByAddress_.emplace(&typeid(T), slot.get());
     return static_cast<StateBox<T>&>(*slot).value;
 }
 

@@ -53,11 +53,14 @@ void World::FlushDestroyed() {
         std::erase_if(e.components_, [&](auto& p) { return p.get() == c; });
         anyDestroyed_ = true;
     }
+    const bool anyEntity = !destroyQueue_.empty();
     while (!destroyQueue_.empty()) {
         ObjectId id = destroyQueue_.back();
         destroyQueue_.pop_back();
         if (Entity* e = entities_.Get(id)) DestroyNow(*e);
     }
+    if (anyEntity)
+        for (auto& s : systems_) s->DestructionDone(*this);
     if (anyDestroyed_) {
         anyDestroyed_ = false;
         std::erase_if(behaviours_, [&](ObjectId id) { return !components_.Get(id); });

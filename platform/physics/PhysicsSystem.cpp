@@ -245,6 +245,11 @@ void PhysicsSystem::FixedStep(World&, float step) {
     DispatchAll(events_);
 }
 
+void PhysicsSystem::DestructionDone(World&) {
+    // A destroyed line's pieces leave Box2D in one pass, within the frame that removed them.
+    physics_.FinishRemovals();
+}
+
 // ---- contact hooks --------------------------------------------------------------------------
 
 void PhysicsSystem::DispatchAll(const std::vector<ContactEvent>& events) {

@@ -30,6 +30,7 @@ class PhysicsSystem : public System {
     int Order() const override { return 0; }
     void PointerPhase(World& world) override;
     void FixedStep(World& world, float step) override;
+    void DestructionDone(World& world) override;
 
     PhysicsWorld& Physics() { return physics_; }
     const PhysicsWorld& Physics() const { return physics_; }

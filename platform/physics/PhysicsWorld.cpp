@@ -127,6 +127,7 @@ ShapeStatus PhysicsWorld::GetShapeStatus(ColliderId id) const {
 // ---- bodies ---------------------------------------------------------------------------------
 
 BodyId PhysicsWorld::CreateBody(const BodyDesc& in) {
+    FinishRemovals();
     BodyDesc d = in;
     if (!CheckValue(ShapeGuard::Point(d.position), "body position")) d.position = {};
     if (!CheckValue(ShapeGuard::Finite(d.angle), "body angle")) d.angle = 0;
@@ -158,6 +159,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& in) {
 }
 
 void PhysicsWorld::DestroyBody(BodyId id) {
+    FinishRemovals();
     BodySlot* slot = Find(id);
     if (!slot) return;
     const Pose pose = GetTransform(id);
@@ -185,6 +187,7 @@ float PhysicsWorld::GetGravityScale(BodyId id) const {
 }
 
 void PhysicsWorld::SetGravityScale(BodyId id, float scale) {
+    FinishRemovals();
     BodySlot* s = Find(id);
     if (!s || !CheckValue(ShapeGuard::Finite(scale), "gravity scale")) return;
     s->body->SetGravityScale(scale);
@@ -197,6 +200,7 @@ Vec2 PhysicsWorld::GetVelocity(BodyId id) const {
 }
 
 void PhysicsWorld::SetVelocity(BodyId id, Vec2 velocity) {
+    FinishRemovals();
     BodySlot* s = Find(id);
     // A NaN velocity does not abort Box2D: it spreads silently to every body it touches.
     if (!s || !CheckValue(ShapeGuard::Point(velocity), "velocity")) return;
@@ -209,12 +213,14 @@ float PhysicsWorld::GetAngularVelocity(BodyId id) const {
 }
 
 void PhysicsWorld::SetAngularVelocity(BodyId id, float degreesPerSecond) {
+    FinishRemovals();
     BodySlot* s = Find(id);
     if (!s || !CheckValue(ShapeGuard::Finite(degreesPerSecond), "angular velocity")) return;
     s->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 void PhysicsWorld::ApplyImpulse(BodyId id, Vec2 impulse) {
+    FinishRemovals();
     BodySlot* s = Find(id);
     if (!s || !CheckValue(ShapeGuard::Point(impulse), "impulse")) return;
     s->body->ApplyLinearImpulseToCenter(ToB2(impulse), true);
@@ -227,6 +233,7 @@ Pose PhysicsWorld::GetTransform(BodyId id) const {
 }
 
 void PhysicsWorld::SetTransform(BodyId id, Pose pose) {
+    FinishRemovals();
     BodySlot* s = Find(id);
     if (!s || !CheckValue(ShapeGuard::Point(pose.position), "body position") ||
         !CheckValue(ShapeGuard::Finite(pose.angle), "body angle"))
@@ -238,6 +245,7 @@ void PhysicsWorld::SetTransform(BodyId id, Pose pose) {
 // ---- colliders ------------------------------------------------------------------------------
 
 ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& in) {
+    FinishRemovals();
     uint32_t index;
     if (!freeColliders_.empty()) {
         index = freeColliders_.back();
@@ -280,7 +288,22 @@ std::vector<ContactEvent> PhysicsWorld::DestroyCollider(ColliderId id) {
     std::vector<ContactEvent> leaves;
     ColliderSlot* slot = Find(id);
     if (!slot) return leaves;
-    DestroyFixtures(*slot);
+    // A static collider's fixtures wait to be destroyed together with the others removed
+    // around the same time (a whole line): one tight pass over Box2D's tree instead of Box2D
+    // work interleaved with the teardown of each piece's entity. Any other call into Box2D
+    // finishes that pass first, so Box2D sees the very same sequence of calls either way.
+    const bool shared =
+        !slot->ownBody && slot->desc.body.IsNull() &&
+        std::all_of(slot->fixtures.begin(), slot->fixtures.end(),
+                    [this](const b2Fixture* f) { return f->GetBody() == sharedStatic_; });
+    if (shared) {
+        doomedFixtures_.insert(doomedFixtures_.end(), slot->fixtures.begin(), slot->fixtures.end());
+        slot->fixtures.clear();
+    } else {
+        FinishRemovals();
+        DestroyFixtures(*slot);
+    }
+    // The pairs are forgotten now; Box2D's end of those contacts, later, finds nothing to end.
     tracker_.ForgetCollider(id.index, leaves);
     DestroyOwnBody(*slot);
     DetachFromBody(id.index);
@@ -288,11 +311,27 @@ std::vector<ContactEvent> PhysicsWorld::DestroyCollider(ColliderId id) {
     slot->generation = NextGeneration(slot->generation);
     slot->desc = {};
     slot->moved = false;
-    freeColliders_.push_back(id.index);
+    // Reused only once its fixtures are gone: they still carry its index.
+    (shared ? doomedSlots_ : freeColliders_).push_back(id.index);
     return leaves;
 }
 
+void PhysicsWorld::FinishRemovals() {
+    if (doomedSlots_.empty() && doomedFixtures_.empty()) return;
+    if (!doomedFixtures_.empty()) {
+        if (fixturesSinceStep_ > kPairUpAfter) {
+            const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+            fixturesSinceStep_ = 0;
+        }
+        for (b2Fixture* f : doomedFixtures_) sharedStatic_->DestroyFixture(f);
+        doomedFixtures_.clear();
+    }
+    freeColliders_.insert(freeColliders_.end(), doomedSlots_.begin(), doomedSlots_.end());
+    doomedSlots_.clear();
+}
+
 std::vector<ContactEvent> PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
+    FinishRemovals();
     std::vector<ContactEvent> leaves;
     ColliderSlot* slot = Find(id);
     if (!slot || slot->desc.enabled == enabled) return leaves;
@@ -307,6 +346,7 @@ std::vector<ContactEvent> PhysicsWorld::SetColliderEnabled(ColliderId id, bool e
 }
 
 void PhysicsWorld::MoveCollider(ColliderId id, const ColliderPlacement& placement) {
+    FinishRemovals();
     ColliderSlot* slot = Find(id);
     if (!slot || !CheckValue(ShapeGuard::CheckPlacement(placement), "collider placement")) return;
     if (!slot->placementValid) {
@@ -354,6 +394,7 @@ void PhysicsWorld::MoveCollider(ColliderId id, const ColliderPlacement& placemen
 }
 
 void PhysicsWorld::SetColliderShape(ColliderId id, const ColliderShape& shape) {
+    FinishRemovals();
     ColliderSlot* slot = Find(id);
     if (!slot) return;
     slot->desc.shape = shape;
@@ -361,6 +402,7 @@ void PhysicsWorld::SetColliderShape(ColliderId id, const ColliderShape& shape) {
 }
 
 void PhysicsWorld::SetColliderMaterial(ColliderId id, PhysicsMaterial material) {
+    FinishRemovals();
     ColliderSlot* slot = Find(id);
     if (!slot) return;
     Guarded<PhysicsMaterial> checked = ShapeGuard::Material(material);
@@ -381,6 +423,7 @@ void PhysicsWorld::SetColliderMaterial(ColliderId id, PhysicsMaterial material) 
 }
 
 void PhysicsWorld::SetColliderTrigger(ColliderId id, bool isTrigger) {
+    FinishRemovals();
     ColliderSlot* slot = Find(id);
     if (!slot || slot->desc.isTrigger == isTrigger) return;
     slot->desc.isTrigger = isTrigger;
@@ -388,6 +431,7 @@ void PhysicsWorld::SetColliderTrigger(ColliderId id, bool isTrigger) {
 }
 
 void PhysicsWorld::SetColliderBody(ColliderId id, BodyId body, const ColliderPlacement& placement) {
+    FinishRemovals();
     ColliderSlot* slot = Find(id);
     if (!slot) return;
     BodySlot* target = Find(body);
@@ -550,6 +594,7 @@ const std::vector<ContactEvent>& PhysicsWorld::Step(float dt) {
         if (dt != 0) log_.Write("Physics: step skipped, its time is not a positive number");
         return events_;
     }
+    FinishRemovals();
     WakeBodiesUnderNewFixtures();
     DriveMovedColliders(dt);
     tracker_.BeginStep();
@@ -571,7 +616,9 @@ std::vector<uint64_t> PhysicsWorld::CollidersAt(Vec2 worldPoint) const {
     std::sort(query.indices.begin(), query.indices.end());
     query.indices.erase(std::unique(query.indices.begin(), query.indices.end()),
                         query.indices.end());
-    for (uint32_t index : query.indices) keys.push_back(colliders_[index].desc.userKey);
+    for (uint32_t index : query.indices)
+        if (colliders_[index].alive)  // not one removed whose fixture still waits to go
+            keys.push_back(colliders_[index].desc.userKey);
     return keys;
 }
 

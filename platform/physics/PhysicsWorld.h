@@ -69,6 +69,10 @@ class PhysicsWorld {
     // until a later change makes the shape valid (see GetShapeStatus).
     ColliderId CreateCollider(const ColliderDesc& desc);
     std::vector<ContactEvent> DestroyCollider(ColliderId id);
+    // Destroys the Box2D fixtures of the static colliders removed since the last call, in the
+    // order they were removed. Every other change and each step does it first by itself;
+    // calling it after a batch of removals keeps their cost where they happened.
+    void FinishRemovals();
     // Disabling removes the fixture but keeps the description; enabling builds it again.
     std::vector<ContactEvent> SetColliderEnabled(ColliderId id, bool enabled);
     // The collider's entity moved (placement as in ColliderDesc). A bodiless collider gets its
@@ -146,7 +150,9 @@ class PhysicsWorld {
     std::vector<uint32_t> movedQueue_;
     std::vector<ContactEvent> events_;
     std::vector<Box2DShape> scratchShapes_;
-    std::vector<b2AABB> newFixtureBoxes_;  // fixtures made since the last step
+    std::vector<b2AABB> newFixtureBoxes_;     // fixtures made since the last step
+    std::vector<b2Fixture*> doomedFixtures_;  // of removed static colliders, oldest removal first
+    std::vector<uint32_t> doomedSlots_;       // their slots, free once those fixtures are gone
     static constexpr int kPairUpAfter = 256;
     int fixturesSinceStep_ = 0;
 };
