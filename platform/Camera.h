@@ -13,7 +13,7 @@ namespace brasvel {
 
 class World;
 
-class Camera : public Component {
+class Camera final : public Component {
   public:
     float OrthographicSize = 5;
     Color BackgroundColor{0.02f, 0.02f, 0.06f, 1};

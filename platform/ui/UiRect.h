@@ -40,7 +40,7 @@ class UiRect : public Component {
 };
 
 // The root of a UI tree: everything below is laid out in screen space over the world.
-class UiCanvas : public Component {
+class UiCanvas final : public Component {
   public:
     Vec2 ReferenceResolution{1280, 720};
     float MatchWidthOrHeight = 0.5f;  // 0: scale by width, 1: by height, between: blend

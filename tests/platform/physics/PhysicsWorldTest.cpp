@@ -1,4 +1,6 @@
 // Bodies, colliders and queries of the PhysicsWorld (contact events have their own file).
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -163,6 +165,87 @@ TEST_F(PhysicsTest, BouncinessOfThePieceDecidesTheRebound) {
     }
     EXPECT_LT(bestA, 0.5f);
     EXPECT_GT(bestB, 3.0f);  // about 0.8 of the 5.6 m/s impact
+}
+
+int FixtureCount(const b2World& w) {
+    int n = 0;
+    for (const b2Body* b = w.GetBodyList(); b; b = b->GetNext())
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++n;
+    return n;
+}
+
+TEST_F(PhysicsTest, RemovedStaticCollidersLeaveBox2DTogetherYetAreGoneAtOnce) {
+    Box(1, {3, 0}, {1, 1});
+    ColliderId area = Box(2, {0, 0}, {1, 1}, /*trigger=*/true);
+    ColliderId floor = Box(3, {0, -2}, {4, 0.2f});
+    Ball(4, {0, 0}, 0);  // inside the area
+    ASSERT_EQ(Count(Steps(1), ContactKind::TriggerEnter, 2, 4), 1);
+    const int fixtures = FixtureCount(world.Box2D());
+
+    // The leave comes with the removal; no query finds the removed ones, though their Box2D
+    // fixtures wait for the pass.
+    const std::vector<ContactEvent> leaves = world.DestroyCollider(area);
+    EXPECT_EQ(Count(leaves, ContactKind::TriggerLeave, 2, 4), 1);
+    world.DestroyCollider(floor);
+    EXPECT_EQ(world.CollidersAt({0, 0}), Keys{4});
+    EXPECT_EQ(world.CollidersAt({3, 0}), Keys{1});
+    EXPECT_TRUE(world.CollidersAt({1.5f, -2}).empty());
+    EXPECT_EQ(FixtureCount(world.Box2D()), fixtures);
+    world.FinishRemovals();
+    EXPECT_EQ(FixtureCount(world.Box2D()), fixtures - 2);
+
+    // A slot is reused only once its old fixture is gone: the new collider's contacts are its own.
+    world.DestroyCollider(Box(5, {9, 0}, {1, 1}));
+    ColliderId fresh = Box(6, {0, 0}, {1, 1}, /*trigger=*/true);
+    EXPECT_EQ(FixtureCount(world.Box2D()), fixtures - 1);  // 5 went before 6 was made
+    EXPECT_TRUE(world.IsAlive(fresh));
+    const std::vector<ContactEvent> events = Steps(2);
+    EXPECT_EQ(Count(events, ContactKind::TriggerEnter, 6, 4), 1);
+    EXPECT_EQ(CountNaming(events, 2) + CountNaming(events, 3) + CountNaming(events, 5), 0);
+}
+
+// Box2D gets the same calls in the same order whether the pass runs at once after each
+// removal or later: a ball rolling over a line whose pieces go one by one moves the same.
+TEST_F(PhysicsTest, RemovingInOnePassMovesNothingDifferently) {
+    auto roll = [](bool passAfterEach) {
+        Logger quiet;
+        quiet.SetEchoToStderr(false);
+        PhysicsWorld w(quiet);
+        std::vector<ColliderId> pieces;
+        for (int i = 0; i < 60; ++i) {
+            ColliderDesc d;
+            d.shape = BoxShape({0.1f, 0.1f}, {}, float(i % 7) - 3);
+            d.placement.position = {0.1f * float(i) - 3, -0.02f * float(i)};
+            d.userKey = uint64_t(i + 1);
+            pieces.push_back(w.CreateCollider(d));
+        }
+        BodyDesc b;
+        b.position = {-2.9f, 0.5f};
+        BodyId ball = w.CreateBody(b);
+        ColliderDesc c;
+        c.shape = CircleShape(0.2f);
+        c.body = ball;
+        c.userKey = 100;
+        w.CreateCollider(c);
+        std::vector<Pose> path;
+        for (int step = 0; step < 120; ++step) {
+            if (step >= 40 && step % 4 == 0) {
+                w.DestroyCollider(pieces.back());
+                pieces.pop_back();
+                if (step % 8 == 0) w.SetVelocity(ball, w.GetVelocity(ball));
+                if (passAfterEach) w.FinishRemovals();
+            }
+            w.Step(kStep);
+            path.push_back(w.GetTransform(ball));
+        }
+        return path;
+    };
+    const std::vector<Pose> later = roll(false), atOnce = roll(true);
+    ASSERT_EQ(later.size(), atOnce.size());
+    for (size_t i = 0; i < later.size(); ++i) {
+        EXPECT_EQ(later[i].position, atOnce[i].position) << "step " << i;
+        EXPECT_EQ(later[i].angle, atOnce[i].angle) << "step " << i;
+    }
 }
 
 TEST_F(PhysicsTest, TriggersAddNoMassToTheirBody) {
