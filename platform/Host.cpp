@@ -84,6 +84,7 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
     world_->SetDataDir(dataDir_);
     world_->SetDataFolderWritable(owner);
     world_->SetScreenSize(options_.width, options_.height);
+    world_->SetSceneFilesReady(environment::SceneFilesArrived);
     if (!world_->Scenes().Load(assetsDir_, log_)) return false;
     if (!OpenReplayAndRecorder()) return false;
     if (!CreateWindowAndSystems()) return false;

@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Entity.h"
 #include "platform/World.h"
+#include "platform/audio/Audio.h"
 
 namespace brasvel {
 
@@ -257,7 +258,8 @@ bool SceneLoader::CheckAssetPath(std::string_view rel, std::string& error) const
             return false;
         }
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(world_.AssetsRoot() / p, ec)) {
+    if (!std::filesystem::is_regular_file(world_.AssetsRoot() / p, ec) &&
+        !SoundPathFound(world_.AssetsRoot(), p)) {
         error = "asset '" + std::string(rel) + "' does not exist";
         return false;
     }

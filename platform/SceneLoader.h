@@ -44,7 +44,8 @@ class SceneLoader {
 
     std::shared_ptr<const TemplateData> LoadTemplate(const std::string& relativePath,
                                                      std::string& error);
-    // A path inside the assets folder: relative, no "..", and the file must exist.
+    // A path inside the assets folder: relative, no "..", and the file must exist (a sound in
+    // either of its formats, see SoundPathFound).
     bool CheckAssetPath(std::string_view relativePath, std::string& error) const;
 
   private:

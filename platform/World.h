@@ -161,6 +161,12 @@ class World {
     std::string ActiveSceneName() const;
     // Loads at once (start-up and tests). False when the file is bad: the old scene stays.
     bool LoadSceneNow(int index);
+    // Asked at the end of each frame with the file of a requested scene: while it says no, the
+    // request waits and the current scene runs on (a page still fetching the art a scene names).
+    // None: every request is applied at once.
+    void SetSceneFilesReady(std::function<bool(const std::string& file)> ready) {
+        sceneFilesReady_ = std::move(ready);
+    }
 
     // One frame. `unscaledDelta` is clipped to FrameClock::kMaxDelta.
     void RunFrame(float unscaledDelta);
@@ -307,6 +313,8 @@ class World {
     double physicsAccumulator_ = 0;
     int activeScene_ = -1;
     std::optional<int> pendingScene_;
+    std::function<bool(const std::string&)> sceneFilesReady_;
+    bool reportedWaiting_ = false;  // the line about a waiting scene, once per request
 };
 
 template <class T>

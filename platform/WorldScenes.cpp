@@ -18,6 +18,7 @@ bool World::LoadScene(int index) {
         return false;
     }
     pendingScene_ = index;
+    reportedWaiting_ = false;
     return true;
 }
 
@@ -28,13 +29,20 @@ bool World::LoadScene(std::string_view name) {
         return false;
     }
     pendingScene_ = *index;
+    reportedWaiting_ = false;
     return true;
 }
 
 void World::ApplyPendingSceneLoad() {
     if (!pendingScene_) return;
     int index = *pendingScene_;
+    if (sceneFilesReady_ && !sceneFilesReady_(scenes_.FileAt(index))) {
+        if (!reportedWaiting_) log_.Write("Scene waits for its files: " + *scenes_.NameAt(index));
+        reportedWaiting_ = true;
+        return;
+    }
     pendingScene_.reset();
+    reportedWaiting_ = false;
     SwapScene(index);
 }
 

@@ -16,6 +16,12 @@ std::filesystem::path FindClipFile(const std::filesystem::path& assetRoot, std::
     return {};
 }
 
+bool SoundPathFound(const std::filesystem::path& assetRoot, const std::filesystem::path& rel) {
+    const std::filesystem::path ext = rel.extension();
+    return rel.parent_path() == "sounds" && (ext == ".wav" || ext == ".ogg") &&
+           !FindClipFile(assetRoot, rel.stem().string()).empty();
+}
+
 std::unique_ptr<AudioOutput> CreateAudioOutput(const AudioConfig& config) {
     if (!config.silent) {
         if (auto mixer = MixerAudio::Open(config)) return mixer;

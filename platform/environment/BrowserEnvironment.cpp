@@ -7,8 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
+#include "platform/audio/Audio.h"
 #include "platform/environment/Environment.h"
+#include "platform/environment/NamedFiles.h"
 #include "platform/environment/PageQuery.h"
 
 namespace brasvel::environment {
@@ -43,6 +47,10 @@ EM_JS(char*, TakeStorageProblem, (), {
 EM_JS(void, SaveDataFolder, (), {
     if (Module['brasvelSaveData']) Module['brasvelSaveData']();
 });
+
+// Whether the download of the art fetched after the start has ended: arrived, failed or given
+// up on (the page's shell sets the flag).
+EM_JS(int, LaterFilesSettled, (), { return Module['brasvelLaterSettled'] ? 1 : 0; });
 
 void RunOneFrame(void* frame) {
     if (!(*static_cast<std::function<bool()>*>(frame))()) emscripten_cancel_main_loop();
@@ -80,6 +88,19 @@ int RenameNoReplace(const char* from, const char* to) {
         return -1;
     }
     return std::rename(from, to);
+}
+
+bool SceneFilesArrived(const std::string& sceneFile) {
+    if (LaterFilesSettled()) return true;
+    const std::string root = std::string(kAssetsDir) + "/";
+    std::ifstream in(root + sceneFile, std::ios::binary);
+    if (!in) return true;  // no such scene: the loader says so
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    struct stat there;
+    for (const std::string& file : NamedAssetFiles(text))
+        if (::stat((root + file).c_str(), &there) != 0 && !SoundPathFound(kAssetsDir, file))
+            return false;
+    return true;
 }
 
 void FileSaved() {

@@ -26,6 +26,10 @@ int RenameNoReplace(const char* from, const char* to) {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
+bool SceneFilesArrived(const std::string&) {
+    return true;
+}
+
 void FileSaved() {}
 
 std::vector<std::string> TakeStorageProblems() {

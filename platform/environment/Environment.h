@@ -39,6 +39,12 @@ bool WaitForEvent(SDL_Event& event, int ms);
 // own memory, touched by its single thread only, so a check before the rename is just as safe.
 int RenameNoReplace(const char* from, const char* to);
 
+// Whether the files that a scene's file (`sceneFile`, relative to the assets folder) names are
+// all there to be read. On the desktop they always are. A page fetches the later chapters' art
+// after the start: while that download runs, a scene that names a picture or sound not there yet
+// is not ready, and its load waits (World::SetSceneFilesReady).
+bool SceneFilesArrived(const std::string& sceneFile);
+
 // Called after every file saved in the data folder. On the desktop the file is durable already;
 // in a browser the folder lives in memory and is copied to the page's storage from here.
 void FileSaved();

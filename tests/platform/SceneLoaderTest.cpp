@@ -86,6 +86,44 @@ TEST_F(SceneLoaderTest, FieldsReferencesAndTemplatesAreSetFromTheFile) {
     EXPECT_TRUE(second->Parent() == holder);
 }
 
+// The page ships the sounds as Ogg Vorbis under the names the scenes give as WAV files.
+TEST_F(SceneLoaderTest, ASoundNamedAsWavLoadsFromItsOggFile) {
+    assets.Write("sounds/Tune.ogg", "OggS");
+    assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "Holder",
+      "components": [{"type": "Settings", "Sprite": "sounds/Tune.wav"}]}]})");
+    World& w = MakeWorld();
+    ASSERT_TRUE(w.LoadSceneNow(1));
+    EXPECT_EQ(w.Find("Holder")->Get<Settings>()->Sprite.path, "sounds/Tune.wav");
+}
+
+// A page still fetching a scene's art holds the load, with the current scene running on and
+// one line said, and loads it in the first frame the files are there.
+TEST_F(SceneLoaderTest, ARequestedSceneWaitsUntilItsFilesAreReady) {
+    assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "New"}]})");
+    World& w = MakeWorld();
+    bool ready = false;
+    std::vector<std::string> asked;
+    w.SetSceneFilesReady([&](const std::string& file) {
+        asked.push_back(file);
+        return ready;
+    });
+    ASSERT_TRUE(w.LoadSceneNow(0));  // at start-up the page has waited already
+    log.ClearCaptured();
+    ASSERT_TRUE(w.LoadScene("B"));
+    Frames(3);
+    EXPECT_TRUE(w.Find("Old"));
+    EXPECT_EQ(w.ActiveSceneName(), "A");
+    EXPECT_EQ(asked, (std::vector<std::string>(3, "scenes/B.json")));
+    EXPECT_EQ(log.Captured(), (std::vector<std::string>{"Scene waits for its files: B"}));
+    ready = true;
+    Frames(1);
+    EXPECT_EQ(w.ActiveSceneName(), "B");
+    EXPECT_TRUE(w.Find("New"));
+    EXPECT_FALSE(w.Find("Old"));
+    Frames(2);
+    EXPECT_EQ(asked.size(), 4u);  // nothing pending: not asked again
+}
+
 struct BrokenCase {
     const char* name;
     const char* text;

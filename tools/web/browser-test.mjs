@@ -8,9 +8,9 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { reportPageSize } from './page-size.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const buildDir = path.resolve(process.argv[2] || path.join(here, '..', '..', 'build-web'));
@@ -24,19 +24,7 @@ function check(ok, what) {
 }
 
 // --- the page's size, as a server that compresses would send it --------------------------------
-// What the page needs to show the menu and play the first chapter, and the art fetched later.
-let total = 0;
-for (const [f, first] of [['index.html', 1], ['index.js', 1], ['index.wasm', 1], ['index.data', 1],
-                          ['later.js', 0], ['later.data', 0]]) {
-  const bytes = fs.readFileSync(path.join(buildDir, f));
-  const gz = zlib.gzipSync(bytes, { level: 9 }).length;
-  if (first) total += gz;
-  console.log(`size ${f}: ${bytes.length} bytes, ${gz} gzipped${first ? '' : ' (after the start)'}`);
-}
-console.log(`size to start, gzipped: ${total} bytes (${(total / 1048576).toFixed(2)} MiB)`);
-// A goal, not a rule of the game: reported, so that a change of art does not stop the tests.
-console.log(total < 3 * 1048576 ? 'size goal met: under 3 MiB compressed to start'
-                                : 'NOTE: size goal missed: over 3 MiB compressed to start');
+reportPageSize(buildDir);
 
 // --- a server for the build folder, on this machine only -----------------------------------------
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -48,10 +36,16 @@ const server = http.createServer((req, res) => {
     res.writeHead(404).end();
     return;
   }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                       'Cache-Control': 'no-store' });
-  fs.createReadStream(file).pipe(res);
+  const send = () => {
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                         'Cache-Control': 'no-store' });
+    fs.createReadStream(file).pipe(res);
+  };
+  // The art fetched after the start can be made slow, as on a phone's connection.
+  if (name === 'later.data' && laterDelay > 0) setTimeout(send, laterDelay);
+  else send();
 });
+let laterDelay = 0;
 await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
 const base = `http://127.0.0.1:${server.address().port}/index.html`;
 
@@ -212,12 +206,29 @@ try {
   let ignoredOk = true;
   await Promise.all([ignored, started]).catch(() => { ignoredOk = false; });
   check(ignoredOk, 'a replay outside the assets is ignored and the menu starts');
+
+  // 5. A page opened straight into a later chapter's level starts with that chapter's art, which
+  //    otherwise arrives after the start.
+  const before = log.length;
+  laterDelay = 3000;
+  await page.goto(`${base}?scene=13`, { waitUntil: 'load' });
+  for (let i = 0; i < 200 && (await frameNumber()) < 1; i++) await sleep(50);
+  const egypt = await page.evaluate(() => FS.analyzePath('/assets/sprites/bg_egypt.png').exists);
+  await sleep(1500);
+  laterDelay = 0;
+  const unseen = log.slice(before).filter((l) => /^(Texture not found|Scene file error)/.test(l));
+  check(egypt && unseen.length === 0,
+        `a later chapter's level opened by address has its art${unseen.length ? ': ' + unseen[0] : ''}`);
 } catch (e) {
   check(false, `browser run: ${e.message}`);
 } finally {
   fs.writeFileSync(path.join(shots, 'console.txt'), log.join('\n') + '\n');
   const problems = log.filter((l) => /PAGE ERROR|Aborted|exception/i.test(l));
   check(problems.length === 0, `no page errors${problems.length ? ': ' + problems.slice(0, 3).join(' | ') : ''}`);
+  // Every picture and sound the runs asked for was there and decoded (the sounds travel as Ogg
+  // Vorbis, the art in two downloads).
+  const missing = log.filter((l) => /^(Texture|Sound|Music|Font) not (found|created)/.test(l));
+  check(missing.length === 0, `every picture and sound loads${missing.length ? ': ' + missing.slice(0, 3).join(' | ') : ''}`);
   await browser.close();
   server.close();
   fs.rmSync(profile, { recursive: true, force: true });

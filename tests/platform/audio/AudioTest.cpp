@@ -113,5 +113,23 @@ TEST(MixerAudioTest, OneShotsOverlapAndMissingClipsAreReportedOnce) {
     EXPECT_EQ(audio->PlayingChannels(), 40) << "a quiet listener does not stop sounds";
 }
 
+// A scene names a sound by its WAV path; the page ships the same sound as Ogg Vorbis.
+TEST(SoundPathFoundTest, ASoundPathStandsForEitherFormatOfItsName) {
+    test::TempDir dir;
+    dir.Write("sounds/Tune.ogg", "OggS");
+    dir.Write("sounds/Beep.wav", "RIFF");
+    dir.Write("sprites/Tune.png", "png");
+    struct Case {
+        const char* path;
+        bool found;
+    };
+    const Case cases[] = {
+        {"sounds/Tune.wav", true},  {"sounds/Tune.ogg", true},   {"sounds/Beep.ogg", true},
+        {"sounds/Gone.wav", false}, {"sprites/Tune.wav", false}, {"sounds/Tune.png", false},
+        {"Tune.wav", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SoundPathFound(dir.Path(), c.path), c.found) << c.path;
+}
+
 }  // namespace
 }  // namespace brasvel
