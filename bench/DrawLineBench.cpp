@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/StrokeWorld.h"
 #include "drawing/DrawLine.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
@@ -24,44 +25,6 @@
 
 namespace brasvel {
 namespace {
-
-struct DrawingWorld {
-    DrawingWorld() {
-        log.SetEchoToStderr(false);
-        dir = std::filesystem::temp_directory_path() /
-              ("brasvel-bench-draw-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir / "scenes");
-        std::ofstream(dir / "scenes/scenes.json") << R"({"version": 1, "scenes": ["L"]})";
-        std::ofstream(dir / "scenes/L.json") << R"({"version": 1, "entities": []})";
-        world = std::make_unique<World>(log, types, dir);
-        world->Scenes().Load(dir, log);
-        world->AddSystem(std::make_unique<PhysicsSystem>(*world));
-        world->LoadSceneNow(0);
-        world->SetScreenSize(1000, 1000);
-        world->CreateEntity("Camera")->Add<Camera>();
-        EntityRef bar = world->CreateEntity("Bar");
-        DrawLine& d = world->CreateEntity("Drawing")->Add<DrawLine>();
-        d.MaxInk = 1e9f;
-        d.ProgressImageInkBar = Ref<UiImage>(&bar->Add<UiImage>());
-        drawing = &d;
-        world->RunFrame(FrameClock::kFixedStep);
-    }
-    ~DrawingWorld() {
-        world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    void Frame(bool down, bool held, bool up, Vec2 px) {
-        world->SetPointer(PointerFrame{down, held, up, px});
-        world->RunFrame(FrameClock::kFixedStep);
-    }
-
-    Logger log;
-    TypeRegistry types;
-    std::filesystem::path dir;
-    std::unique_ptr<World> world;
-    DrawLine* drawing = nullptr;
-};
 
 struct RawStroke {
     RawStroke() {
@@ -98,7 +61,7 @@ struct RawStroke {
 // One whole stroke of range(0) points per iteration; the counter is the time per point.
 void BM_DrawLineStroke(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    DrawingWorld w;
+    StrokeWorld<DrawLine> w;
     RawStroke raw;
     std::vector<Vec2> points;
     const int count = static_cast<int>(state.range(0));

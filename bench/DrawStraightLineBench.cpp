@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/StrokeWorld.h"
 #include "drawing/DrawLine.h"
 #include "drawing/DrawStraightLine.h"
 #include "platform/Camera.h"
@@ -20,43 +21,6 @@
 
 namespace brasvel {
 namespace {
-
-template <class Drawing>
-struct StrokeWorld {
-    StrokeWorld() {
-        log.SetEchoToStderr(false);
-        dir = std::filesystem::temp_directory_path() /
-              ("brasvel-bench-straight-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir / "scenes");
-        std::ofstream(dir / "scenes/scenes.json") << R"({"version": 1, "scenes": ["L"]})";
-        std::ofstream(dir / "scenes/L.json") << R"({"version": 1, "entities": []})";
-        world = std::make_unique<World>(log, types, dir);
-        world->Scenes().Load(dir, log);
-        world->AddSystem(std::make_unique<PhysicsSystem>(*world));
-        world->LoadSceneNow(0);
-        world->SetScreenSize(1000, 1000);
-        world->CreateEntity("Camera")->Add<Camera>();
-        EntityRef bar = world->CreateEntity("Bar");
-        Drawing& d = world->CreateEntity("Drawing")->template Add<Drawing>();
-        d.MaxInk = 1e9f;
-        d.ProgressImageInkBar = Ref<UiImage>(&bar->Add<UiImage>());
-        world->RunFrame(FrameClock::kFixedStep);
-    }
-    ~StrokeWorld() {
-        world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    void Frame(bool down, bool held, bool up, Vec2 px) {
-        world->SetPointer(PointerFrame{down, held, up, px});
-        world->RunFrame(FrameClock::kFixedStep);
-    }
-
-    Logger log;
-    TypeRegistry types;
-    std::filesystem::path dir;
-    std::unique_ptr<World> world;
-};
 
 // Draws range(0) points, then times 100 more held frames at that length; the counter is the
 // time per held frame.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRenderer.h"
 #include "bench/BusySparks.h"
 #include "platform/render/ParticleQuads.h"
 #include "platform/render/ParticleSystem.h"
@@ -181,19 +182,8 @@ class BusyFrame {
 };
 
 void RenderBusyFrame(benchmark::State& state, const char* name, bool software, float ripple) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    RendererConfig config;
-    config.assetRoot = BRASVEL_SOURCE_ASSETS;
-    config.width = 1280;
-    config.height = 720;
-    config.headless = true;
-    config.forceSoftware = software;
-    std::string error;
-    auto renderer = Renderer::Create(config, &error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto renderer = BenchRenderer(state, software);
+    if (!renderer) return;
     BusyFrame scene(*renderer);
     int frame = 0;
     // RENDER_BENCH_SHOT=<folder> saves one measured frame per case, to look at what is timed.
@@ -273,18 +263,8 @@ class PlainSdlFrame {
 // The busy frame through the engine and the same frame by plain SDL, alternately in one loop;
 // `ratio` is the engine's frame rate over plain SDL's (1 = as fast, above 1 = faster).
 void RenderBusyFrameVersusPlainSdl(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    RendererConfig config;
-    config.assetRoot = BRASVEL_SOURCE_ASSETS;
-    config.width = 1280;
-    config.height = 720;
-    config.headless = true;
-    std::string error;
-    auto renderer = Renderer::Create(config, &error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto renderer = BenchRenderer(state);
+    if (!renderer) return;
     BusyFrame scene(*renderer);
     PlainSdlFrame plain(*renderer);
     int frame = 0;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/BenchRenderer.h"
 #include "bench/BusySparks.h"
 #include "platform/Camera.h"
 #include "platform/EngineTypes.h"
@@ -139,16 +140,8 @@ struct BusyLevel {
 };
 
 void RenderLevelFrame(benchmark::State& state, bool lineMoves) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    RendererConfig config;
-    config.assetRoot = BRASVEL_SOURCE_ASSETS;
-    config.headless = true;
-    std::string error;
-    auto renderer = Renderer::Create(config, &error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto renderer = BenchRenderer(state);
+    if (!renderer) return;
     BusyLevel level(lineMoves);
     World& world = *level.world;
     RenderSystem& render = *world.GetSystem<RenderSystem>();
