@@ -37,11 +37,21 @@ class SlotMap {
         } else {
             index = static_cast<uint32_t>(slots_.size());
             slots_.push_back({nullptr, 0});
+            // Room for every slot to be freed at once (a whole line's pieces in one frame)
+            // without growing the free list then.
+            if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
         }
         Slot& s = slots_[index];
         s.object = object;
         s.generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
         return {index, s.generation};
+    }
+
+    // Points a live id at another object (or at its object once made).
+    void Set(Id id, T* object) {
+        if (id.generation != 0 && id.index < slots_.size() &&
+            slots_[id.index].generation == id.generation)
+            slots_[id.index].object = object;
     }
 
     void Remove(Id id) {

@@ -35,7 +35,7 @@ World::~World() {
     for (auto& t : tasks_)
         if (t->handle) t->handle.destroy();
     tasks_.clear();
-    entityStore_.clear();
+    entityStore_.Clear();
 }
 
 void World::SetTimeScale(float scale) {
@@ -62,17 +62,16 @@ void* World::FindSystem(const std::type_info& type, void* (*cast)(System&)) cons
         for (auto& s : systems_)
             if ((found = cast(*s))) break;
     }
-    found_[&type] = found;
+    found_.emplace_back(&type, found);
     return found;
 }
 
 Entity& World::NewEntity(std::string name, Entity* parent, bool staged) {
-    Entity* raw = new Entity(this, {}, std::move(name));
-    ObjectId id = entities_.Insert(raw);
-    raw->id_ = id;
+    const ObjectId id = entities_.Insert(nullptr);
+    Entity* raw = entityStore_.Emplace(
+        id.index, [&](void* where) { return new (where) Entity(this, id, std::move(name)); });
+    entities_.Set(id, raw);
     raw->order_ = nextEntityOrder_++;
-    if (entityStore_.size() <= id.index) entityStore_.resize(id.index + 1);
-    entityStore_[id.index].reset(raw);
     creationOrder_.push_back(id);
     ++entityCount_;
     raw->staged_ = staged;

@@ -29,6 +29,7 @@
 #include "platform/PointerFrame.h"
 #include "platform/Random.h"
 #include "platform/SceneList.h"
+#include "platform/SlotStorage.h"
 #include "platform/System.h"
 
 namespace brasvel {
@@ -281,8 +282,10 @@ class World {
     };
     std::unordered_map<std::type_index, ServiceEntry> services_;
     // Typed slots: what GetSystem<T> found for each T (null too), cleared when one is added.
-    // Keyed by the type_info object's address, which hashes far faster than its name.
-    mutable std::unordered_map<const std::type_info*, void*> found_;
+    // A few dozen types at most, keyed by the address of the type's identity object: a walk
+    // of one contiguous list beats a hash table's bucket chase, and hooks look systems up
+    // for every component they end.
+    mutable std::vector<std::pair<const std::type_info*, void*>> found_;
     std::unique_ptr<ComponentIndex> index_;
     uint64_t nextEntityOrder_ = 0, nextComponentOrder_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<StateSlot>> states_;
@@ -292,8 +295,8 @@ class World {
 
     SlotMap<Entity> entities_;
     SlotMap<Component> components_;
-    std::vector<std::unique_ptr<Entity>> entityStore_;  // indexed by id.index
-    std::vector<ObjectId> creationOrder_;               // compacted after destruction
+    SlotStorage<Entity> entityStore_;      // each entity in place, by id.index
+    std::vector<ObjectId> creationOrder_;  // compacted after destruction
     size_t entityCount_ = 0;
     std::vector<ObjectId> behaviours_;  // update order; compacted at the end of the frame
     // The same order, less the started behaviours whose class leaves OnFrame (OnPhysicsStep)
@@ -329,8 +332,8 @@ T& World::State() {
 
 template <class S>
 S* World::GetSystem() const {
-    auto it = found_.find(&typeid(S));
-    if (it != found_.end()) return static_cast<S*>(it->second);
+    for (const auto& [type, found] : found_)
+        if (type == &typeid(S)) return static_cast<S*>(found);
     return static_cast<S*>(FindSystem(typeid(S), [](System& s) -> void* {
         if constexpr (std::is_polymorphic_v<S>) return dynamic_cast<S*>(&s);
         return nullptr;

@@ -76,10 +76,13 @@ void World::DestroyNow(Entity& e) {
     e.destroying_ = true;
     // Newest child first: each one then leaves from the end of its parent's list, and its
     // physics fixtures from the front of Box2D's (newest first), so a line of thousands of
-    // pieces goes in linear time instead of quadratic.
-    const std::vector<ObjectId> children = e.children_;
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Entity* c = entities_.Get(*it)) DestroyNow(*c);
+    // pieces goes in linear time instead of quadratic. The list is walked as it shrinks, not
+    // copied; a child that a hook makes on the way is in the dying subtree and goes too.
+    while (!e.children_.empty()) {
+        const ObjectId last = e.children_.back();
+        if (Entity* c = entities_.Get(last)) DestroyNow(*c);
+        if (!e.children_.empty() && e.children_.back() == last) e.children_.pop_back();
+    }
     if (e.activeInHierarchy_) {
         e.activeInHierarchy_ = false;
         Deactivate(e);
@@ -95,7 +98,7 @@ void World::DestroyNow(Entity& e) {
     entities_.Remove(id);
     --entityCount_;
     anyDestroyed_ = true;
-    entityStore_[id.index].reset();  // frees `e`
+    entityStore_.Erase(id.index);  // ends `e`
 }
 
 }  // namespace brasvel

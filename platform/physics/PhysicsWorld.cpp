@@ -254,6 +254,12 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& in) {
         index = static_cast<uint32_t>(colliders_.size());
         colliders_.emplace_back();
         colliders_.back().generation = 1;
+        // Room for every slot to be removed at once: a whole line goes in one frame, which
+        // should not also grow these lists.
+        if (doomedSlots_.capacity() < colliders_.capacity()) {
+            doomedSlots_.reserve(colliders_.capacity());
+            freeColliders_.reserve(colliders_.capacity());
+        }
     }
     ColliderSlot& slot = colliders_[index];
     slot.alive = true;
@@ -296,10 +302,7 @@ std::vector<ContactEvent> PhysicsWorld::DestroyCollider(ColliderId id) {
         !slot->ownBody && slot->desc.body.IsNull() &&
         std::all_of(slot->fixtures.begin(), slot->fixtures.end(),
                     [this](const b2Fixture* f) { return f->GetBody() == sharedStatic_; });
-    if (shared) {
-        doomedFixtures_.insert(doomedFixtures_.end(), slot->fixtures.begin(), slot->fixtures.end());
-        slot->fixtures.clear();
-    } else {
+    if (!shared) {
         FinishRemovals();
         DestroyFixtures(*slot);
     }
@@ -317,15 +320,8 @@ std::vector<ContactEvent> PhysicsWorld::DestroyCollider(ColliderId id) {
 }
 
 void PhysicsWorld::FinishRemovals() {
-    if (doomedSlots_.empty() && doomedFixtures_.empty()) return;
-    if (!doomedFixtures_.empty()) {
-        if (fixturesSinceStep_ > kPairUpAfter) {
-            const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
-            fixturesSinceStep_ = 0;
-        }
-        for (b2Fixture* f : doomedFixtures_) sharedStatic_->DestroyFixture(f);
-        doomedFixtures_.clear();
-    }
+    if (doomedSlots_.empty()) return;
+    for (uint32_t index : doomedSlots_) DestroyFixtures(colliders_[index]);
     freeColliders_.insert(freeColliders_.end(), doomedSlots_.begin(), doomedSlots_.end());
     doomedSlots_.clear();
 }

@@ -150,9 +150,10 @@ class PhysicsWorld {
     std::vector<uint32_t> movedQueue_;
     std::vector<ContactEvent> events_;
     std::vector<Box2DShape> scratchShapes_;
-    std::vector<b2AABB> newFixtureBoxes_;     // fixtures made since the last step
-    std::vector<b2Fixture*> doomedFixtures_;  // of removed static colliders, oldest removal first
-    std::vector<uint32_t> doomedSlots_;       // their slots, free once those fixtures are gone
+    std::vector<b2AABB> newFixtureBoxes_;  // fixtures made since the last step
+    // Removed static colliders whose fixtures are still in Box2D, oldest removal first; their
+    // slots are free once those fixtures are gone.
+    std::vector<uint32_t> doomedSlots_;
     static constexpr int kPairUpAfter = 256;
     int fixturesSinceStep_ = 0;
 };

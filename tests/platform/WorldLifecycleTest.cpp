@@ -120,6 +120,28 @@ TEST_F(WorldLifecycleTest, ReferencesGoStaleWhenTargetsAreDestroyedAndChildrenDi
     EXPECT_EQ(w.EntityCount(), 1u);
 }
 
+// On its way out, makes one more child of its own parent (as an effect left behind might).
+class LeavesAChild : public Component {
+  public:
+    void OnDestroy() override {
+        Entity* parent = GetEntity().Parent().Get();
+        if (parent) GetWorld().CreateEntity("Late", parent->Ref());
+    }
+};
+
+TEST_F(WorldLifecycleTest, AChildMadeWhileItsParentIsTornDownGoesWithIt) {
+    World& w = MakeWorld();
+    EntityRef parent = w.CreateEntity("Parent");
+    for (int i = 0; i < 3; ++i) w.CreateEntity("Piece", parent)->Add<LeavesAChild>();
+    EntityRef keep = w.CreateEntity("Keep");
+    w.Destroy(parent);
+    Frames(1);
+    EXPECT_FALSE(w.Find("Late"));
+    EXPECT_FALSE(w.Find("Piece"));
+    EXPECT_TRUE(keep);
+    EXPECT_EQ(w.EntityCount(), 1u);
+}
+
 TEST_F(WorldLifecycleTest, DestroyAfterSecondsUsesScaledTime) {
     World& w = MakeWorld();
     EntityRef e = w.CreateEntity("Timed");
