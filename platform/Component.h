@@ -4,6 +4,8 @@
 // (entity active in hierarchy and component enabled), OnDestroy once before it is freed.
 #pragma once
 
+#include <cstdint>
+#include <new>
 #include <string>
 
 #include "platform/Ids.h"
@@ -11,6 +13,7 @@
 
 namespace brasvel {
 
+class BlockPool;
 class Entity;
 class World;
 class Behaviour;
@@ -34,6 +37,10 @@ class Component {
 
     virtual Behaviour* AsBehaviour() { return nullptr; }
 
+    // Components made by Entity::Add live in their world's pool; any other goes back to the
+    // heap. Deleting through the base reads which, before the object ends.
+    void operator delete(Component* c, std::destroying_delete_t);
+
   protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -45,6 +52,8 @@ class Component {
     friend class SceneFileContext;
     friend class Entity;
     friend class ComponentIndex;
+    BlockPool* pool_ = nullptr;  // where its memory came from, if not the heap
+    uint16_t sizeClass_ = 0;
     Entity* entity_ = nullptr;
     ObjectId id_;
     uint64_t order_ = 0;  // creation order (ComponentIndex)

@@ -1,5 +1,6 @@
 #include "platform/Entity.h"
 
+#include "platform/BlockPool.h"
 #include "platform/World.h"
 
 namespace brasvel {
@@ -15,6 +16,28 @@ Entity::Entity(World* world, ObjectId id, std::string name)
     : world_(world), id_(id), name_(std::move(name)) {}
 
 Entity::~Entity() = default;
+
+void* Entity::AllocateComponent(size_t size, size_t align, uint16_t& sizeClass, BlockPool*& pool) {
+    pool = &world_->Blocks();
+    void* block = pool->Allocate(size, align, sizeClass);
+    if (!block) pool = nullptr;
+    return block;
+}
+
+void Entity::FreeComponentBlock(void* block, uint16_t sizeClass, BlockPool* pool) {
+    if (pool) pool->Free(block, sizeClass);
+}
+
+void Component::operator delete(Component* c, std::destroying_delete_t) {
+    BlockPool* pool = c->pool_;
+    const uint16_t sizeClass = c->sizeClass_;
+    void* whole = dynamic_cast<void*>(c);  // where the most derived object (and its memory) starts
+    c->~Component();
+    if (pool)
+        pool->Free(whole, sizeClass);
+    else
+        ::operator delete(whole);
+}
 
 void Entity::SetActive(bool active) {
     if (activeSelf_ == active) return;

@@ -106,8 +106,8 @@ class Entity {
     // Adds a component at run time; its lifecycle starts at once if the entity is active.
     template <class T, class... Args>
     T& Add(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *owned;
+        std::unique_ptr<Component> owned = Make<T>(std::forward<Args>(args)...);
+        T& ref = static_cast<T&>(*owned);
         AddComponent(std::move(owned), nullptr);
         return ref;
     }
@@ -115,8 +115,8 @@ class Entity {
     // OnEnable builds (a collider's physics shape) is built once with its final settings.
     template <class T, class Setup>
     T& AddSetUp(Setup&& setup) {
-        auto owned = std::make_unique<T>();
-        T& ref = *owned;
+        std::unique_ptr<Component> owned = Make<T>();
+        T& ref = static_cast<T&>(*owned);
         setup(ref);
         AddComponent(std::move(owned), nullptr);
         return ref;
@@ -130,6 +130,29 @@ class Entity {
     bool SurvivesSceneLoad() const { return persistent_; }
 
   private:
+    // A component of type T in the world's pool (on the heap if the pool does not take it).
+    template <class T, class... Args>
+    std::unique_ptr<Component> Make(Args&&... args) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+                      "a component is not over-aligned: Component's delete frees it unaligned");
+        uint16_t sizeClass = 0;
+        BlockPool* pool = nullptr;
+        void* block = AllocateComponent(sizeof(T), alignof(T), sizeClass, pool);
+        if (!block) return std::make_unique<T>(std::forward<Args>(args)...);
+        T* made;
+        try {
+            made = new (block) T(std::forward<Args>(args)...);
+        } catch (...) {
+            FreeComponentBlock(block, sizeClass, pool);
+            throw;
+        }
+        made->pool_ = pool;
+        made->sizeClass_ = sizeClass;
+        return std::unique_ptr<Component>(made);
+    }
+    void* AllocateComponent(size_t size, size_t align, uint16_t& sizeClass, BlockPool*& pool);
+    static void FreeComponentBlock(void* block, uint16_t sizeClass, BlockPool* pool);
+
     friend class World;
     friend class SceneLoader;
     friend class SceneFileContext;

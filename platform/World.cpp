@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/BlockPool.h"
 #include "platform/Log.h"
 #include "platform/PreferencesStore.h"
 #include "platform/SceneLoader.h"
@@ -28,7 +29,8 @@ World::World(Logger& log, TypeRegistry& types, std::filesystem::path assetsRoot)
       types_(types),
       assetsRoot_(std::move(assetsRoot)),
       loader_(std::make_unique<SceneLoader>(*this)),
-      index_(std::make_unique<ComponentIndex>()) {}
+      index_(std::make_unique<ComponentIndex>()),
+      blocks_(std::make_unique<BlockPool>()) {}
 
 World::~World() {
     // Free everything without calling hooks: the game is over.

@@ -34,6 +34,7 @@
 
 namespace brasvel {
 
+class BlockPool;
 class Logger;
 class PreferencesStore;
 class SceneLoader;
@@ -47,6 +48,8 @@ class World {
 
     // Services.
     Logger& Log() const { return log_; }
+    // Where components added at run time get their memory.
+    BlockPool& Blocks() { return *blocks_; }
     const FrameClock& Time() const { return clock_; }
     void SetTimeScale(float scale);
     PreferencesStore& Prefs() const;
@@ -295,6 +298,8 @@ class World {
 
     SlotMap<Entity> entities_;
     SlotMap<Component> components_;
+    // Before the entities: it holds their components' memory, so it goes after them.
+    std::unique_ptr<BlockPool> blocks_;
     SlotStorage<Entity> entityStore_;      // each entity in place, by id.index
     std::vector<ObjectId> creationOrder_;  // compacted after destruction
     size_t entityCount_ = 0;
