@@ -3,6 +3,7 @@
 // Each class fills its table in `static void Describe(ClassTable<T>& t)`.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,8 +99,11 @@ class TypeRegistry {
         TypeInfo& ref = *info;
         byType_[std::type_index(typeid(T))] = &ref;
         byName_[ref.name] = std::move(info);
+        ++generation_;
         return ref;
     }
+    // Changes with every registration: what was looked up before may have been replaced.
+    uint64_t Generation() const { return generation_; }
 
     const TypeInfo* Find(std::string_view name) const {
         auto it = byName_.find(name);
@@ -113,6 +117,7 @@ class TypeRegistry {
   private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
     std::unordered_map<std::type_index, const TypeInfo*> byType_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace brasvel

@@ -19,6 +19,7 @@ namespace brasvel {
 
 class World;
 class Entity;
+struct ScenePlan;
 
 struct TemplateData {
     std::string file;
@@ -53,13 +54,25 @@ class SceneLoader {
         uintmax_t size = 0;
         std::filesystem::file_time_type time;
         std::shared_ptr<const Json> doc;
+        std::shared_ptr<const ScenePlan> plan;  // null until its entities checked out
+    };
+    struct LoadedTemplate {
+        std::shared_ptr<const TemplateData> data;
+        std::shared_ptr<const ScenePlan> plan;
     };
     bool ReadJsonFile(const std::string& relativePath, Json& out, std::string& error) const;
-    // The parsed scene file, from the cache while the file is unchanged.
-    std::shared_ptr<const Json> SceneDocument(const std::string& relativePath, std::string& error);
+    // The checked plan of a scene file, from the cache while the file is unchanged.
+    std::shared_ptr<const ScenePlan> ScenePlanOf(const std::string& relativePath,
+                                                 std::string& error);
+    // `owner` keeps data.entity alive as long as the plan (null for a plan used at once).
+    std::shared_ptr<const ScenePlan> TemplatePlan(const TemplateData& data,
+                                                  std::shared_ptr<const Json> owner,
+                                                  std::string& error) const;
+    Entity* BuildTemplate(const ScenePlan& plan, const std::string& file, Entity* parent,
+                          std::string& error);
 
     World& world_;
-    std::map<std::string, std::shared_ptr<const TemplateData>, std::less<>> templates_;
+    std::map<std::string, LoadedTemplate, std::less<>> templates_;
     std::vector<std::string> templatesInProgress_;
     std::map<std::string, ParsedScene, std::less<>> sceneFiles_;
 };
