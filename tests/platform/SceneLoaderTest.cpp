@@ -2,6 +2,9 @@
 // the current scene in place with one log line naming the file, entity and field.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <sstream>
+
 #include "platform/SceneLoader.h"
 #include "tests/platform/WorldTestSupport.h"
 
@@ -124,6 +127,93 @@ TEST_F(SceneLoaderTest, ARequestedSceneWaitsUntilItsFilesAreReady) {
     EXPECT_EQ(asked.size(), 4u);  // nothing pending: not asked again
 }
 
+// Everything a load sets, entity by entity in creation order, as text to compare.
+std::string Describe(World& w) {
+    std::ostringstream out;
+    w.ForEachEntity([&](Entity& e) {
+        const Placement& p = e.Local();
+        EntityRef parent = e.Parent();
+        out << e.Name() << " tag=" << e.Tag() << " active=" << e.ActiveSelf()
+            << " parent=" << (parent ? parent->Name() : "-") << " at=" << p.position.x << ","
+            << p.position.y << "," << p.position.z << " rot=" << p.rotation.z
+            << " scale=" << p.scale.x << "," << p.scale.y << ":";
+        for (auto& c : e.Components()) {
+            out << " " << c->TypeName() << (c->IsEnabled() ? "" : "(off)");
+            if (auto* s = dynamic_cast<Settings*>(c.get()))
+                out << "{" << s->Count << " " << s->Label << " "
+                    << (s->Target ? s->Target->Name() : "-") << " "
+                    << (s->Recorder ? s->Recorder->GetEntity().Name() : "-") << "}";
+        }
+        out << "\n";
+    });
+    return out.str();
+}
+
+// A reload is built from what the first load checked and decoded; it must give the same scene,
+// and what lies outside the file (assets, templates) is still checked every time.
+TEST_F(SceneLoaderTest, AReloadBuildsTheSameSceneAndStillChecksTheFilesItNames) {
+    assets.Write("scenes/B.json", R"({"version": 1, "entities": [
+      {"name": "Root", "tag": "Top", "position": [1, 2, 3], "rotation": [0, 0, 45],
+       "children": [
+         {"name": "Kid", "active": false, "scale": [2, 3],
+          "components": [{"type": "HookRecorder", "enabled": false},
+                         {"type": "Settings", "Count": 4, "Label": "a", "Target": "twin",
+                          "Recorder": "Kid", "Sprite": "sprites/dot.png"}]},
+         {"name": "Twin", "id": "twin", "rotation": -7}]},
+      {"name": "Second", "components": [{"type": "Settings", "Target": "Root"}]}]})");
+    World& w = MakeWorld();
+    ASSERT_TRUE(w.LoadSceneNow(1));
+    const std::string first = Describe(w);
+    EXPECT_EQ(
+        first,
+        "Root tag=Top active=1 parent=- at=1,2,3 rot=45 scale=1,1:\n"
+        "Kid tag=Untagged active=0 parent=Root at=0,0,0 rot=0 scale=2,3: "
+        "HookRecorder(off) Settings{4 a Twin Kid}\n"
+        "Twin tag=Untagged active=1 parent=Root at=0,0,0 rot=-7 scale=1,1:\n"
+        "Second tag=Untagged active=1 parent=- at=0,0,0 rot=0 scale=1,1: Settings{0  Root -}\n");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(w.LoadSceneNow(0));
+        ASSERT_TRUE(w.LoadSceneNow(1));
+        EXPECT_EQ(Describe(w), first);
+    }
+    // The file is unchanged but a file it names is gone: the load fails as a first one would.
+    std::filesystem::remove(assets.Path() / "sprites/dot.png");
+    ASSERT_TRUE(w.LoadSceneNow(0));
+    log.ClearCaptured();
+    EXPECT_FALSE(w.LoadSceneNow(1));
+    EXPECT_EQ(log.Captured(), (std::vector<std::string>{
+                                  "Scene file error: scenes/B.json, entity 'Root/Kid': "
+                                  "Settings.Sprite: asset 'sprites/dot.png' does not exist"}));
+    EXPECT_EQ(w.ActiveSceneName(), "A");
+    EXPECT_EQ(w.EntityCount(), 1u);
+}
+
+// A file written again is read again, and so is one whose types were registered again.
+TEST_F(SceneLoaderTest, AChangedFileOrTypeIsTakenUpByTheNextLoad) {
+    assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "One",
+      "components": [{"type": "Settings", "Count": 1}]}]})");
+    World& w = MakeWorld();
+    ASSERT_TRUE(w.LoadSceneNow(1));
+    assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "Two", "position": [5, 0],
+      "components": [{"type": "Settings", "Count": 22}]}]})");
+    ASSERT_TRUE(w.LoadSceneNow(1));
+    EXPECT_EQ(Describe(w),
+              "Two tag=Untagged active=1 parent=- at=5,0,0 rot=0 scale=1,1: "
+              "Settings{22  - -}\n");
+    // The same name now makes another class, one without the field.
+    types.Register<HookRecorder>("Settings");
+    log.ClearCaptured();
+    EXPECT_FALSE(w.LoadSceneNow(1));
+    EXPECT_THAT(log.Captured(), ::testing::ElementsAre(::testing::HasSubstr(
+                                    "entity 'Two': Settings has no field \"Count\"")));
+    assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "Three", "scale": 1}]})");
+    log.ClearCaptured();
+    EXPECT_FALSE(w.LoadSceneNow(1));
+    EXPECT_THAT(log.Captured(), ::testing::ElementsAre(::testing::HasSubstr(
+                                    "entity 'Three': \"scale\": expected 2 or 3 numbers")));
+    EXPECT_TRUE(w.Find("Two"));
+}
+
 struct BrokenCase {
     const char* name;
     const char* text;
@@ -207,6 +297,16 @@ INSTANTIATE_TEST_SUITE_P(
             "IntegerPastTheSignedRange",
             R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Settings", "Count": 18446744073709551615}]}]})",
             "Settings.Count: integer out of range"},
+        // Fields are set after every entity exists, in the file's order: the first bad one
+        // is named, whether its type lacks it or its value is wrong.
+        BrokenCase{
+            "BadValueBeforeAMissingField",
+            R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Settings", "Count": "three"}]}, {"name": "Y", "components": [{"type": "Settings", "Cuont": 1}]}]})",
+            "entity 'X': Settings.Count: expected an integer"},
+        BrokenCase{
+            "MissingFieldBeforeABadValue",
+            R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Settings", "Cuont": 1}]}, {"name": "Y", "components": [{"type": "Settings", "Count": "three"}]}]})",
+            "entity 'X': Settings has no field \"Cuont\""},
         BrokenCase{"NameNotAString", R"({"version": 1, "entities": [{"name": 7}]})",
                    "missing \"name\" (a string)"},
         BrokenCase{"ChildNameNotAString",
