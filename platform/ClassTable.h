@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "platform/Entity.h"
 #include "platform/FieldCodec.h"
 #include "platform/Task.h"
 
@@ -34,7 +35,7 @@ struct TypeInfo {
     };
 
     std::string name;
-    std::function<std::unique_ptr<Component>()> create;
+    std::function<std::unique_ptr<Component>(Entity&)> create;  // for that entity
     std::map<std::string, FieldSetter, std::less<>> fields;
     std::map<std::string, Method, std::less<>> methods;
     std::map<std::string, std::function<Task(Component&)>, std::less<>> routines;
@@ -91,7 +92,7 @@ class TypeRegistry {
     TypeInfo& Register(std::string name) {
         auto info = std::make_unique<TypeInfo>();
         info->name = std::move(name);
-        info->create = [] { return std::make_unique<T>(); };
+        info->create = [](Entity& e) { return e.NewComponent<T>(); };
         if constexpr (Describable<T>) {
             ClassTable<T> table(*info);
             T::Describe(table);

@@ -106,7 +106,7 @@ class Entity {
     // Adds a component at run time; its lifecycle starts at once if the entity is active.
     template <class T, class... Args>
     T& Add(Args&&... args) {
-        std::unique_ptr<Component> owned = Make<T>(std::forward<Args>(args)...);
+        std::unique_ptr<Component> owned = NewComponent<T>(std::forward<Args>(args)...);
         T& ref = static_cast<T&>(*owned);
         AddComponent(std::move(owned), nullptr);
         return ref;
@@ -115,24 +115,16 @@ class Entity {
     // OnEnable builds (a collider's physics shape) is built once with its final settings.
     template <class T, class Setup>
     T& AddSetUp(Setup&& setup) {
-        std::unique_ptr<Component> owned = Make<T>();
+        std::unique_ptr<Component> owned = NewComponent<T>();
         T& ref = static_cast<T&>(*owned);
         setup(ref);
         AddComponent(std::move(owned), nullptr);
         return ref;
     }
-    Component& AddComponent(std::unique_ptr<Component> c, const std::string* typeName);
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-
-    // Counts every change of this entity's world placement (its own or an ancestor's).
-    uint32_t PlacementVersion() const { return placementVersion_; }
-    // Keeps this entity (and its children) alive across scene loads.
-    bool SurvivesSceneLoad() const { return persistent_; }
-
-  private:
-    // A component of type T in the world's pool (on the heap if the pool does not take it).
+    // A component of type T in this world's pool (on the heap if the pool does not take it),
+    // not yet added: AddComponent adds it.
     template <class T, class... Args>
-    std::unique_ptr<Component> Make(Args&&... args) {
+    std::unique_ptr<Component> NewComponent(Args&&... args) {
         static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
                       "a component is not over-aligned: Component's delete frees it unaligned");
         uint16_t sizeClass = 0;
@@ -150,6 +142,15 @@ class Entity {
         made->sizeClass_ = sizeClass;
         return std::unique_ptr<Component>(made);
     }
+    Component& AddComponent(std::unique_ptr<Component> c, const std::string* typeName);
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Counts every change of this entity's world placement (its own or an ancestor's).
+    uint32_t PlacementVersion() const { return placementVersion_; }
+    // Keeps this entity (and its children) alive across scene loads.
+    bool SurvivesSceneLoad() const { return persistent_; }
+
+  private:
     void* AllocateComponent(size_t size, size_t align, uint16_t& sizeClass, BlockPool*& pool);
     static void FreeComponentBlock(void* block, uint16_t sizeClass, BlockPool* pool);
 

@@ -251,7 +251,7 @@ class SceneFileContext : public LoadContext {
             e.local_ = ep.local;
             for (uint32_t k = 0; k < ep.componentCount; ++k) {
                 const ScenePlan::ComponentPlan& cp = plan_.components[ep.firstComponent + k];
-                auto owned = cp.info->create();
+                auto owned = cp.info->create(e);
                 Component& c = *owned;
                 e.components_.push_back(std::move(owned));
                 world_.RegisterComponent(e, c, &cp.info->name);
