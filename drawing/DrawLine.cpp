@@ -76,7 +76,7 @@ void DrawLine::BeginStroke() {
     World& world = GetWorld();
     _strokeBegun = true;
     _listPoint.clear();
-    _pointSet.clear();
+    _pointSet.Clear();
     CreateLine();
     _itemStartPos = world.Pointer().position;
     if (_previousLine) world.Destroy(_previousLine);
@@ -114,7 +114,7 @@ void DrawLine::Hold() {
     }
 
     // A point already in this stroke is not added again (no zero-length piece).
-    if (!_pointSet.insert(w).second) return;
+    if (!_pointSet.Insert(w)) return;
 
     if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(CalculateInk());
     _listPoint.push_back(w);

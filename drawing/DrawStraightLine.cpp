@@ -93,7 +93,7 @@ void DrawStraightLine::OnFrame() {
             if (pointer.wentDown) {
                 _stopHolding = false;
                 _listPoint.clear();
-                _pointSet.clear();
+                _pointSet.Clear();
                 CreateLine();
                 _itemStartPos = pointer.position;
                 if (_previousLine) world.Destroy(_previousLine);
@@ -127,7 +127,7 @@ void DrawStraightLine::Hold() {
 
     // A point already in this stroke is not added again; the set answers in constant time,
     // so a held frame costs the same however long the stroke is.
-    if (!_pointSet.insert(w).second) return;
+    if (!_pointSet.Insert(w)) return;
 
     if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(CalculateInk());
     _listPoint.push_back(w);
