@@ -88,9 +88,9 @@ void DrawLine::Hold() {
     Camera* camera = Camera::Main(world);
     if (!camera) throw std::runtime_error("DrawLine: no main camera to place the line");
 
+    UiImage* bar = ProgressImageInkBar.Get();
     // Travel is counted in every held frame, also a still one (0 then), in reference pixels.
-    _distance = Distance(_itemStartPos, pointer) *
-                StrokeInk::ReferenceScale(world, ProgressImageInkBar.Get());
+    _distance = Distance(_itemStartPos, pointer) * StrokeInk::ReferenceScale(camera, bar);
     // The move that spends the last ink is drawn only as far as the ink reaches; the ink still
     // goes below zero, which ends drawing for the level in the next frame.
     Vec2 screen = pointer;
@@ -116,7 +116,7 @@ void DrawLine::Hold() {
     // A point already in this stroke is not added again (no zero-length piece).
     if (!_pointSet.Insert(w)) return;
 
-    if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(CalculateInk());
+    if (bar) bar->SetFillAmount(CalculateInk());
     _listPoint.push_back(w);
     const int n = static_cast<int>(_listPoint.size());
     if (PolylineRenderer* line = _currentPolyline.Get()) {

@@ -117,7 +117,7 @@ void DrawStraightLine::Hold() {
     const Vec2 w = camera->ScreenToWorld(screen);
 
     _distance = Distance(_itemStartPos, screen) *
-                StrokeInk::ReferenceScale(world, ProgressImageInkBar.Get());
+                StrokeInk::ReferenceScale(camera, ProgressImageInkBar.Get());
     _lineLength += _distance;
     const Vec2 moved = _itemStartPos - screen;
     if (moved.x * moved.x + moved.y * moved.y >= 1e-10f) {
