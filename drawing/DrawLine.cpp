@@ -130,14 +130,16 @@ void DrawLine::Hold() {
 
 void DrawLine::AddPiece(Vec2 a, Vec2 b) {
     World& world = GetWorld();
-    EntityRef piece = world.CreateEntity("Collider");
+    // Made under its line at once and placed in world terms through it: the same local
+    // placement as re-parenting a top-level piece while keeping its world placement, as the line
+    // is never scaled (made by CreateLine at the top level), without the steps in between.
+    EntityRef piece = world.CreateEntity("Collider", _currentLine);
     _currentColliderObject = piece;
     piece->Add<LineCollision>();
     const Vec2 mid = (a + b) / 2;
-    piece->SetPosition(Vec3{mid.x, mid.y, 0});
     const Vec2 dir = (b - a).Normalized();
     piece->SetRotation(Vec3{0, 0, std::atan2(dir.y, dir.x) * kRadToDeg});
-    if (_currentLine) piece->SetParent(_currentLine, true);
+    piece->SetPosition(Vec3{mid.x, mid.y, 0});
 
     // Size and material are set before the collider starts, so its shape is built once.
     BoxCollider2D& box = piece->AddSetUp<BoxCollider2D>([&](BoxCollider2D& c) {

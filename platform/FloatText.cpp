@@ -55,9 +55,10 @@ char* WriteFloatText(char* first, char* last, float value) {
         return Fallback(first, last, value);
 
     char d[kDigits];
+    auto n = static_cast<uint32_t>(digits);  // six digits: 32-bit division is the cheaper
     for (int i = kDigits - 1; i >= 0; --i) {
-        d[i] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
+        d[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
     }
     int used = kDigits;  // significant digits left once trailing zeros are dropped
     while (used > 1 && d[used - 1] == '0') --used;
