@@ -76,7 +76,7 @@ void DrawLine::BeginStroke() {
     World& world = GetWorld();
     _strokeBegun = true;
     _listPoint.clear();
-    _pointSet.clear();
+    _pointSet.Clear();
     CreateLine();
     _itemStartPos = world.Pointer().position;
     if (_previousLine) world.Destroy(_previousLine);
@@ -88,9 +88,9 @@ void DrawLine::Hold() {
     Camera* camera = Camera::Main(world);
     if (!camera) throw std::runtime_error("DrawLine: no main camera to place the line");
 
+    UiImage* bar = ProgressImageInkBar.Get();
     // Travel is counted in every held frame, also a still one (0 then), in reference pixels.
-    _distance = Distance(_itemStartPos, pointer) *
-                StrokeInk::ReferenceScale(world, ProgressImageInkBar.Get());
+    _distance = Distance(_itemStartPos, pointer) * StrokeInk::ReferenceScale(camera, bar);
     // The move that spends the last ink is drawn only as far as the ink reaches; the ink still
     // goes below zero, which ends drawing for the level in the next frame.
     Vec2 screen = pointer;
@@ -114,9 +114,9 @@ void DrawLine::Hold() {
     }
 
     // A point already in this stroke is not added again (no zero-length piece).
-    if (!_pointSet.insert(w).second) return;
+    if (!_pointSet.Insert(w)) return;
 
-    if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(CalculateInk());
+    if (bar) bar->SetFillAmount(CalculateInk());
     _listPoint.push_back(w);
     const int n = static_cast<int>(_listPoint.size());
     if (PolylineRenderer* line = _currentPolyline.Get()) {
@@ -130,14 +130,16 @@ void DrawLine::Hold() {
 
 void DrawLine::AddPiece(Vec2 a, Vec2 b) {
     World& world = GetWorld();
-    EntityRef piece = world.CreateEntity("Collider");
+    // Made under its line at once and placed in world terms through it: the same local
+    // placement as re-parenting a top-level piece while keeping its world placement, as the line
+    // is never scaled (made by CreateLine at the top level), without the steps in between.
+    EntityRef piece = world.CreateEntity("Collider", _currentLine);
     _currentColliderObject = piece;
     piece->Add<LineCollision>();
     const Vec2 mid = (a + b) / 2;
-    piece->SetPosition(Vec3{mid.x, mid.y, 0});
     const Vec2 dir = (b - a).Normalized();
     piece->SetRotation(Vec3{0, 0, std::atan2(dir.y, dir.x) * kRadToDeg});
-    if (_currentLine) piece->SetParent(_currentLine, true);
+    piece->SetPosition(Vec3{mid.x, mid.y, 0});
 
     // Size and material are set before the collider starts, so its shape is built once.
     BoxCollider2D& box = piece->AddSetUp<BoxCollider2D>([&](BoxCollider2D& c) {

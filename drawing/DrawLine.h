@@ -4,12 +4,12 @@
 // character gets its body and falls onto the line.
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/ClassTable.h"
 #include "platform/Math.h"
+#include "platform/PointSet.h"
 #include "platform/Refs.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MaterialCodec.h"
@@ -79,7 +79,7 @@ class DrawLine : public Behaviour {
 
     std::vector<EntityRef> _listLine;
     std::vector<Vec2> _listPoint;
-    std::unordered_set<Vec2, Vec2Hash> _pointSet;  // the same points, for the duplicate check
+    PointSet _pointSet;  // the same points, for the duplicate check
     EntityRef _currentLine;
     EntityRef _currentColliderObject;
     Ref<BoxCollider2D> _currentSegmentBox;

@@ -93,7 +93,7 @@ void DrawStraightLine::OnFrame() {
             if (pointer.wentDown) {
                 _stopHolding = false;
                 _listPoint.clear();
-                _pointSet.clear();
+                _pointSet.Clear();
                 CreateLine();
                 _itemStartPos = pointer.position;
                 if (_previousLine) world.Destroy(_previousLine);
@@ -117,7 +117,7 @@ void DrawStraightLine::Hold() {
     const Vec2 w = camera->ScreenToWorld(screen);
 
     _distance = Distance(_itemStartPos, screen) *
-                StrokeInk::ReferenceScale(world, ProgressImageInkBar.Get());
+                StrokeInk::ReferenceScale(camera, ProgressImageInkBar.Get());
     _lineLength += _distance;
     const Vec2 moved = _itemStartPos - screen;
     if (moved.x * moved.x + moved.y * moved.y >= 1e-10f) {
@@ -127,7 +127,7 @@ void DrawStraightLine::Hold() {
 
     // A point already in this stroke is not added again; the set answers in constant time,
     // so a held frame costs the same however long the stroke is.
-    if (!_pointSet.insert(w).second) return;
+    if (!_pointSet.Insert(w)) return;
 
     if (UiImage* bar = ProgressImageInkBar.Get()) bar->SetFillAmount(CalculateInk());
     _listPoint.push_back(w);

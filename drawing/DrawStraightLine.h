@@ -7,12 +7,12 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/ClassTable.h"
 #include "platform/Math.h"
+#include "platform/PointSet.h"
 #include "platform/Refs.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MaterialCodec.h"
@@ -98,7 +98,7 @@ class DrawStraightLine : public Behaviour {
 
     std::vector<EntityRef> _listLine;
     std::vector<Vec2> _listPoint;
-    std::unordered_set<Vec2, Vec2Hash> _pointSet;  // the same points, for the duplicate check
+    PointSet _pointSet;  // the same points, for the duplicate check
     EntityRef _currentLine;
     Ref<PolylineRenderer> _currentPolyline;
     bool _stopHolding = false;

@@ -14,7 +14,7 @@
 
 namespace brasvel {
 
-float StrokeInk::ReferenceScale(World& world, const UiImage* inkBar) {
+float StrokeInk::ReferenceScale(const Camera* camera, const UiImage* inkBar) {
     Vec2 reference = UiCanvas{}.ReferenceResolution;
     if (inkBar) {
         for (Entity* e = &inkBar->GetEntity(); e; e = e->Parent().Get())
@@ -23,7 +23,6 @@ float StrokeInk::ReferenceScale(World& world, const UiImage* inkBar) {
                 break;
             }
     }
-    const Camera* camera = Camera::Main(world);
     return camera ? camera->ReferencePixelsPerScreenPixel(reference) : 1.0f;
 }
 

@@ -11,6 +11,7 @@
 
 namespace brasvel {
 
+class Camera;
 class UiImage;
 class World;
 
@@ -20,9 +21,10 @@ struct StrokeInk {
     static constexpr float kSoftUpTo = 80;
     static constexpr float kMediumUpTo = 130;
 
-    // Reference pixels per screen pixel for the world's screen and main camera, against the
-    // reference resolution of the canvas that shows `inkBar` (the UI's default without one).
-    static float ReferenceScale(World& world, const UiImage* inkBar);
+    // Reference pixels per screen pixel for the world's screen and its main camera `camera`
+    // (1 without one), against the reference resolution of the canvas that shows `inkBar` (the
+    // UI's default without one).
+    static float ReferenceScale(const Camera* camera, const UiImage* inkBar);
     // The bar's fill: ink left over the level's ink; a level without ink shows an empty bar.
     static float Fraction(float ink, float maxInk);
     static const PhysicsMaterialRef& MaterialFor(float travel, const PhysicsMaterialRef& soft,

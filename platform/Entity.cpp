@@ -179,6 +179,9 @@ void Entity::PlacementChanged() {
 
 Component& Entity::AddComponent(std::unique_ptr<Component> c, const std::string* typeName) {
     Component& ref = *c;
+    // The smallest allocation holds three pointers as cheaply as one: most entities then never
+    // move their list (a drawn piece has two components, one of them added right after the other).
+    if (components_.capacity() == 0) components_.reserve(3);
     components_.push_back(std::move(c));
     world_->RegisterComponent(*this, ref, typeName);
     return ref;

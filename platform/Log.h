@@ -19,6 +19,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/FloatText.h"
+
 namespace brasvel {
 
 class Logger {
@@ -45,14 +47,20 @@ class Logger {
             char text[256];
             const size_t n = std::min(prefix.size(), sizeof text - 64);
             std::memcpy(text, prefix.data(), n);
-            std::to_chars_result r;
-            if constexpr (std::is_floating_point_v<T>)
-                r = std::to_chars(text + n, text + sizeof text, value, std::chars_format::general,
-                                  6);
-            else
-                r = std::to_chars(text + n, text + sizeof text, value);
-            if (n == prefix.size() && r.ec == std::errc()) {
-                Write(std::string_view(text, static_cast<size_t>(r.ptr - text)));
+            char* end = nullptr;
+            if constexpr (std::is_same_v<T, float>) {
+                end = WriteFloatText(text + n, text + sizeof text, value);
+            } else {
+                std::to_chars_result r;
+                if constexpr (std::is_floating_point_v<T>)
+                    r = std::to_chars(text + n, text + sizeof text, value,
+                                      std::chars_format::general, 6);
+                else
+                    r = std::to_chars(text + n, text + sizeof text, value);
+                if (r.ec == std::errc()) end = r.ptr;
+            }
+            if (n == prefix.size() && end) {
+                Write(std::string_view(text, static_cast<size_t>(end - text)));
                 return;
             }
         }

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/Ids.h"
 
@@ -34,6 +36,16 @@ class EntityRef {
     ObjectId id_;
 };
 
+// The component as a T, or null. A final class has no subclasses, so comparing types is enough
+// and far cheaper than a cast that searches the hierarchy (a drawing reads its refs each frame).
+template <class T, class C>
+T* ComponentAs(C* c) {
+    if constexpr (std::is_final_v<T>)
+        return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+
 template <class T>
 class Ref {
   public:
@@ -41,7 +53,7 @@ class Ref {
     Ref(World* world, ObjectId id) : world_(world), id_(id) {}
     Ref(T* component);  // NOLINT: defined in Component.h
 
-    T* Get() const { return world_ ? dynamic_cast<T*>(ResolveComponent(world_, id_)) : nullptr; }
+    T* Get() const { return world_ ? ComponentAs<T>(ResolveComponent(world_, id_)) : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -179,9 +179,16 @@ class World {
     void ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn);
     // The one way a hook of any component runs: a failure (an exception) ends that hook's run
     // and is logged with the class, the hook and the entity; the frame goes on.
-    void CallHook(Component& c, const char* hook, const std::function<void()>& fn);
-    void CallHook(Behaviour& b, const char* hook, const std::function<void()>& fn) {
-        CallHook(static_cast<Component&>(b), hook, fn);
+    // Inline, with the failure path out of line: a drawn piece alone runs several hooks.
+    template <class F>
+    void CallHook(Component& c, const char* hook, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& ex) {
+            HookFailed(c, hook, ex.what());
+        } catch (...) {
+            HookFailed(c, hook, nullptr);
+        }
     }
     // Calls `fn` on the live, started behaviours of one entity (contact and pointer hooks),
     // through CallHook; stops once the entity is on its way out or inactive.
@@ -224,6 +231,8 @@ class World {
         std::unique_ptr<T> value;
     };
     void* FindSystem(const std::type_info& type, void* (*cast)(System&)) const;
+    // Logs a hook's failure; `what` is null for an exception that is not a std::exception.
+    void HookFailed(Component& c, const char* hook, const char* what);
     struct DelayedCall {
         ObjectId behaviour;
         std::string operation;
@@ -309,6 +318,10 @@ class World {
     std::vector<ObjectId> frameList_;
     std::vector<ObjectId> stepList_;
     bool hookListsDirty_ = false;
+    // Classes seen to leave OnFrame (bit 1) or OnPhysicsStep (bit 2) to the base: a property of
+    // the class, so its later instances start knowing it and never need that call (a line
+    // piece would otherwise run both once, for nothing).
+    std::unordered_map<const std::type_info*, uint8_t> classLeaves_;
     std::deque<ObjectId> startQueue_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;

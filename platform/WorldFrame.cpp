@@ -50,7 +50,10 @@ void World::RunEachFrame() {
         if (!b->started_) RunFirstFrame(*b);
         if (b->live_ && !b->leavesFrame_) {
             CallHook(*b, "OnFrame", [&] { b->OnFrame(); });
-            if (b->leavesFrame_) hookListsDirty_ = true;
+            if (b->leavesFrame_) {
+                hookListsDirty_ = true;
+                classLeaves_[&typeid(*b)] |= kLeavesFrame;
+            }
         }
     }
     CompactHookLists();
@@ -64,7 +67,10 @@ void World::RunPhysicsStepHooks() {
         if (!b || !b->live_ || !b->started_ || b->entity_->destroying_ || b->leavesPhysicsStep_)
             continue;
         CallHook(*b, "OnPhysicsStep", [&] { b->OnPhysicsStep(); });
-        if (b->leavesPhysicsStep_) hookListsDirty_ = true;
+        if (b->leavesPhysicsStep_) {
+            hookListsDirty_ = true;
+            classLeaves_[&typeid(*b)] |= kLeavesPhysicsStep;
+        }
     }
     CompactHookLists();
 }

@@ -84,6 +84,8 @@ void World::QueueStart(Behaviour& b) {
 
 void World::RunFirstFrame(Behaviour& b) {
     b.started_ = true;
+    // Known from its class to leave a hook: the lists drop it now that it has started.
+    if (b.leavesFrame_ || b.leavesPhysicsStep_) hookListsDirty_ = true;
     CallHook(b, "OnFirstFrame", [&] { b.OnFirstFrame(); });
 }
 
@@ -99,15 +101,12 @@ void World::RunStartQueue() {
     }
 }
 
-void World::CallHook(Component& c, const char* hook, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& ex) {
+void World::HookFailed(Component& c, const char* hook, const char* what) {
+    if (what)
         log_.WriteError(c.TypeName() + "." + hook + " failed on '" + c.GetEntity().Name() +
-                        "': " + ex.what());
-    } catch (...) {
+                        "': " + what);
+    else
         log_.WriteError(c.TypeName() + "." + hook + " failed on '" + c.GetEntity().Name() + "'");
-    }
 }
 
 void World::ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn) {

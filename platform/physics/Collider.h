@@ -63,7 +63,7 @@ class Collider : public Component {
     ColliderPlacement placed_;     // as last given to the physics world
 };
 
-class BoxCollider2D : public Collider {
+class BoxCollider2D final : public Collider {
   public:
     Vec2 Size{1, 1};
     // One of a row of boxes laid end to end: its surface runs on smoothly into the next one's.

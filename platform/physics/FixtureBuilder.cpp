@@ -6,13 +6,27 @@ namespace brasvel {
 
 namespace {
 
-// The frame's linear part (scale, then rotation) and its full map.
+// The frame's linear part (scale, then rotation) and its full map. The rotation's cosine and
+// sine are taken once (as Rotate takes them) instead of once per mapped vector.
 struct Frame {
+    Frame(Vec2 p, Vec2 s, float degrees)
+        : position(p),
+          scale(s),
+          cos(std::cos(degrees * kDegToRad)),
+          sin(std::sin(degrees * kDegToRad)) {}
     Vec2 position, scale;
-    float angle;  // degrees
-    Vec2 Linear(Vec2 v) const { return Rotate({v.x * scale.x, v.y * scale.y}, angle); }
+    float cos, sin;
+    Vec2 Linear(Vec2 v) const {
+        const Vec2 w{v.x * scale.x, v.y * scale.y};
+        return {cos * w.x - sin * w.y, sin * w.x + cos * w.y};  // Rotate's arithmetic
+    }
     Vec2 Map(Vec2 v) const { return position + Linear(v); }
 };
+
+// A box's own axes: unturned (nearly every box) they are exactly what Rotate gives for 0.
+Vec2 BoxAxis(Vec2 axis, float degrees) {
+    return degrees == 0 ? axis : Rotate(axis, degrees);
+}
 
 b2Vec2 ToB2(Vec2 v) {
     return {v.x, v.y};
@@ -42,8 +56,8 @@ GuardResult BuildBox(const BoxShape& box, const Frame& f, std::vector<Box2DShape
     Vec2 half = box.size * 0.5f;
     // The box's own axes after scale and rotation. Perpendicular axes (no shear: uniform
     // scale, or a box not turned against a non-uniform scale) keep it a rectangle.
-    Vec2 ux = f.Linear(Rotate({1, 0}, box.angle));
-    Vec2 uy = f.Linear(Rotate({0, 1}, box.angle));
+    Vec2 ux = f.Linear(BoxAxis({1, 0}, box.angle));
+    Vec2 uy = f.Linear(BoxAxis({0, 1}, box.angle));
     float lx = ux.Length(), ly = uy.Length();
     if (std::fabs(Dot(ux, uy)) <= 1e-4f * lx * ly || lx == 0 || ly == 0) {
         Guarded<Vec2> ext = ShapeGuard::BoxHalfExtents({half.x * lx, half.y * ly});

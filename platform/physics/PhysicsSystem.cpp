@@ -69,6 +69,9 @@ PhysicsSystem::~PhysicsSystem() = default;
 // ---- bodies ---------------------------------------------------------------------------------
 
 Rigidbody2D* PhysicsSystem::NearestBody(const Entity& entity) const {
+    // Every body with a physics body is listed: with none (a level before its character drops),
+    // there is nothing to look for up the tree.
+    if (bodies_.empty()) return nullptr;
     for (const Entity* e = &entity; e; e = e->Parent().Get())
         if (Rigidbody2D* body = e->Get<Rigidbody2D>(); body && body->IsLive() && body->bodyHandle_)
             return body;

@@ -35,14 +35,14 @@ GuardResult ShapeGuard::Finite(float value, float limit) {
     return {};
 }
 
-GuardResult ShapeGuard::Point(Vec2 p) {
+GuardResult ShapeGuard::PointProblem(Vec2 p) {
     if (!IsFinite(p)) return Reject("point " + Text(p) + " is not finite");
     if (std::fabs(p.x) > kMaxCoordinate || std::fabs(p.y) > kMaxCoordinate)
         return Reject("point " + Text(p) + " out of range");
     return {};
 }
 
-GuardResult ShapeGuard::CheckPlacement(const ColliderPlacement& placement) {
+GuardResult ShapeGuard::PlacementProblem(const ColliderPlacement& placement) {
     if (GuardResult r = Point(placement.position); r.Rejected()) return r;
     if (!std::isfinite(placement.angle)) return Reject("angle is not finite");
     if (!IsFinite(placement.scale)) return Reject("scale is not finite");
@@ -52,7 +52,7 @@ GuardResult ShapeGuard::CheckPlacement(const ColliderPlacement& placement) {
     return {};
 }
 
-Guarded<Vec2> ShapeGuard::BoxHalfExtents(Vec2 half) {
+Guarded<Vec2> ShapeGuard::BoxHalfExtentsClamped(Vec2 half) {
     Guarded<Vec2> r;
     if (!IsFinite(half)) {
         static_cast<GuardResult&>(r) = Reject("box size is not finite");
@@ -181,7 +181,7 @@ Guarded<int> ShapeGuard::Polygon(std::span<const Vec2> points) {
     return r;
 }
 
-Guarded<PhysicsMaterial> ShapeGuard::Material(PhysicsMaterial material) {
+Guarded<PhysicsMaterial> ShapeGuard::MaterialClamped(PhysicsMaterial material) {
     Guarded<PhysicsMaterial> r;
     PhysicsMaterial defaults;
     if (!std::isfinite(material.friction) || material.friction < 0) {
@@ -196,7 +196,7 @@ Guarded<PhysicsMaterial> ShapeGuard::Material(PhysicsMaterial material) {
     return r;
 }
 
-Guarded<float> ShapeGuard::Density(float density) {
+Guarded<float> ShapeGuard::DensityClamped(float density) {
     Guarded<float> r;
     r.value = density;
     if (!std::isfinite(density) || density < 0) {

@@ -18,7 +18,7 @@
 
 namespace brasvel {
 
-class PolylineRenderer : public WorldRenderer {
+class PolylineRenderer final : public WorldRenderer {
   public:
     // Written through the setters below; code that edits the vector itself calls MarkDirty.
     std::vector<Vec3> Points;

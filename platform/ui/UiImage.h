@@ -12,7 +12,7 @@ namespace brasvel {
 
 enum class ImageFill { None = 0, Horizontal = 1, Vertical = 2 };
 
-class UiImage : public Component {
+class UiImage final : public Component {
   public:
     AssetPath Sprite;  // empty: a plain rectangle of the colour
     Color Tint = colors::White;

@@ -24,6 +24,12 @@ class CountsFrames : public Behaviour {
 };
 class InheritsFrame : public CountsFrames {};
 
+// A subclass of a class that leaves OnFrame, overriding it after all.
+class FramesAfterAll : public FirstFrameOnly {
+  public:
+    void OnFrame() override { GetWorld().Log().Write(GetEntity().Name() + ".OnFrame"); }
+};
+
 class ActivateInPointerPhase : public System {
   public:
     explicit ActivateInPointerPhase(EntityRef e) : e_(e) {}
@@ -67,6 +73,29 @@ TEST_F(WorldHookListTest, BehaviourWithoutOnFrameActivatedMidFrameStartsInItsPla
     EXPECT_THAT(Lines(),
                 ElementsAre("Before.OnFrame", "Late.OnFirstFrame", "After.OnFrame",
                             "Before.OnFrame", "After.OnFrame", "Before.OnFrame", "After.OnFrame"));
+}
+
+TEST_F(WorldHookListTest, InstancesMadeOnceTheirClassIsKnownStartInTheirPlaceToo) {
+    // FirstFrameOnly is known to leave its hooks after frame 1; instances made after that skip
+    // those calls, yet one activated mid-frame still starts between its neighbours, and a
+    // subclass that overrides OnFrame keeps getting it.
+    World& w = MakeWorld();
+    w.CreateEntity("Quiet")->Add<FirstFrameOnly>();
+    Frames(2);
+    log.ClearCaptured();
+    w.CreateEntity("Before")->Add<HookRecorder>();
+    EntityRef late = w.CreateEntity("Late");
+    late->Add<FirstFrameOnly>();
+    late->SetActive(false);
+    w.CreateEntity("Sub")->Add<FramesAfterAll>();
+    w.CreateEntity("After")->Add<HookRecorder>();
+    Frames(1);
+    log.ClearCaptured();
+    w.AddSystem(std::make_unique<ActivateInPointerPhase>(late));
+    Frames(2);
+    EXPECT_THAT(Lines(),
+                ElementsAre("Before.OnFrame", "Late.OnFirstFrame", "Sub.OnFrame", "After.OnFrame",
+                            "Before.OnFrame", "Sub.OnFrame", "After.OnFrame"));
 }
 
 TEST_F(WorldHookListTest, SkippedBehaviourDeactivatedAndReactivatedDoesNotStartAgain) {
