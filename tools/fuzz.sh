@@ -21,7 +21,7 @@ mkdir -p "$build/findings"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Saves sync to disk; on a RAM folder that costs nothing, which makes the file targets fast.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 for t in "${targets[@]}"; do
   # New inputs go to a scratch copy; the seeds in the repository stay as they are.
