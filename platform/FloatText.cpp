@@ -1,9 +1,9 @@
 #include "platform/FloatText.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace brasvel {
 
@@ -27,7 +27,8 @@ char* WriteFloatText(char* first, char* last, float value) {
     // (scientific notation, zero, subnormals, infinities, NaN) are rare here and go the general
     // way.
     if (last - first < 16) return Fallback(first, last, value);
-    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    uint32_t bits;  // memcpy, not std::bit_cast: the browser build's library lacks it
+    std::memcpy(&bits, &value, sizeof bits);
     const int biased = static_cast<int>((bits >> 23) & 0xff);
     // value = ±m * 2^-shift, exactly.
     const uint64_t m = (bits & 0x7fffffu) | 0x800000u;
