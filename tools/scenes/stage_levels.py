@@ -35,7 +35,8 @@ def with_level03_lamp(layout):
 
 
 def hidden_hint(gid, label):
-    hint = text(gid, label, position=(0, -180), size=(760, 50), font=28,
+    # Under the level's first hint, which stays on screen: one line apart, never over it.
+    hint = text(gid, label, position=(0, -235), size=(760, 50), font=28,
                 color=[1.0, 0.92, 0.6, 0.95], anchor=(0.5, 1), id=gid)
     hint["active"] = False
     return hint
