@@ -1,7 +1,8 @@
 // The scene the physics benchmarks share: a freehand line of N thin box pieces along a curve
 // (one finger step per piece), a ball dropped onto it and 40 trigger areas around its fall,
-// plus the same scene as raw Box2D in its cheapest arrangement: every piece and area a
-// fixture of one static body, no contact listener.
+// plus the same scene as raw Box2D in its cheapest arrangement: the pieces fixtures of one
+// static body and the areas of another (Box2D walks a body's fixtures, newest first, to remove
+// one), no contact listener.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -54,7 +55,7 @@ struct RawDrawnLine {
     explicit RawDrawnLine(const DrawnLineScene& s, float ballAngularDamping = 0)
         : world(b2Vec2(0, -9.81f)) {
         b2BodyDef groundDef;
-        b2Body* ground = world.CreateBody(&groundDef);
+        ground = world.CreateBody(&groundDef);
         b2FixtureDef f;
         f.friction = 0.4f;
         for (const Piece& p : s.pieces) {
@@ -64,12 +65,13 @@ struct RawDrawnLine {
             f.shape = &box;
             ground->CreateFixture(&f);
         }
+        b2Body* areas = world.CreateBody(&groundDef);
         for (Vec2 area : s.areas) {
             b2PolygonShape box;
             box.SetAsBox(0.5f * kAreaSize, 0.5f * kAreaSize, {area.x, area.y}, 0);
             f.shape = &box;
             f.isSensor = true;
-            ground->CreateFixture(&f);
+            areas->CreateFixture(&f);
         }
         b2BodyDef ballDef;
         ballDef.type = b2_dynamicBody;
@@ -90,6 +92,7 @@ struct RawDrawnLine {
         ball->SetAngularVelocity(0);
     }
     b2World world;
+    b2Body* ground;  // the pieces
     b2Body* ball;
 };
 

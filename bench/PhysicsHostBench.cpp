@@ -146,13 +146,10 @@ void BM_DestroyDrawnLine(benchmark::State& state) {
         bench::RawDrawnLine raw(scene);
         raw.world.Step(FrameClock::kFixedStep, PhysicsWorld::kVelocityIterations,
                        PhysicsWorld::kPositionIterations);
-        b2Body* ground = raw.world.GetBodyList();
-        while (ground && ground->GetType() != b2_staticBody) ground = ground->GetNext();
-        std::vector<b2Fixture*> pieces;
-        for (b2Fixture* f = ground->GetFixtureList(); f; f = f->GetNext())
-            if (!f->IsSensor()) pieces.push_back(f);  // newest first, as the list holds them
+        std::vector<b2Fixture*> pieces;  // newest first, as the list holds them
+        for (b2Fixture* f = raw.ground->GetFixtureList(); f; f = f->GetNext()) pieces.push_back(f);
         auto r0 = Clock::now();
-        for (b2Fixture* f : pieces) ground->DestroyFixture(f);
+        for (b2Fixture* f : pieces) raw.ground->DestroyFixture(f);
         raw.world.Step(FrameClock::kFixedStep, PhysicsWorld::kVelocityIterations,
                        PhysicsWorld::kPositionIterations);
         rawSeconds += std::chrono::duration<double>(Clock::now() - r0).count();

@@ -8,8 +8,8 @@ BlockPool::~BlockPool() = default;
 
 void* BlockPool::Allocate(size_t size, size_t align, uint16_t& sizeClass) {
     sizeClass = kNotPooled;
-    if (size == 0 || size > kLargest || align > kGranule) return nullptr;
-    const size_t cls = (size + kGranule - 1) / kGranule;
+    const size_t cls = SizeClassOf(size, align);
+    if (cls == kNotPooled) return nullptr;
     const size_t bytes = cls * kGranule;
     void* block;
     if (FreeBlock* f = free_[cls]) {

@@ -29,6 +29,11 @@ class BlockPool {
     // objects of that size or alignment.
     void* Allocate(size_t size, size_t align, uint16_t& sizeClass);
     void Free(void* block, uint16_t sizeClass);
+    // The class Allocate gives a block of that size and alignment (kNotPooled: not taken).
+    static constexpr uint16_t SizeClassOf(size_t size, size_t align) {
+        if (size == 0 || size > kLargest || align > kGranule) return kNotPooled;
+        return static_cast<uint16_t>((size + kGranule - 1) / kGranule);
+    }
 
   private:
     static constexpr size_t kChunkBytes = 64 * 1024;

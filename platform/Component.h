@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "platform/Ids.h"
+#include "platform/PoolAllocator.h"
 #include "platform/Refs.h"
 
 namespace brasvel {
@@ -62,6 +65,10 @@ class Component {
     bool created_ = false;
     bool live_ = false;
 };
+
+// An entity's components, in order; the list's memory comes from its world's pool.
+using ComponentList =
+    std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
 
 template <class T>
 Ref<T>::Ref(T* component)

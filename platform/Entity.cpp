@@ -8,12 +8,15 @@ namespace brasvel {
 EntityRef::EntityRef(Entity* entity)
     : world_(entity ? &entity->GetWorld() : nullptr), id_(entity ? entity->Id() : ObjectId{}) {}
 
-const std::vector<std::unique_ptr<Component>>& ComponentsOf(const Entity& entity) {
+const ComponentList& ComponentsOf(const Entity& entity) {
     return entity.Components();
 }
 
 Entity::Entity(World* world, ObjectId id, std::string name)
-    : world_(world), id_(id), name_(std::move(name)) {}
+    : world_(world),
+      id_(id),
+      name_(std::move(name)),
+      components_(PoolAllocator<std::unique_ptr<Component>>(&world->Blocks())) {}
 
 Entity::~Entity() = default;
 
@@ -179,8 +182,8 @@ void Entity::PlacementChanged() {
 
 Component& Entity::AddComponent(std::unique_ptr<Component> c, const std::string* typeName) {
     Component& ref = *c;
-    // The smallest allocation holds three pointers as cheaply as one: most entities then never
-    // move their list (a drawn piece has two components, one of them added right after the other).
+    // Room for three at once: most entities then never move their list (a drawn piece has two
+    // components, one of them added right after the other).
     if (components_.capacity() == 0) components_.reserve(3);
     components_.push_back(std::move(c));
     world_->RegisterComponent(*this, ref, typeName);

@@ -44,8 +44,12 @@ class Entity {
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
-    // Destroy was requested; the entity goes at the end of the frame.
-    bool IsDestroying() const { return destroying_; }
+    // Destroy was requested for it or an ancestor; it goes at the end of the frame.
+    bool IsDestroying() const {
+        for (const Entity* e = this; e; e = e->ParentPtr())
+            if (e->destroying_) return true;
+        return false;
+    }
 
     // Parent and children.
     EntityRef Parent() const;
@@ -143,7 +147,7 @@ class Entity {
         return std::unique_ptr<Component>(made);
     }
     Component& AddComponent(std::unique_ptr<Component> c, const std::string* typeName);
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const ComponentList& Components() const { return components_; }
 
     // Counts every change of this entity's world placement (its own or an ancestor's).
     uint32_t PlacementVersion() const { return placementVersion_; }
@@ -178,7 +182,7 @@ class Entity {
     std::vector<ObjectId> children_;
     Placement local_;
     uint32_t placementVersion_ = 0;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 }  // namespace brasvel

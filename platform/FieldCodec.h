@@ -23,7 +23,7 @@ using Json = nlohmann::json;
 using FieldError = std::optional<std::string>;
 
 // The components of an entity, in order (for component references).
-const std::vector<std::unique_ptr<Component>>& ComponentsOf(const Entity& entity);
+const ComponentList& ComponentsOf(const Entity& entity);
 
 // What a field reader may ask of the loader: references by id, templates and asset files.
 class LoadContext {

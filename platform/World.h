@@ -267,7 +267,6 @@ class World {
     void ResumeTask(TaskEntry& t);
     void FlushDestroyed();
     void DestroyNow(Entity& e);
-    void MarkDestroying(Entity& e);
     void ApplyPendingSceneLoad();
     bool SwapScene(int index);
     void ActivateStaged(const std::vector<ObjectId>& roots);

@@ -15,15 +15,11 @@ void World::Destroy(EntityRef ref, float seconds) {
         timedDestroys_.push_back({e->id_, clock_.time + seconds});
         return;
     }
-    if (e->destroying_) return;
-    MarkDestroying(*e);
+    if (e->IsDestroying()) return;
+    // Only the entity is marked: its subtree reads the mark through it, so destroying a line
+    // of thousands of pieces does not visit each piece twice.
+    e->destroying_ = true;
     destroyQueue_.push_back(e->id_);
-}
-
-void World::MarkDestroying(Entity& e) {
-    e.destroying_ = true;
-    for (ObjectId id : e.children_)
-        if (Entity* c = entities_.Get(id)) MarkDestroying(*c);
 }
 
 void World::DestroyComponent(Component& component) {

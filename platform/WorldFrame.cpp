@@ -46,7 +46,7 @@ void World::RunEachFrame() {
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_.Get(frameList_[i]);
         Behaviour* b = c ? c->AsBehaviour() : nullptr;
-        if (!b || !b->live_ || b->entity_->destroying_) continue;
+        if (!b || !b->live_ || b->entity_->IsDestroying()) continue;
         if (!b->started_) RunFirstFrame(*b);
         if (b->live_ && !b->leavesFrame_) {
             CallHook(*b, "OnFrame", [&] { b->OnFrame(); });
@@ -64,7 +64,7 @@ void World::RunPhysicsStepHooks() {
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_.Get(stepList_[i]);
         Behaviour* b = c ? c->AsBehaviour() : nullptr;
-        if (!b || !b->live_ || !b->started_ || b->entity_->destroying_ || b->leavesPhysicsStep_)
+        if (!b || !b->live_ || !b->started_ || b->entity_->IsDestroying() || b->leavesPhysicsStep_)
             continue;
         CallHook(*b, "OnPhysicsStep", [&] { b->OnPhysicsStep(); });
         if (b->leavesPhysicsStep_) {

@@ -97,7 +97,7 @@ void World::RunStartQueue() {
         Behaviour* b = c ? c->AsBehaviour() : nullptr;
         if (!b) continue;
         b->queuedForStart_ = false;
-        if (b->live_ && !b->started_ && !b->entity_->destroying_) RunFirstFrame(*b);
+        if (b->live_ && !b->started_ && !b->entity_->IsDestroying()) RunFirstFrame(*b);
     }
 }
 
@@ -114,7 +114,7 @@ void World::ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn) {
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_.Get(behaviours_[i]);
         Behaviour* b = c ? c->AsBehaviour() : nullptr;
-        if (b && b->live_ && b->started_ && !b->entity_->destroying_) fn(*b);
+        if (b && b->live_ && b->started_ && !b->entity_->IsDestroying()) fn(*b);
     }
 }
 
@@ -122,7 +122,7 @@ void World::CallOnBehaviours(Entity& e, const char* hook,
                              const std::function<void(Behaviour&)>& fn) {
     // By index: a hook may add components (they have not started, so they are skipped).
     for (size_t i = 0; i < e.components_.size(); ++i) {
-        if (e.destroying_ || !e.activeInHierarchy_) return;
+        if (e.IsDestroying() || !e.activeInHierarchy_) return;
         Behaviour* b = e.components_[i]->AsBehaviour();
         if (b && b->live_ && b->started_) CallHook(*b, hook, [&] { fn(*b); });
     }

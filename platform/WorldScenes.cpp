@@ -69,7 +69,7 @@ bool World::SwapScene(int index) {
         if (e && !e->parent_.generation && !e->persistent_ && !e->staged_) old.push_back(id);
     }
     for (ObjectId id : old)
-        if (Entity* e = entities_.Get(id)) MarkDestroying(*e);
+        if (Entity* e = entities_.Get(id)) e->destroying_ = true;
     for (ObjectId id : old)
         if (Entity* e = entities_.Get(id)) DestroyNow(*e);
     destroyQueue_.clear();

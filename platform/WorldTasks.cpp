@@ -107,7 +107,7 @@ void World::RunDelayedCalls() {
     delayedCalls_ = std::move(waiting);
     for (auto& call : due) {
         Component* c = components_.Get(call.behaviour);
-        if (!c || !c->entity_->activeInHierarchy_ || c->entity_->destroying_) continue;
+        if (!c || !c->entity_->activeInHierarchy_ || c->entity_->IsDestroying()) continue;
         CallOperation(*c, call.operation, std::monostate{});
     }
 }

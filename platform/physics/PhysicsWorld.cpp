@@ -57,6 +57,7 @@ PhysicsWorld::PhysicsWorld(Logger& log)
     b2BodyDef def;
     def.type = b2_staticBody;
     sharedStatic_ = world_->CreateBody(&def);
+    sharedTriggers_ = world_->CreateBody(&def);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -298,10 +299,8 @@ std::vector<ContactEvent> PhysicsWorld::DestroyCollider(ColliderId id) {
     // around the same time (a whole line): one tight pass over Box2D's tree instead of Box2D
     // work interleaved with the teardown of each piece's entity. Any other call into Box2D
     // finishes that pass first, so Box2D sees the very same sequence of calls either way.
-    const bool shared =
-        !slot->ownBody && slot->desc.body.IsNull() &&
-        std::all_of(slot->fixtures.begin(), slot->fixtures.end(),
-                    [this](const b2Fixture* f) { return f->GetBody() == sharedStatic_; });
+    const bool shared = !slot->ownBody && slot->desc.body.IsNull() &&
+                        (slot->fixtures.empty() || slot->onSharedBody);
     if (!shared) {
         FinishRemovals();
         DestroyFixtures(*slot);
@@ -312,7 +311,10 @@ std::vector<ContactEvent> PhysicsWorld::DestroyCollider(ColliderId id) {
     DetachFromBody(id.index);
     slot->alive = false;
     slot->generation = NextGeneration(slot->generation);
-    slot->desc = {};
+    // The rest of its description stays until the slot is reused (which writes a new one);
+    // an edge's or a polygon's points are let go now.
+    if (!std::holds_alternative<BoxShape>(slot->desc.shape)) slot->desc.shape = BoxShape{};
+    slot->desc.userKey = 0;
     slot->moved = false;
     // Reused only once its fixtures are gone: they still carry its index.
     (shared ? doomedSlots_ : freeColliders_).push_back(id.index);
@@ -458,7 +460,7 @@ void PhysicsWorld::BuildFixtures(uint32_t index) {
         slot.status = ShapeStatus::Rejected;
         return;
     }
-    b2Body* target = sharedStatic_;
+    b2Body* target = slot.desc.isTrigger ? sharedTriggers_ : sharedStatic_;
     ColliderPlacement frame = slot.desc.placement;
     if (BodySlot* body = Find(slot.desc.body)) {
         target = body->body;
@@ -482,6 +484,7 @@ void PhysicsWorld::BuildFixtures(uint32_t index) {
     def.density = slot.desc.isTrigger ? 0.0f : slot.desc.density;  // trigger areas weigh nothing
     def.isSensor = slot.desc.isTrigger;
     def.userData.pointer = ContactTracker::FixtureTag(index);
+    slot.onSharedBody = target == sharedStatic_ || target == sharedTriggers_;
     for (const Box2DShape& shape : scratchShapes_) {
         std::visit([&def](const auto& s) { def.shape = &s; }, shape);
         b2Fixture* fixture = target->CreateFixture(&def);

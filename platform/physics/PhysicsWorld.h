@@ -114,6 +114,7 @@ class PhysicsWorld {
         bool alive = false;
         ColliderDesc desc;
         std::vector<b2Fixture*> fixtures;
+        bool onSharedBody = false;   // its fixtures are on one of the shared static bodies
         b2Body* ownBody = nullptr;   // kinematic body of a bodiless collider that moved
         bool placementValid = true;  // false: given a non-finite placement, no fixture yet
         bool moved = false;          // bodiless and moved at least once
@@ -141,7 +142,11 @@ class PhysicsWorld {
 
     Logger& log_;
     std::unique_ptr<b2World> world_;
+    // Static colliders without a body of their own: solids on one body, trigger areas on
+    // another. Box2D finds a fixture it removes by walking its body's list from the newest, so
+    // a line's pieces, removed newest first, are never walked past the areas of a level.
     b2Body* sharedStatic_ = nullptr;
+    b2Body* sharedTriggers_ = nullptr;
     ContactTracker tracker_;
     std::vector<BodySlot> bodies_;
     std::vector<uint32_t> freeBodies_;

@@ -142,6 +142,27 @@ TEST_F(WorldLifecycleTest, AChildMadeWhileItsParentIsTornDownGoesWithIt) {
     EXPECT_EQ(w.EntityCount(), 1u);
 }
 
+// Until the frame ends, "destroying" follows the subtree as it stands: what is under the
+// destroyed entity then goes with it, what was moved out of it stays.
+TEST_F(WorldLifecycleTest, ADestroyedEntitysSubtreeIsDestroyingUntilTheFrameEnds) {
+    World& w = MakeWorld();
+    EntityRef parent = w.CreateEntity("Parent");
+    EntityRef child = w.CreateEntity("Child", parent);
+    EntityRef grandchild = w.CreateEntity("Grandchild", child);
+    EntityRef movedOut = w.CreateEntity("MovedOut", parent);
+    EntityRef other = w.CreateEntity("Other");
+    w.Destroy(parent);
+    EntityRef late = w.CreateEntity("Late", child);
+    movedOut->SetParent(other);
+    for (EntityRef e : {parent, child, grandchild, late}) EXPECT_TRUE(e->IsDestroying());
+    EXPECT_FALSE(movedOut->IsDestroying());
+    EXPECT_FALSE(other->IsDestroying());
+    Frames(1);
+    for (EntityRef e : {parent, child, grandchild, late}) EXPECT_FALSE(e);
+    EXPECT_TRUE(movedOut);
+    EXPECT_EQ(w.EntityCount(), 2u);
+}
+
 TEST_F(WorldLifecycleTest, DestroyAfterSecondsUsesScaledTime) {
     World& w = MakeWorld();
     EntityRef e = w.CreateEntity("Timed");

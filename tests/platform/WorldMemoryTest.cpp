@@ -88,10 +88,17 @@ TEST_F(WorldMemoryTest, ComponentsEndOnceWhetherRemovedDestroyedWithTheirEntityO
         w.Destroy(a);
         Frames(1);
         EXPECT_EQ(ends, 2);
+        // A list of components outgrows the pool's largest block and moves to the heap.
+        EntityRef many = w.CreateEntity("Many");
+        for (int i = 0; i < 100; ++i) many->Add<Counted>(&ends);
+        EXPECT_EQ(many->Components().size(), 100u);
+        w.Destroy(many);
+        Frames(1);
+        EXPECT_EQ(ends, 102);
         for (int i = 0; i < 100; ++i) w.CreateEntity("Left")->Add<Counted>(&ends);
         world.reset();  // the world ends what is left without hooks
     }
-    EXPECT_EQ(ends, 2 + 1 + 100);
+    EXPECT_EQ(ends, 102 + 1 + 100);
 }
 
 }  // namespace
