@@ -58,8 +58,9 @@ struct RawStroke {
     std::vector<b2Fixture*> pieces;
 };
 
-// One whole stroke of range(0) points per iteration; the counter is the time per point.
-void BM_DrawLineStroke(benchmark::State& state) {
+// One whole stroke of range(0) points per iteration, in rows of 900 one-pixel steps `rowGap`
+// pixels apart; the counter is the time per point.
+void StrokeInRows(benchmark::State& state, int rowGap) {
     using Clock = std::chrono::steady_clock;
     StrokeWorld<DrawLine> w;
     RawStroke raw;
@@ -71,7 +72,7 @@ void BM_DrawLineStroke(benchmark::State& state) {
         w.Frame(true, true, false, {10, 500});
         for (int i = 1; i < count; ++i) {
             // A spiral-free zigzag of 1-pixel steps keeps every point new.
-            w.Frame(false, true, false, {10 + float(i % 900), 500 + float(i / 900)});
+            w.Frame(false, true, false, {10 + float(i % 900), 500 + float(rowGap * (i / 900))});
         }
         w.Frame(false, false, true, {0, 0});
         hostSeconds += std::chrono::duration<double>(Clock::now() - h0).count();
@@ -89,7 +90,18 @@ void BM_DrawLineStroke(benchmark::State& state) {
     state.counters["raw_per_point_us"] = 1e6 * rawPerPoint;
     state.counters["ratio"] = hostSeconds / rawSeconds;
 }
+// Rows one pixel apart lie inside Box2D's fat-box margin of each other, so from the second row
+// on Box2D's own pairing work per piece grows (the raw figure shows it).
+void BM_DrawLineStroke(benchmark::State& state) {
+    StrokeInRows(state, 1);
+}
+// Rows forty pixels apart are clear of each other's margins: what is left is the stroke's own
+// cost, with Box2D's pairing as it is along one row.
+void BM_DrawLineStrokeRowsApart(benchmark::State& state) {
+    StrokeInRows(state, 40);
+}
 BENCHMARK(BM_DrawLineStroke)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLineStrokeRowsApart)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brasvel
