@@ -15,9 +15,10 @@ void World::Destroy(EntityRef ref, float seconds) {
         timedDestroys_.push_back({e->id_, clock_.time + seconds});
         return;
     }
-    if (e->IsDestroying()) return;
+    if (e->destroying_) return;
     // Only the entity is marked: its subtree reads the mark through it, so destroying a line
-    // of thousands of pieces does not visit each piece twice.
+    // of thousands of pieces does not visit each piece twice. One destroyed in its own right
+    // under a dying parent is queued too: it goes even if it is moved out before the end.
     e->destroying_ = true;
     destroyQueue_.push_back(e->id_);
 }

@@ -150,15 +150,19 @@ TEST_F(WorldLifecycleTest, ADestroyedEntitysSubtreeIsDestroyingUntilTheFrameEnds
     EntityRef child = w.CreateEntity("Child", parent);
     EntityRef grandchild = w.CreateEntity("Grandchild", child);
     EntityRef movedOut = w.CreateEntity("MovedOut", parent);
+    EntityRef destroyedAndMovedOut = w.CreateEntity("DestroyedAndMovedOut", parent);
     EntityRef other = w.CreateEntity("Other");
     w.Destroy(parent);
+    w.Destroy(destroyedAndMovedOut);
     EntityRef late = w.CreateEntity("Late", child);
     movedOut->SetParent(other);
-    for (EntityRef e : {parent, child, grandchild, late}) EXPECT_TRUE(e->IsDestroying());
+    destroyedAndMovedOut->SetParent(other);
+    for (EntityRef e : {parent, child, grandchild, late, destroyedAndMovedOut})
+        EXPECT_TRUE(e->IsDestroying());
     EXPECT_FALSE(movedOut->IsDestroying());
     EXPECT_FALSE(other->IsDestroying());
     Frames(1);
-    for (EntityRef e : {parent, child, grandchild, late}) EXPECT_FALSE(e);
+    for (EntityRef e : {parent, child, grandchild, late, destroyedAndMovedOut}) EXPECT_FALSE(e);
     EXPECT_TRUE(movedOut);
     EXPECT_EQ(w.EntityCount(), 2u);
 }
