@@ -86,12 +86,13 @@ class Entity {
     // Components.
     template <class T>
     T* Get() const {
-        for (auto& c : components_) {
+        for (auto& owned : components_) {
+            Component& c = *owned;
             // A final type has no subclasses: comparing types is enough, and far cheaper than
             // a cast that searches the hierarchy (colliders look up their body this way).
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
-            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (typeid(c) == typeid(T)) return static_cast<T*>(&c);
+            } else if (auto* t = dynamic_cast<T*>(&c)) {
                 return t;
             }
         }
