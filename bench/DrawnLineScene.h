@@ -1,6 +1,6 @@
 // The scene the physics benchmarks share: a freehand line of N thin box pieces along a curve
 // (one finger step per piece), a ball dropped onto it and 40 trigger areas around its fall,
-// plus the same scene as raw Box2D in its cheapest arrangement: the pieces fixtures of one
+// plus the same scene as raw Box2D in its cheapest arrangement: the pieces as fixtures of one
 // static body and the areas of another (Box2D walks a body's fixtures, newest first, to remove
 // one), no contact listener.
 #pragma once
