@@ -299,8 +299,7 @@ std::vector<ContactEvent> PhysicsWorld::DestroyCollider(ColliderId id) {
     // around the same time (a whole line): one tight pass over Box2D's tree instead of Box2D
     // work interleaved with the teardown of each piece's entity. Any other call into Box2D
     // finishes that pass first, so Box2D sees the very same sequence of calls either way.
-    const bool shared = !slot->ownBody && slot->desc.body.IsNull() &&
-                        (slot->fixtures.empty() || slot->onSharedBody);
+    const bool shared = slot->fixtures.empty() || slot->onSharedBody;
     if (!shared) {
         FinishRemovals();
         DestroyFixtures(*slot);
