@@ -501,7 +501,7 @@ void PhysicsWorld::DestroyFixtures(ColliderSlot& slot) {
     // taking down a large scene before it ever stepped would be quadratic: pair the new
     // fixtures up now, as the next step would, which empties that list.
     if (fixturesSinceStep_ > kPairUpAfter) {
-        const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+        PairNewFixtures();
         fixturesSinceStep_ = 0;
     }
     // Box2D calls the tracker's EndContact for every touching contact of these fixtures.
@@ -554,6 +554,17 @@ void PhysicsWorld::WakeBodiesUnderNewFixtures() {
 
 // ---- stepping -------------------------------------------------------------------------------
 
+void PhysicsWorld::PairNewFixtures() {
+    // The manager belongs to the world, which is ours to change; Box2D only hands it out const.
+    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+}
+
+bool PhysicsWorld::AnyBodyAwake() const {
+    for (const b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
+        if (body->IsAwake()) return true;  // static bodies never are
+    return false;
+}
+
 void PhysicsWorld::DriveMovedColliders(float dt) {
     for (uint32_t index : movedQueue_) {
         ColliderSlot& slot = colliders_[index];
@@ -596,7 +607,12 @@ const std::vector<ContactEvent>& PhysicsWorld::Step(float dt) {
     WakeBodiesUnderNewFixtures();
     DriveMovedColliders(dt);
     tracker_.BeginStep();
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    if (dt == solvedStep_ && !AnyBodyAwake()) {
+        PairNewFixtures();
+    } else {
+        world_->Step(dt, kVelocityIterations, kPositionIterations);
+        solvedStep_ = dt;
+    }
     fixturesSinceStep_ = 0;
     tracker_.EndStep(events_);
     SettleMovedColliders();

@@ -136,6 +136,8 @@ class PhysicsWorld {
     void DetachFromBody(uint32_t index);
     void DestroyOwnBody(ColliderSlot& slot);
     void WakeBodiesUnderNewFixtures();
+    void PairNewFixtures();
+    bool AnyBodyAwake() const;
     void DriveMovedColliders(float dt);
     void SettleMovedColliders();
     bool CheckValue(const GuardResult& r, const char* what);
@@ -161,6 +163,14 @@ class PhysicsWorld {
     std::vector<uint32_t> doomedSlots_;
     static constexpr int kPairUpAfter = 256;
     int fixturesSinceStep_ = 0;
+    // With no body awake, a Box2D step moves nothing and updates no contact: all it does is
+    // pair the fixtures made or moved since the step before. Such a step (a line drawn over a
+    // level at rest) only pairs them, which spares Box2D's walks over every body and contact
+    // and its ten clock reads. That is the same step only if its time is that of the last
+    // solved one, as Box2D scales the impulses it carries by the ratio of the two, and while
+    // no contact waits to be filtered again, which this world never asks for: it makes no
+    // joints and gives Box2D no collision filter.
+    float solvedStep_ = 0;  // seconds of the last step Box2D solved; 0 before the first
 };
 
 }  // namespace brasvel

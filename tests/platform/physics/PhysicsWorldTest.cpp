@@ -248,6 +248,91 @@ TEST_F(PhysicsTest, RemovingInOnePassMovesNothingDifferently) {
     }
 }
 
+// A step with no body awake only pairs new fixtures instead of running Box2D's whole step. A
+// ball asleep on a floor while pieces and an area are made at its side (inside its fat box but
+// clear of the ball, so they do not wake it), then pushed through them, must move and report
+// exactly as in a world where a moving kinematic body without colliders keeps every step whole.
+TEST_F(PhysicsTest, AStepWithNothingAwakeChangesNothingButThePairs) {
+    struct Run {
+        std::vector<Pose> path;
+        std::vector<ContactEvent> events;
+        bool sleptThroughTheBuilding = false;
+        float moverTravel = 0;
+    };
+    auto run = [](bool keepAStepFull) {
+        Logger quiet;
+        quiet.SetEchoToStderr(false);
+        PhysicsWorld w(quiet);
+        auto box = [&](uint64_t key, Vec2 at, Vec2 size, bool trigger = false) {
+            ColliderDesc d;
+            d.shape = BoxShape{size};
+            d.placement.position = at;
+            d.userKey = key;
+            d.isTrigger = trigger;
+            w.CreateCollider(d);
+        };
+        box(1, {0, -1}, {20, 0.2f});  // floor, top at -0.9
+        BodyId mover;
+        if (keepAStepFull) {
+            BodyDesc m;
+            m.kind = BodyKind::Kinematic;
+            m.position = {0, 50};
+            mover = w.CreateBody(m);
+            w.SetVelocity(mover, {1, 0});
+        }
+        BodyDesc b;
+        b.position = {0, -0.64f};
+        const BodyId ball = w.CreateBody(b);
+        ColliderDesc c;
+        c.shape = CircleShape(0.25f);
+        c.body = ball;
+        c.userKey = 100;
+        w.CreateCollider(c);
+        auto ballAwake = [&] {
+            for (const b2Body* body = w.Box2D().GetBodyList(); body; body = body->GetNext())
+                if (body->GetType() == b2_dynamicBody) return body->IsAwake();
+            return false;
+        };
+        Run r;
+        for (int step = 0; step < 300; ++step) {
+            if (step >= 120 && step < 160 && step % 4 == 0) {
+                // Low bumps on the floor, the first 0.05 clear of the ball's right side.
+                const float x = 0.3f + 0.12f * float((step - 120) / 4);
+                box(uint64_t(step), {x, -0.88f}, {0.06f, 0.04f});
+            }
+            if (step == 170) box(200, {0.9f, -0.6f}, {0.2f, 0.4f}, /*trigger=*/true);
+            if (step == 110) r.sleptThroughTheBuilding = !ballAwake();
+            if (step == 199) r.sleptThroughTheBuilding = r.sleptThroughTheBuilding && !ballAwake();
+            if (step == 200) w.ApplyImpulse(ball, {0.6f, 0});
+            const std::vector<ContactEvent>& events = w.Step(kStep);
+            r.events.insert(r.events.end(), events.begin(), events.end());
+            r.path.push_back(w.GetTransform(ball));
+        }
+        r.moverTravel = w.GetTransform(mover).position.x;
+        return r;
+    };
+    const Run pairedOnly = run(false), full = run(true);
+    EXPECT_TRUE(pairedOnly.sleptThroughTheBuilding);
+    EXPECT_TRUE(full.sleptThroughTheBuilding);
+    // A kinematic body on its way is awake: it travels in every step, the ball asleep or not.
+    EXPECT_NEAR(full.moverTravel, 300 * kStep, 1e-3f);
+    // The push carries the ball over the bumps and into the area.
+    EXPECT_GT(pairedOnly.path.back().position.x, 1.0f);
+    EXPECT_GE(Count(pairedOnly.events, ContactKind::CollisionBegin, 100, 120), 1);
+    EXPECT_EQ(Count(pairedOnly.events, ContactKind::TriggerEnter, 100, 200), 1);
+    ASSERT_EQ(pairedOnly.path.size(), full.path.size());
+    for (size_t i = 0; i < full.path.size(); ++i) {
+        ASSERT_EQ(pairedOnly.path[i].position, full.path[i].position) << "step " << i;
+        ASSERT_EQ(pairedOnly.path[i].angle, full.path[i].angle) << "step " << i;
+    }
+    ASSERT_EQ(pairedOnly.events.size(), full.events.size());
+    for (size_t i = 0; i < full.events.size(); ++i) {
+        EXPECT_EQ(pairedOnly.events[i].kind, full.events[i].kind) << "event " << i;
+        EXPECT_EQ(pairedOnly.events[i].keyA, full.events[i].keyA) << "event " << i;
+        EXPECT_EQ(pairedOnly.events[i].keyB, full.events[i].keyB) << "event " << i;
+    }
+}
+
 TEST_F(PhysicsTest, TriggersAddNoMassToTheirBody) {
     BodyDesc d;
     d.gravityScale = 0;
