@@ -21,16 +21,27 @@
 #include "platform/Entity.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace brasvel {
 namespace {
 
 struct RawStroke {
-    RawStroke() {
+    explicit RawStroke(bool withMover) {
         b2BodyDef def;
         ground = world.CreateBody(&def);
+        if (!withMover) return;
+        b2BodyDef m;
+        m.type = b2_kinematicBody;
+        m.position = {kMoverAt.x, kMoverAt.y};
+        m.linearVelocity = {kMoverSpeed, 0};
+        b2PolygonShape box;
+        box.SetAsBox(0.5f, 0.5f);
+        world.CreateBody(&m)->CreateFixture(&box, 0);
     }
+    static constexpr Vec2 kMoverAt{100, 100};   // far from the stroke
+    static constexpr float kMoverSpeed = 0.6f;  // units per second
     void Step() {
         world.Step(FrameClock::kFixedStep, PhysicsWorld::kVelocityIterations,
                    PhysicsWorld::kPositionIterations);
@@ -59,22 +70,35 @@ struct RawStroke {
 };
 
 // One whole stroke of range(0) points per iteration, in rows of 900 one-pixel steps `rowGap`
-// pixels apart; the counter is the time per point.
-void StrokeInRows(benchmark::State& state, int rowGap) {
+// pixels apart; the counter is the time per point. With `withMover`, a box far from the stroke
+// moves in every frame, as a level's moving obstacle does, so no step finds the world at rest.
+void StrokeInRows(benchmark::State& state, int rowGap, bool withMover = false) {
     using Clock = std::chrono::steady_clock;
     StrokeWorld<DrawLine> w;
-    RawStroke raw;
+    RawStroke raw(withMover);
+    EntityRef mover;
+    if (withMover) {
+        mover = w.world->CreateEntity("Mover");
+        mover->SetPosition({RawStroke::kMoverAt.x, RawStroke::kMoverAt.y, 0});
+        mover->Add<BoxCollider2D>();
+    }
+    auto frame = [&](bool down, bool held, bool up, Vec2 px) {
+        if (mover)
+            mover->SetPosition(mover->Position() +
+                               Vec3{RawStroke::kMoverSpeed, 0, 0} * FrameClock::kFixedStep);
+        w.Frame(down, held, up, px);
+    };
     std::vector<Vec2> points;
     const int count = static_cast<int>(state.range(0));
     double hostSeconds = 0, rawSeconds = 0;
     for (auto _ : state) {
         const auto h0 = Clock::now();
-        w.Frame(true, true, false, {10, 500});
+        frame(true, true, false, {10, 500});
         for (int i = 1; i < count; ++i) {
             // A spiral-free zigzag of 1-pixel steps keeps every point new.
-            w.Frame(false, true, false, {10 + float(i % 900), 500 + float(rowGap * (i / 900))});
+            frame(false, true, false, {10 + float(i % 900), 500 + float(rowGap * (i / 900))});
         }
-        w.Frame(false, false, true, {0, 0});
+        frame(false, false, true, {0, 0});
         hostSeconds += std::chrono::duration<double>(Clock::now() - h0).count();
         state.PauseTiming();
         w.log.ClearCaptured();
@@ -100,8 +124,13 @@ void BM_DrawLineStroke(benchmark::State& state) {
 void BM_DrawLineStrokeRowsApart(benchmark::State& state) {
     StrokeInRows(state, 40);
 }
+// The folded stroke while something in the level moves: every step is a whole Box2D step.
+void BM_DrawLineStrokeBesideAMover(benchmark::State& state) {
+    StrokeInRows(state, 1, /*withMover=*/true);
+}
 BENCHMARK(BM_DrawLineStroke)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawLineStrokeRowsApart)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLineStrokeBesideAMover)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brasvel
