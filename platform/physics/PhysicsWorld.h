@@ -1,8 +1,9 @@
 // The 2D physics world over Box2D: bodies and colliders behind generation-checked ids, one
 // fixed step at a time, and the contact events of each step as a plain list. Colliders without
-// a body all live as fixtures of one shared static body (a static body per collider would make
-// every step walk thousands of bodies); one whose entity moves gets a kinematic body of its own,
-// so its contacts continue. Every value is checked before Box2D sees it (see ShapeGuard).
+// a body live as fixtures of two shared static bodies, one for solids and one for trigger areas
+// (a static body per collider would make every step walk thousands of bodies); one whose entity
+// moves gets a kinematic body of its own, so its contacts continue. Every value is checked
+// before Box2D sees it (see ShapeGuard).
 //
 // Contract of events:
 // - Step() returns the events of that step; the list stays valid until the next Step().
