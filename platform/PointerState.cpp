@@ -7,6 +7,7 @@ namespace brasvel {
 void PointerState::BeginFrame() {
     wentDown_ = false;
     wentUp_ = false;
+    changes_.clear();
 }
 
 void PointerState::Press(Source source, Vec2 position) {
@@ -15,6 +16,7 @@ void PointerState::Press(Source source, Vec2 position) {
     down_ = true;
     wentDown_ = true;
     source_ = source;
+    changes_.push_back({PointerPhase::Down, position});
 }
 
 void PointerState::Release(Vec2 position) {
@@ -23,6 +25,7 @@ void PointerState::Release(Vec2 position) {
     down_ = false;
     wentUp_ = true;
     source_ = Source::None;
+    changes_.push_back({PointerPhase::Up, position});
 }
 
 void PointerState::Apply(const PointerSample& sample) {

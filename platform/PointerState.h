@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -37,7 +39,13 @@ class PointerState {
     // Down now, or pressed during this frame (a press and release within one frame still
     // counts as held for that frame).
     bool IsHeld() const { return down_ || wentDown_; }
+    // Down at this moment (after every event of the frame so far).
+    bool IsDown() const { return down_; }
     Vec2 Position() const { return position_; }
+    // This frame's presses and releases in the order they happened, each where it happened: a
+    // release and a new press in one frame (a fast tap) are both here, which the edges alone
+    // cannot tell from a press and a release.
+    std::span<const PointerSample> Changes() const { return changes_; }
 
   private:
     enum class Source : uint8_t { None, Mouse, Finger, Script };
@@ -48,6 +56,7 @@ class PointerState {
     int64_t touchId_ = 0, fingerId_ = 0;
     bool down_ = false, wentDown_ = false, wentUp_ = false;
     Vec2 position_;
+    std::vector<PointerSample> changes_;  // kept between frames, so a frame allocates nothing
 };
 
 }  // namespace brasvel

@@ -182,13 +182,19 @@ void ReplayRecorder::Record(int frame, const PointerSample& sample) {
 }
 
 void ReplayRecorder::RecordFrame(int frame, const PointerState& pointer) {
+    // Every press and release in the order they came, so a release followed by a new press in
+    // the same frame plays back as that, not as a second press on a pointer still down. What
+    // the frame shows is where the pointer ended: a last release is written there, and a
+    // pointer still down ends with a held line wherever it moved after its press.
     const Vec2 p = pointer.Position();
-    if (pointer.WentDown()) Record(frame, {PointerPhase::Down, p});
-    if (pointer.WentUp()) {
-        Record(frame, {PointerPhase::Up, p});
-    } else if (pointer.IsHeld() && !pointer.WentDown()) {
-        Record(frame, {PointerPhase::Held, p});
+    const std::span<const PointerSample> changes = pointer.Changes();
+    for (size_t i = 0; i < changes.size(); ++i) {
+        PointerSample s = changes[i];
+        if (i + 1 == changes.size() && s.phase == PointerPhase::Up) s.position = p;
+        Record(frame, s);
     }
+    if (pointer.IsDown() && (changes.empty() || changes.back().position != p))
+        Record(frame, {PointerPhase::Held, p});
 }
 
 bool ReplayRecorder::Save(const std::filesystem::path& path) const {

@@ -54,8 +54,8 @@ class ReplayRecorder {
     ReplayRecorder(int screenWidth, int screenHeight);
 
     void Record(int frame, const PointerSample& sample);
-    // What the pointer did in one frame: a press, a release (both, if both happened), or
-    // the position while held.
+    // What the pointer did in one frame: each press and release in order, and the position
+    // while held, so that playing the lines back leaves the pointer as the frame left it.
     void RecordFrame(int frame, const PointerState& pointer);
 
     const Replay& Recorded() const { return replay_; }
