@@ -1,7 +1,8 @@
 // A session played by hand in a window, recorded with --record, plays back headless to the
 // same game: the window here is the real windowed host over SDL's offscreen driver, the hand a
 // fast storm of taps and strokes pushed as SDL mouse events (releases and new presses in the
-// same frame among them), and the game is compared frame by frame.
+// same frame among them) and back-key presses pushed as SDL events, and the game is compared
+// frame by frame.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -35,14 +36,17 @@ SDL_Event Mouse(Uint32 type, int x, int y) {
 struct FrameState {
     Vec3 character;  // NaN: no character (it died, or the level reloads)
     size_t lines;
+    float timeScale;  // 0 while paused
     bool operator==(const FrameState& o) const {
-        return std::memcmp(&character, &o.character, sizeof character) == 0 && lines == o.lines;
+        return std::memcmp(&character, &o.character, sizeof character) == 0 && lines == o.lines &&
+               timeScale == o.timeScale;
     }
 };
 
 FrameState StateOf(World& world) {
     EntityRef c = world.FindWithTag("LightCharacter");
-    return {c ? c->Position() : Vec3{NAN, NAN, NAN}, world.FindAllWithTag("Line").size()};
+    return {c ? c->Position() : Vec3{NAN, NAN, NAN}, world.FindAllWithTag("Line").size(),
+            world.Time().timeScale};
 }
 
 // The hand: frame by frame, the events of a player tapping and scribbling fast under the ball.
@@ -73,6 +77,13 @@ std::vector<std::vector<SDL_Event>> TapStorm() {
         }
     }
     if (down) frames[201].push_back(Mouse(SDL_MOUSEBUTTONUP, 600, 600));
+    // The back key pauses the level and, pressed again, goes on.
+    for (int f : {60, 75, 140, 141, 143}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_ESCAPE;
+        frames[size_t(f)].push_back(key);
+    }
     return frames;
 }
 
@@ -116,6 +127,9 @@ TEST(RecordReplayTest, AFastTapStormRecordedInAWindowPlaysBackToTheSameGame) {
     EXPECT_TRUE(std::any_of(played.begin(), played.end(), [&](const FrameState& s) {
         return s.character.y < played.front().character.y - 1;
     })) << "the ball fell";
+    EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const FrameState& s) {
+        return s.timeScale == 0;
+    })) << "the back key paused it";
 }
 
 }  // namespace

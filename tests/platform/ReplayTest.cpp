@@ -65,6 +65,9 @@ TEST(ReplayTest, MalformedLinesAreReportedByLineNumber) {
         {"screen 800 600\n0 down 1 2\n1 down 1 2\n", 3},
         {"screen 800 600\n0 down 1 2\n1 up 1 2\n2 up 1 2\n", 4},
         {"screen 800 600\n99999999999 down 1 2\n", 2},  // frame out of int range
+        {"screen 800 600\n3 back 1\n", 2},
+        {"screen 800 600\nback\n", 2},
+        {"screen 800 600\n4 back\n3 down 1 2\n", 3},
     };
     for (const Case& c : cases) {
         ReplayParseResult r = ParseReplay(c.text);
@@ -96,6 +99,7 @@ TEST(ReplayTest, RecorderWritesWhatTheParserReadsBack) {
     pointer.Apply({PointerPhase::Down, {1, 1}});
     pointer.Apply({PointerPhase::Up, {1, 1}});
     recorder.RecordFrame(frame++, pointer);  // a tap inside one frame: both lines
+    recorder.RecordBackKey(frame);           // the back key, after the tap's frame
 
     TempDir dir;
     ASSERT_TRUE(recorder.Save(dir / "replay.txt"));
@@ -104,9 +108,11 @@ TEST(ReplayTest, RecorderWritesWhatTheParserReadsBack) {
     EXPECT_EQ(r.replay.screenWidth, 1080);
     EXPECT_EQ(r.replay.screenHeight, 1920);
     EXPECT_EQ(r.replay.events, recorder.Recorded().events);
-    ASSERT_EQ(r.replay.events.size(), 6u);
+    ASSERT_EQ(r.replay.events.size(), 7u);
     EXPECT_EQ(r.replay.events[1], (ReplayEvent{1, {PointerPhase::Held, {11.1f, 21.7f}}}));
     EXPECT_EQ(r.replay.EventsAt(5).size(), 2u);
+    EXPECT_TRUE(r.replay.events.back().backKey);
+    EXPECT_EQ(r.replay.LastFrame(), 6);
     EXPECT_FALSE(LoadReplayFile(dir / "missing.txt").ok);
 }
 
