@@ -343,9 +343,13 @@ void Renderer::BeginFrame(Color clear, const Material* effect) {
     phase_ = Phase::World;
 }
 
+void Renderer::SetWorldView(const ViewTransform& view) {
+    worldPixelsPerUnit_ = std::fabs(view.PixelsPerUnit());
+}
+
 void Renderer::DrawWorld(const DrawList& list, const ViewTransform& view) {
     if (phase_ == Phase::Idle) BeginFrame();
-    worldPixelsPerUnit_ = std::fabs(view.PixelsPerUnit());
+    SetWorldView(view);
     Draw(list, view);
 }
 

@@ -68,8 +68,11 @@ class Renderer {
         return ViewTransform::Orthographic(center, orthoSize, pixelWidth_, pixelHeight_);
     }
     ViewTransform OverlayView() const { return ViewTransform::ScreenPixels(pixelHeight_); }
-    // Pixels per world unit of the last world view drawn (0 before the first): lets renderer
-    // components drop detail finer than a pixel.
+    // The world view of the frame about to be drawn, told before its draw lists are built
+    // (DrawWorld tells it too), so that renderer components drop detail finer than a pixel of
+    // this frame, not of the one before.
+    void SetWorldView(const ViewTransform& view);
+    // Pixels per world unit of that view (0 before one is known).
     float WorldPixelsPerUnit() const { return worldPixelsPerUnit_; }
 
     // Textures. A missing or unreadable file is logged once and gives the white texture.
