@@ -29,6 +29,7 @@ namespace brasvel {
 
 class Logger;
 class ScreenSizeCopies;
+class SoftwareTriangles;
 
 struct RendererConfig {
     std::string title = "brasvel";
@@ -145,6 +146,7 @@ class Renderer {
     std::vector<uint32_t> freeSlots_;
     std::unordered_map<std::string, TextureHandle> byPath_;
     std::unique_ptr<ScreenSizeCopies> copies_;
+    std::unique_ptr<SoftwareTriangles> softwareTriangles_;  // the software renderer's only
 
     SDL_Texture* worldTarget_ = nullptr;
     int targetWidth_ = 0, targetHeight_ = 0;
