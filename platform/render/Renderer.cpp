@@ -457,8 +457,7 @@ void Renderer::Flush(SDL_Texture* texture, BlendMode blend) {
         // Both the screen and the world's off-screen image have the output's size.
         int w = 0, h = 0;
         if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        softwareTriangles_->Fit(batchVertices_, batchIndices_, std::max(w, h), pixelWidth_,
-                                pixelHeight_);
+        softwareTriangles_->Fit(batchVertices_, batchIndices_, w, h, pixelWidth_, pixelHeight_);
     }
     SDL_RenderGeometry(renderer_, texture, batchVertices_.data(),
                        static_cast<int>(batchVertices_.size()), batchIndices_.data(),

@@ -8,7 +8,16 @@ namespace brasvel {
 
 namespace {
 
-SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float f) {
+// The filler takes each vertex's texel as the integer part of its coordinate times the
+// texture's size: a cut's texel is set to the nearest one, so neighbouring pieces meet within
+// half a texel instead of a whole one.
+float NearestTexel(float coordinate, int size) {
+    if (size <= 0) return coordinate;
+    // SDL refuses a whole batch with a coordinate beyond 0..1.
+    return std::min(1.0f, (std::round(coordinate * float(size)) + 0.01f) / float(size));
+}
+
+SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float f, int texW, int texH) {
     const auto mix = [f](float x, float y) { return x + (y - x) * f; };
     const auto mixByte = [&](Uint8 x, Uint8 y) {
         return static_cast<Uint8>(std::lround(std::clamp(mix(x, y), 0.0f, 255.0f)));
@@ -17,20 +26,22 @@ SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float f) {
     v.position = {mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)};
     v.color = {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g),
                mixByte(a.color.b, b.color.b), mixByte(a.color.a, b.color.a)};
-    v.tex_coord = {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)};
+    v.tex_coord = {NearestTexel(mix(a.tex_coord.x, b.tex_coord.x), texW),
+                   NearestTexel(mix(a.tex_coord.y, b.tex_coord.y), texH)};
     return v;
 }
 
 // Keeps the part of `in` where side(v) >= 0 (Sutherland-Hodgman, one edge).
 template <class Side>
-void ClipBy(const std::vector<SDL_Vertex>& in, std::vector<SDL_Vertex>& out, Side side) {
+void ClipBy(const std::vector<SDL_Vertex>& in, std::vector<SDL_Vertex>& out, int texW, int texH,
+            Side side) {
     out.clear();
     for (size_t i = 0; i < in.size(); ++i) {
         const SDL_Vertex& a = in[i];
         const SDL_Vertex& b = in[(i + 1) % in.size()];
         const float da = side(a), db = side(b);
         if (da >= 0) out.push_back(a);
-        if ((da >= 0) != (db >= 0)) out.push_back(Between(a, b, da / (da - db)));
+        if ((da >= 0) != (db >= 0)) out.push_back(Between(a, b, da / (da - db), texW, texH));
     }
 }
 
@@ -46,10 +57,11 @@ void SoftwareTriangles::AddClipped(std::vector<SDL_Vertex>& vertices, std::vecto
                                    const SDL_Vertex (&corners)[3], float x0, float y0, float x1,
                                    float y1) {
     polygon_.assign(std::begin(corners), std::end(corners));
-    ClipBy(polygon_, clipped_, [x0](const SDL_Vertex& v) { return v.position.x - x0; });
-    ClipBy(clipped_, polygon_, [x1](const SDL_Vertex& v) { return x1 - v.position.x; });
-    ClipBy(polygon_, clipped_, [y0](const SDL_Vertex& v) { return v.position.y - y0; });
-    ClipBy(clipped_, polygon_, [y1](const SDL_Vertex& v) { return y1 - v.position.y; });
+    const int w = texW_, h = texH_;
+    ClipBy(polygon_, clipped_, w, h, [x0](const SDL_Vertex& v) { return v.position.x - x0; });
+    ClipBy(clipped_, polygon_, w, h, [x1](const SDL_Vertex& v) { return x1 - v.position.x; });
+    ClipBy(polygon_, clipped_, w, h, [y0](const SDL_Vertex& v) { return v.position.y - y0; });
+    ClipBy(clipped_, polygon_, w, h, [y1](const SDL_Vertex& v) { return y1 - v.position.y; });
     if (polygon_.size() < 3) return;
     const int base = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), polygon_.begin(), polygon_.end());
@@ -58,10 +70,13 @@ void SoftwareTriangles::AddClipped(std::vector<SDL_Vertex>& vertices, std::vecto
 }
 
 void SoftwareTriangles::Fit(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
-                            int textureSize, int width, int height) {
+                            int textureWidth, int textureHeight, int width, int height) {
     const float w = static_cast<float>(std::max(1, width));
     const float h = static_cast<float>(std::max(1, height));
+    const int textureSize = std::max(textureWidth, textureHeight);
     const bool textured = textureSize > 0;
+    texW_ = textured ? textureWidth : 0;
+    texH_ = textured ? textureHeight : 0;
     const double maxArea =
         textured ? MaxTexturedArea(textureSize) : std::numeric_limits<double>::infinity();
     // Any triangle inside a square has at most half the square's area.
@@ -69,7 +84,7 @@ void SoftwareTriangles::Fit(std::vector<SDL_Vertex>& vertices, std::vector<int>&
                            ? std::max(1.0f, std::floor(static_cast<float>(std::sqrt(2 * maxArea))))
                            : std::max(w, h);
     if (textured) {
-        // The filler reads texels without clamping.
+        // The filler reads texels without clamping (and SDL refuses coordinates beyond 0..1).
         for (SDL_Vertex& v : vertices) {
             v.tex_coord.x = std::clamp(v.tex_coord.x, 0.0f, 1.0f);
             v.tex_coord.y = std::clamp(v.tex_coord.y, 0.0f, 1.0f);

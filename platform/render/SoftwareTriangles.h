@@ -19,16 +19,17 @@ class SoftwareTriangles {
     static double MaxTexturedArea(int textureSize);
 
     // Rewrites a batch of indexed triangles in output pixels into one the software renderer
-    // draws safely on a `width` x `height` output. `textureSize`: the larger side of the
-    // batch's texture, 0 for untextured triangles. Triangles that are already safe keep their
-    // vertices; cut ones add new vertices at the end.
-    void Fit(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int textureSize,
-             int width, int height);
+    // draws safely on a `width` x `height` output. The texture's size is 0 x 0 for untextured
+    // triangles. Triangles that are already safe keep their vertices; cut ones add new
+    // vertices at the end.
+    void Fit(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int textureWidth,
+             int textureHeight, int width, int height);
 
   private:
     void AddClipped(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
                     const SDL_Vertex (&corners)[3], float x0, float y0, float x1, float y1);
 
+    int texW_ = 0, texH_ = 0;  // of the batch being fitted
     std::vector<int> indices_;
     std::vector<SDL_Vertex> polygon_, clipped_;
 };

@@ -72,7 +72,7 @@ TEST(SoftwareTrianglesTest, CutTrianglesStayInsideTheOutputSmallEnoughAndShowThe
             vs.size() == 4 ? std::vector<int>{0, 1, 2, 2, 3, 0} : std::vector<int>{0, 1, 2};
         const std::vector<SDL_Vertex> before = vs;
         const std::vector<int> beforeIndices = is;
-        fit.Fit(vs, is, row.textureSize, kW, kH);
+        fit.Fit(vs, is, row.textureSize, row.textureSize, kW, kH);
         ASSERT_FALSE(is.empty()) << row.name;
         for (size_t i = 0; i < is.size(); i += 3) {
             for (size_t k = 0; k < 3; ++k) {
@@ -94,8 +94,10 @@ TEST(SoftwareTrianglesTest, CutTrianglesStayInsideTheOutputSmallEnoughAndShowThe
                 const std::vector<Hit> got = HitsAt(vs, is, x, y);
                 ASSERT_EQ(got.size(), want.size()) << row.name << " at " << x << ", " << y;
                 if (want.empty()) continue;
-                EXPECT_NEAR(got[0].u, want[0].u, 1e-3f) << row.name;
-                EXPECT_NEAR(got[0].v, want[0].v, 1e-3f) << row.name;
+                // Cuts land on the nearest texel.
+                const float texel = row.textureSize > 0 ? 1.0f / float(row.textureSize) : 0;
+                EXPECT_NEAR(got[0].u, want[0].u, texel + 1e-4f) << row.name;
+                EXPECT_NEAR(got[0].v, want[0].v, texel + 1e-4f) << row.name;
                 EXPECT_NEAR(got[0].red, want[0].red, 1.0f) << row.name;
             }
     }
@@ -110,7 +112,7 @@ TEST(SoftwareTrianglesTest, SafeTrianglesKeepTheirVerticesAndUnsafeLeftoversGo) 
                                V(100, 100, -0.5f, 1.5f)};
     std::vector<int> is{0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 1, 9};
     SoftwareTriangles fit;
-    fit.Fit(vs, is, 64, kW, kH);
+    fit.Fit(vs, is, 64, 64, kW, kH);
     EXPECT_EQ(is, (std::vector<int>{0, 1, 2, 0, 1, 9}));
     EXPECT_EQ(vs.size(), 10u);
     EXPECT_EQ(vs[9].tex_coord.x, 0.0f);
