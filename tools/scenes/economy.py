@@ -62,7 +62,9 @@ def coins(points):
 def character_parts():
     """Components the character carries for coins and skins: the pickup and the trail."""
     return [
-        comp("CollectCoins", CoinUIAnimator="CoinCounter"),
+        # The burst is what makes a pickup heard as well as seen: without it no sound plays.
+        comp("CollectCoins", CoinUIAnimator="CoinCounter",
+             ParticleToInstantiate="templates/CoinBurst.json"),
         comp("TrailRenderer", Time=0.45, StartWidth=0.5, EndWidth=0.0,
              StartColor=[1, 0, 1, 1], EndColor=[1, 1, 1, 0], SortingOrder=9,
              MinVertexDistance=0.05, Material={"blend": "additive"}),

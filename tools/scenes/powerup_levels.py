@@ -47,6 +47,8 @@ def templates():
     """Template files (name -> contents) under assets/templates/."""
     out = {"Particle" + c: burst("Particle" + c, rgba) for c, rgba in PARTICLE_COLOURS.items()}
     out["PowerUpBurst"] = burst("PowerUpBurst", [1, 0.92, 0.3, 1], count=24, speed=(1.5, 3.5))
+    # A coin's burst is smaller and quicker than a power-up's: coins come in trails.
+    out["CoinBurst"] = burst("CoinBurst", [1, 0.8, 0.2, 1], count=10, speed=(1.0, 2.5))
     return out
 
 
