@@ -180,9 +180,9 @@ TEST_F(GameServicesManagerTest, ThePlayerIsToldOfAnAchievementTheFirstTimeEverOn
     GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_getting_better);
     GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_baloon_danger);
     GameServicesManager::AddNrStarsToLeaderboard(*world, Ids::leaderboard_nr_stars_gained, 3);
-    EXPECT_THAT(Toast::Flags(*world).Waiting, ElementsAre("Achievement unlocked: Fun In Egypt",
+    EXPECT_THAT(Toast::Flags(*world).Waiting, ElementsAre("Achievement unlocked: Fun in Egypt",
                                                           "Achievement unlocked: Getting Better",
-                                                          "Achievement unlocked: Baloon Danger"));
+                                                          "Achievement unlocked: Balloon Danger"));
     EXPECT_EQ(sdk->progressReports.size(), 5u) << "every report still reaches the service";
     EXPECT_EQ(
         prefs.GetInt(PrefKeys::AchievementEarned(Ids::achievement_achievement_fun_in_egypt), 0), 1);
