@@ -2,8 +2,8 @@
 // the run has not signed in yet), and opens the service's leaderboard screen from a button.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
 
 namespace brasvel {
 

@@ -7,7 +7,7 @@
 #include "frame/GameServicesScreen.h"
 #include "menus/PanelSwitcher.h"
 #include "tests/frame/FakeGameServices.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 namespace {
