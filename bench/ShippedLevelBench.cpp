@@ -11,11 +11,11 @@
 #include <string>
 
 #include "app/GameSetup.h"
-#include "platform/Host.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/host/Host.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Entity.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 

@@ -1,13 +1,12 @@
 #include "platform/render/RenderSystem.h"
 
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/render/OverlayLayer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/WorldRenderer.h"
-#include "platform/ui/UiOverlay.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -72,7 +71,8 @@ void RenderSystem::DrawUi(World& world, Renderer& renderer) {
     }
     overlay_.Clear();
     // The UI is drawn over the effect, so a ripple never bends the buttons.
-    if (world.GetSystem<UiSystem>()) brasvel::BuildOverlay(world, overlay_, *text_, renderer);
+    if (OverlayLayer* layer = world.GetSystem<OverlayLayer>())
+        layer->BuildOverlay(world, overlay_, *text_, renderer);
     renderer.DrawOverlay(overlay_);
     text_->EndFrame();
 }

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/DriverScope.h"
 #include "platform/render/RippleGrid.h"
 #include "platform/render/ScreenSizeCopies.h"

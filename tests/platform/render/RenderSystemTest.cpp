@@ -7,17 +7,17 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/Camera.h"
-#include "platform/EngineTypes.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/render/PolylineRenderer.h"
 #include "platform/render/PostProcessImage.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 namespace {

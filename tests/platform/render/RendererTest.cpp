@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenSizeCopies.h"
 #include "tests/TestSupport.h"
