@@ -10,8 +10,8 @@
 
 #include "drawing/DrawStraightLine.h"
 #include "frame/PrefKeys.h"
-#include "platform/Camera.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/UiButton.h"
 #include "tests/e2e/GameRunSupport.h"
 

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/System.h"
+#include "platform/scene/System.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
