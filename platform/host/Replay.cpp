@@ -197,17 +197,12 @@ void ReplayRecorder::RecordBackKey(int frame) {
 }
 
 void ReplayRecorder::RecordFrame(int frame, const PointerState& pointer) {
-    // Every press and release in the order they came, so a release followed by a new press in
-    // the same frame plays back as that, not as a second press on a pointer still down. What
-    // the frame shows is where the pointer ended: a last release is written there, and a
-    // pointer still down ends with a held line wherever it moved after its press.
-    const Vec2 p = pointer.Position();
+    // Every press and release in the order they came and where it happened, so a release
+    // followed by a new press in the same frame plays back as that, not as a second press on a
+    // pointer still down; a pointer still down ends with a held line wherever it moved.
+    const Vec2 p = pointer.PositionNow();
     const std::span<const PointerSample> changes = pointer.Changes();
-    for (size_t i = 0; i < changes.size(); ++i) {
-        PointerSample s = changes[i];
-        if (i + 1 == changes.size() && s.phase == PointerPhase::Up) s.position = p;
-        Record(frame, s);
-    }
+    for (const PointerSample& change : changes) Record(frame, change);
     if (pointer.IsDown() && (changes.empty() || changes.back().position != p))
         Record(frame, {PointerPhase::Held, p});
 }

@@ -127,15 +127,22 @@ TEST_P(ControlPressTest, PausingRightAfterTheWinningLineStillWins) {
     const ReplayParseResult stroke = LoadReplayFile(ShippedAsset("replays/" + shipped));
     ASSERT_TRUE(stroke.ok);
     const int up = stroke.replay.LastFrame();
-    // Paused while the ball is about to fall onto the line, resumed half a second later.
-    const std::string replay =
-        ReplayText(shipped).Tap(up + 1, *pause).Tap(up + 30, *resume).Save(files, "win.txt");
-    GameRun run(data.Path(), level, replay);
-    ASSERT_TRUE(run.Started());
-    const int won = run.FramesUntil([&] { return run.Logged("Level Won!"); }, up + 600);
-    EXPECT_GT(won, 0);
-    EXPECT_FALSE(run.Logged("Player Died!"));
-    EXPECT_EQ(run.Count("Nr. of stars collected: 3"), 1);
+    // Paused while the ball is about to fall onto the line (in the next frame, or in the very
+    // frame the finger lifts from the line, as a fast hand does), resumed half a second later.
+    for (int after : {1, 0}) {
+        SCOPED_TRACE(after ? "the next frame" : "the frame of the release");
+        TempDir runData;
+        const std::string replay = ReplayText(shipped)
+                                       .Tap(up + after, *pause)
+                                       .Tap(up + 30, *resume)
+                                       .Save(files, "win.txt");
+        GameRun run(runData.Path(), level, replay);
+        ASSERT_TRUE(run.Started());
+        const int won = run.FramesUntil([&] { return run.Logged("Level Won!"); }, up + 600);
+        EXPECT_GT(won, 0);
+        EXPECT_FALSE(run.Logged("Player Died!"));
+        EXPECT_EQ(run.Count("Nr. of stars collected: 3"), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ControlPressTest, ::testing::Values("1", "4"),
