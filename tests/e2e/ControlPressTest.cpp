@@ -18,7 +18,9 @@
 namespace brasvel::test {
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
+struct Screen {
+    int w = 1280, h = 720;
+};
 
 bool HasBody(GameRun& run) {
     EntityRef c = run.GetWorld().FindWithTag("LightCharacter");
@@ -40,9 +42,9 @@ struct Control {
 
 // The controls and labels of a level's UI that take presses, where they are on the screen at
 // its first frame, or with the pause panel open.
-std::vector<Control> ControlsOf(const std::string& level, bool paused = false) {
+std::vector<Control> ControlsOf(const std::string& level, bool paused = false, Screen screen = {}) {
     TempDir probe;
-    GameRun run(probe.Path(), level, {}, kWidth, kHeight);
+    GameRun run(probe.Path(), level, {}, screen.w, screen.h);
     EXPECT_TRUE(run.Started());
     run.Frames(1);
     World& world = run.GetWorld();
@@ -54,8 +56,8 @@ std::vector<Control> ControlsOf(const std::string& level, bool paused = false) {
         if (!e.IsRaycastTarget()) continue;
         const Vec2 c{e.screen.x + e.screen.w / 2, e.screen.y + e.screen.h / 2};
         // Full-screen shades (a panel's backdrop) are not a control of the level itself.
-        if (e.screen.w >= kWidth && e.screen.h >= kHeight) continue;
-        if (c.x >= 0 && c.x < kWidth && c.y >= 0 && c.y < kHeight)
+        if (e.screen.w >= float(screen.w) && e.screen.h >= float(screen.h)) continue;
+        if (c.x >= 0 && c.x < float(screen.w) && c.y >= 0 && c.y < float(screen.h))
             out.push_back({e.entity->Name(), c});
     }
     return out;
@@ -69,7 +71,9 @@ std::optional<Vec2> CentreOf(const std::vector<Control>& controls, const std::st
 
 class ReplayText {
   public:
-    ReplayText() { text_ << "screen " << kWidth << " " << kHeight << "\n"; }
+    explicit ReplayText(Screen screen = {}) {
+        text_ << "screen " << screen.w << " " << screen.h << "\n";
+    }
     explicit ReplayText(const std::string& shipped) {
         std::ifstream in(ShippedAsset("replays/" + shipped));
         text_ << in.rdbuf();
@@ -149,17 +153,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, ControlPressTest, ::testing::Values("1", "4"),
                          [](const auto& info) { return std::string("Level") + info.param; });
 
 // Every control a level shows, pressed, dragged across the view and let go there, in all 45
-// levels: nothing is drawn and the ball still hangs, with all its ink.
-TEST(ControlPressEveryLevelTest, APressBegunOnAnyControlNeverDraws) {
+// levels and on screens of every shape: nothing is drawn and the ball still hangs, with all its
+// ink.
+class ControlPressEveryLevelTest : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(ControlPressEveryLevelTest, APressBegunOnAnyControlNeverDraws) {
+    const Screen screen = GetParam();
     for (int level = 1; level <= 45; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        const std::vector<Control> controls = ControlsOf(std::to_string(level));
+        const std::vector<Control> controls = ControlsOf(std::to_string(level), false, screen);
         ASSERT_TRUE(CentreOf(controls, "PauseButton") && CentreOf(controls, "InkBar"));
-        ReplayText replay;
+        ReplayText replay(screen);
         int frame = 30;
         for (const Control& c : controls) {
             replay.At(frame, "down", c.centre);
-            const Vec2 across{kWidth * 0.5f, kHeight * 0.6f};
+            const Vec2 across{float(screen.w) * 0.5f, float(screen.h) * 0.6f};
             for (int i = 1; i <= 10; ++i)
                 replay.At(frame + i, "held", c.centre + (across - c.centre) * (float(i) / 10));
             replay.At(frame + 11, "up", across);
@@ -178,6 +186,14 @@ TEST(ControlPressEveryLevelTest, APressBegunOnAnyControlNeverDraws) {
         EXPECT_TRUE(run.LinesStartingWith("Total Line Length: ").empty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ControlPressEveryLevelTest,
+                         ::testing::Values(Screen{1280, 720}, Screen{720, 1280}, Screen{2560, 1080},
+                                           Screen{1024, 768}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" +
+                                    std::to_string(info.param.h);
+                         });
 
 }  // namespace
 }  // namespace brasvel::test
