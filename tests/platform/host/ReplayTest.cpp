@@ -148,15 +148,12 @@ TEST(ReplayTest, ARecordedTapStormPlaysBackFrameForFrame) {
             switch (pick(8)) {
                 case 0:
                 case 1:
-                    e.type = SDL_MOUSEBUTTONDOWN;
-                    e.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT,
-                                SDL_PRESSED,         1, 0, x, y};
-                    break;
                 case 2:
                 case 3:
-                    e.type = SDL_MOUSEBUTTONUP;
-                    e.button = {SDL_MOUSEBUTTONUP, 0, 0, 0, SDL_BUTTON_LEFT,
-                                SDL_RELEASED,      1, 0, x, y};
+                    e.type = pick(2) ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+                    e.button.button = SDL_BUTTON_LEFT;
+                    e.button.x = x;
+                    e.button.y = y;
                     break;
                 case 4:
                     e.type = SDL_MOUSEMOTION;
