@@ -6,6 +6,7 @@
 
 #include "frame/PrefKeys.h"
 #include "level/StarsFile.h"
+#include "level/StarsTotal.h"
 #include "platform/Log.h"
 #include "platform/PreferencesStore.h"
 #include "platform/World.h"
@@ -36,8 +37,9 @@ void CreateStarsXMLFile::OnFirstFrame() {
     // A file that exists is the player's record, whatever the preferences say: it is never
     // replaced by a new one, only mended when damaged (or made again when it went missing).
     std::vector<std::string> notes;
-    file.Open(path, mayWrite, notes);
+    const bool opened = file.Open(path, mayWrite, notes);
     for (const std::string& note : notes) Log().Write(note);
+    if (opened && !notes.empty()) StarsTotal::KeepOverRepair(Prefs());
     Prefs().SetInt(PrefKeys::StarsXmlCreated, 1);
     MakeProgressConsistent(file);
 }

@@ -14,6 +14,7 @@
 #include "frame/Toast.h"
 #include "level/LightCollision.h"
 #include "level/StarsFile.h"
+#include "level/StarsTotal.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
@@ -211,6 +212,7 @@ void LevelManager::SaveNrOfStarsToXML() {
     // A damaged or missing record is mended first, so a win is never lost to an earlier fault.
     const bool opened = file.Open(path, world.DataFolderWritable(), notes);
     for (const std::string& note : notes) Log().Write(note);
+    if (opened && !notes.empty()) StarsTotal::KeepOverRepair(Prefs());
     if (!opened) {
         Log().Write("Stars not saved: no data folder");
         return;

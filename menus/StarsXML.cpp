@@ -8,6 +8,7 @@
 #include "frame/GameServicesManager.h"
 #include "frame/PrefKeys.h"
 #include "level/StarsFile.h"
+#include "level/StarsTotal.h"
 #include "menus/LevelSelector.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
@@ -37,6 +38,7 @@ void StarsXML::ReadXMLFile() {
         Log().Write("Stars not read: no data folder");
         return;
     }
+    if (!notes.empty()) StarsTotal::KeepOverRepair(Prefs());
     const size_t entries = file.EntryCount();
     _totalExistentStars = 3 * static_cast<int>(entries);
     for (size_t i = 0; i < entries; ++i) {
@@ -67,7 +69,8 @@ void StarsXML::ReadXMLFile() {
             if (EntityRef star = container->Child(s))
                 if (UiImage* image = star->Get<UiImage>()) image->SetSprite(FullStarImage);
     }
-    Prefs().SetInt(PrefKeys::TotalNumberOfStars, _totalNumberOfStarsGained);
+    Prefs().SetInt(PrefKeys::TotalNumberOfStars,
+                   StarsTotal::Settle(Prefs(), _totalNumberOfStarsGained));
     CheckStarsAchievements();
 }
 

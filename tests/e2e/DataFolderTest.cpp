@@ -110,6 +110,7 @@ const std::vector<Damage>& Damages() {
             v.push_back(
                 {"unreadable", file, [](const fs::path& p) { fs::permissions(p, {}); }, true});
         }
+        v.push_back({"missing", "stars.xml", [](const fs::path& p) { fs::remove(p); }});
         v.push_back({"wrong_types", "prefs.json", [](const fs::path& p) {
                          Text(p, R"({"version": 1, "values": {"MaxLevelReached": "5",)"
                                  R"( "StarsXmlCreated": [1], "TotalNumberOfCoins": 120}})");
@@ -171,11 +172,14 @@ TEST(DataFolderTest, EachDamagedFileStartsTheGameToTheMenuWithNothingGoodLost) {
         PreferencesStore prefs(log);
         prefs.Open(data.Path(), false);
         EXPECT_EQ(prefs.GetInt(PrefKeys::MaxLevelReached, 0), 5);
+        // However few stars a mended record could keep, the chapters they opened stay open.
+        EXPECT_EQ(prefs.GetInt(PrefKeys::TotalNumberOfStars, 0), 9);
         if (file != "prefs.json" || name != "wrong_types") {
             EXPECT_EQ(prefs.GetInt(PrefKeys::TotalNumberOfCoins, 0), 120);
         }
         // A damaged file is kept, never deleted.
-        if (name != "unreadable" && (name != "wrong_types" || file == "prefs.json")) {
+        if (name != "unreadable" && name != "missing" &&
+            (name != "wrong_types" || file == "prefs.json")) {
             bool kept = false;
             for (const auto& e : fs::directory_iterator(data.Path())) {
                 const std::string n = e.path().filename().string();
