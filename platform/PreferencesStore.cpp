@@ -66,7 +66,8 @@ void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
         // Whatever is on disk belongs to the copy that owns the folder: read it, change nothing.
         refusal_ = "the data folder is in use by another copy";
         Map loaded;
-        std::string bytes, problem;
+        std::optional<std::string> bytes;
+        std::string problem;
         if (LoadFile(file_, loaded, bytes, problem, false) == Load::Loaded ||
             LoadFile(backup_, loaded, bytes, problem, false) == Load::Loaded)
             values_ = std::move(loaded);
@@ -83,7 +84,7 @@ void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
     RemoveLeftoverTempFiles(backup_);
 
     Map loaded;
-    std::string bytes;
+    std::optional<std::string> bytes;
     std::string problem;
     const Load main = LoadFile(file_, loaded, bytes, problem);
     if (main == Load::Loaded) {
@@ -97,11 +98,12 @@ void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
                    problem);
         refusal_ = "cannot read " + file_.string();
     } else if (main == Load::Corrupt) {
-        ReportCorrupt(file_, problem);
+        ReportCorrupt(file_, problem, bytes);
     }
 
     loaded.clear();
     problem.clear();
+    bytes.reset();
     switch (LoadFile(backup_, loaded, bytes, problem)) {
         case Load::Loaded:
             values_ = std::move(loaded);
@@ -118,7 +120,7 @@ void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
             refusal_ = "cannot read " + backup_.string();
             return;
         case Load::Corrupt:
-            ReportCorrupt(backup_, problem);
+            ReportCorrupt(backup_, problem, bytes);
             log_.Write("Preferences start from defaults: backup unusable");
             return;
     }
@@ -235,8 +237,8 @@ bool PreferencesStore::Write(std::string bytes, std::vector<std::string>& lines)
 }
 
 PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& path, Map& into,
-                                                  std::string& bytes, std::string& problem,
-                                                  bool mayKeepAside) {
+                                                  std::optional<std::string>& bytes,
+                                                  std::string& problem, bool mayKeepAside) {
     std::error_code ec;
     auto content = ReadWholeFile(path, &ec, kMaxFileBytes);
     if (!content) {
@@ -248,7 +250,9 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
         problem = ec.message();
         return Load::Unreadable;
     }
-    if (content->empty()) {
+    bytes = std::move(content);  // a damaged file is copied aside from these
+    const std::string& text = *bytes;
+    if (text.empty()) {
         problem = "empty file";
         return Load::Corrupt;
     }
@@ -274,7 +278,7 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
     };
     Json doc;
     try {
-        doc = Json::parse(*content, bound);
+        doc = Json::parse(text, bound);
     } catch (const Json::exception& e) {
         // parse_error for bad syntax, out_of_range for a number beyond a double: both damage.
         problem = e.what();
@@ -307,7 +311,7 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
     if (!skipped.empty() && mayKeepAside) {
         // The next saves drop what was skipped: keep the file as it was, like a damaged one.
         std::string why;
-        if (const auto aside = CopyAside(path, *content, kAsideMarker, &why)) {
+        if (const auto aside = CopyAside(path, text, kAsideMarker, &why)) {
             log_.Write("Preferences file had skipped keys: " + path.string() +
                        ", a copy kept aside as " + aside->filename().string());
         } else {
@@ -317,15 +321,18 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
             refusal_ = "cannot keep aside " + path.string();
         }
     }
-    bytes = std::move(*content);
     return Load::Loaded;
 }
 
-void PreferencesStore::ReportCorrupt(const std::filesystem::path& path,
-                                     const std::string& problem) {
-    // Set aside under the first free number, so earlier bad copies are never overwritten.
+void PreferencesStore::ReportCorrupt(const std::filesystem::path& path, const std::string& problem,
+                                     const std::optional<std::string>& bytes) {
+    // Copied aside under the first free number, so earlier bad copies are never overwritten; the
+    // file itself stays until a save replaces it in one step, so a kill never leaves none. What
+    // could not be read whole (past the size limit) holds nothing to keep but itself.
     std::string why;
-    if (const auto aside = MoveAside(path, kAsideMarker, &why)) {
+    const auto aside =
+        bytes ? CopyAside(path, *bytes, kAsideMarker, &why) : MoveAside(path, kAsideMarker, &why);
+    if (aside) {
         log_.Write("Preferences file corrupt (" + problem + "): " + path.string() +
                    ", kept aside as " + aside->filename().string());
         return;

@@ -75,9 +75,11 @@ class PreferencesStore {
 
     enum class Load { Loaded, Missing, Unreadable, Corrupt };
     // `mayKeepAside`: a file with a skipped key is copied aside before a save can drop the key.
-    Load LoadFile(const std::filesystem::path& path, Map& into, std::string& bytes,
+    // `bytes` gets what was read, whether it loaded or not (nullopt when nothing could be).
+    Load LoadFile(const std::filesystem::path& path, Map& into, std::optional<std::string>& bytes,
                   std::string& problem, bool mayKeepAside = true);
-    void ReportCorrupt(const std::filesystem::path& path, const std::string& problem);
+    void ReportCorrupt(const std::filesystem::path& path, const std::string& problem,
+                       const std::optional<std::string>& bytes);
     std::string Serialize() const;
     // Writes the backup (when due) and then `bytes`; lines to log go to `lines`. Runs on the
     // calling thread for Flush and on the writer thread for SaveInBackground, never both at once.

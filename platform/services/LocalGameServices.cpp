@@ -229,7 +229,8 @@ void LocalGameServices::Load() {
         return;
     }
     std::string why;
-    if (const auto aside = MoveAside(file_, ".bad-", &why)) {
+    // Copied, not moved: the damaged file stays until a save replaces it in one step.
+    if (const auto aside = CopyAside(file_, *text, ".bad-", &why)) {
         log_.Write("Game services: " + file_.string() + " is damaged (" + problem +
                    "); set aside as " + aside->filename().string());
     } else {
