@@ -32,10 +32,10 @@ void StarsXML::ReadXMLFile() {
     std::string error;
     std::vector<std::string> notes;
     const bool opened =
-        file.Open(StarsFile::PathIn(world.DataDir()), world.DataFolderWritable(), notes);
-    for (const std::string& note : notes) Log().Write(note);
+        file.Open(StarsFile::PathIn(world.DataDir()), world.ClaimDataFolder(), notes);
+    for (const std::string& note : notes) Log().Warn(note);
     if (!opened) {
-        Log().Write("Stars not read: no data folder");
+        Log().Warn("Stars not read: no data folder");
         return;
     }
     if (!notes.empty()) StarsTotal::KeepOverRepair(Prefs());
@@ -44,14 +44,14 @@ void StarsXML::ReadXMLFile() {
     for (size_t i = 0; i < entries; ++i) {
         int number = 0, count = 0;
         if (!file.ReadNumber(i, number, error) || !file.ReadStars(i, count, error)) {
-            Log().Write("Stars not read: " + error);
+            Log().Warn("Stars not read: " + error);
             return;
         }
         _totalNumberOfStarsGained += count;
         Log().Write("Total number of stars gained: ", _totalNumberOfStarsGained);
         // Every entry needs a button position; the total is not written without one.
         if (i >= LevelButtons.size()) {
-            Log().Write("Stars not read: no level button for entry " + std::to_string(i + 1));
+            Log().Warn("Stars not read: no level button for entry " + std::to_string(i + 1));
             return;
         }
         UiButton* button = LevelButtons[i].Get();
@@ -61,8 +61,8 @@ void StarsXML::ReadXMLFile() {
         if (!selector || selector->ButtonId != number) continue;
         const EntityRef container = buttonEntity.FindChild("StarsContainer");
         if (!container || container->ChildCount() < static_cast<size_t>(count)) {
-            Log().Write("Stars not read: level button " + std::to_string(number) +
-                        " has no StarsContainer with " + std::to_string(count) + " stars");
+            Log().Warn("Stars not read: level button " + std::to_string(number) +
+                       " has no StarsContainer with " + std::to_string(count) + " stars");
             return;
         }
         for (size_t s = 0; s < static_cast<size_t>(count); ++s)

@@ -77,8 +77,8 @@ void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec)
-        log_.Write("Preferences folder cannot be created: " + dataDir.string() + ": " +
-                   ec.message());
+        log_.Warn("Preferences folder cannot be created: " + dataDir.string() + ": " +
+                  ec.message());
     // Only a writer killed mid-save leaves these; nothing else writes here while we start.
     RemoveLeftoverTempFiles(file_);
     RemoveLeftoverTempFiles(backup_);
@@ -94,8 +94,8 @@ void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
     }
     if (main == Load::Unreadable) {
         // Saving now would replace a file that may hold good data we merely failed to read.
-        log_.Write("Preferences file cannot be read, saving is off: " + file_.string() + ": " +
-                   problem);
+        log_.Warn("Preferences file cannot be read, saving is off: " + file_.string() + ": " +
+                  problem);
         refusal_ = "cannot read " + file_.string();
     } else if (main == Load::Corrupt) {
         ReportCorrupt(file_, problem, bytes);
@@ -109,19 +109,19 @@ void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
             values_ = std::move(loaded);
             lastGood_ = std::move(bytes);
             backupMatches_ = true;
-            log_.Write("Preferences restored from backup: " + backup_.string());
+            log_.Warn("Preferences restored from backup: " + backup_.string());
             return;
         case Load::Missing:
-            if (main != Load::Missing) log_.Write("Preferences start from defaults: no backup");
+            if (main != Load::Missing) log_.Warn("Preferences start from defaults: no backup");
             return;
         case Load::Unreadable:
-            log_.Write("Preferences backup cannot be read, saving is off: " + backup_.string() +
-                       ": " + problem);
+            log_.Warn("Preferences backup cannot be read, saving is off: " + backup_.string() +
+                      ": " + problem);
             refusal_ = "cannot read " + backup_.string();
             return;
         case Load::Corrupt:
             ReportCorrupt(backup_, problem, bytes);
-            log_.Write("Preferences start from defaults: backup unusable");
+            log_.Warn("Preferences start from defaults: backup unusable");
             return;
     }
 }
@@ -137,17 +137,28 @@ void PreferencesStore::SetInt(std::string_view key, int value) {
     dirty_ = true;
 }
 
+void PreferencesStore::StopSaving(std::string reason) {
+    WaitForSaves();
+    refusal_ = std::move(reason);
+}
+
+void PreferencesStore::SaveAllAgain() {
+    WaitForSaves();
+    backupMatches_ = false;
+    dirty_ = true;
+}
+
 bool PreferencesStore::Flush() {
     WaitForSaves();
     if (!dirty_) return true;
     if (!refusal_.empty()) {
-        if (!failing_) log_.Write("Preferences not saved (" + refusal_ + "): " + file_.string());
+        if (!failing_) log_.Warn("Preferences not saved (" + refusal_ + "): " + file_.string());
         failing_ = true;
         return false;
     }
     std::vector<std::string> lines;
     const bool saved = Write(Serialize(), lines);
-    for (const std::string& line : lines) log_.Write(line);
+    for (const std::string& line : lines) log_.Warn(line);
     if (saved) dirty_ = false;
     return saved;
 }
@@ -185,7 +196,7 @@ void PreferencesStore::TakeWriterResults(std::unique_lock<std::mutex>& lock) {
     if (lastFailed_ && !queued_ && !writing_) dirty_ = true;  // try again with the next save
     lastFailed_ = false;
     lock.unlock();
-    for (const std::string& line : lines) log_.Write(line);
+    for (const std::string& line : lines) log_.Warn(line);
     lock.lock();
 }
 
@@ -306,16 +317,16 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
             skipped.push_back(key);
     }
     for (const auto& key : skipped)
-        log_.Write("Preferences key skipped, not a 32-bit integer: \"" + key + "\" in " +
-                   path.string());
+        log_.Warn("Preferences key skipped, not a 32-bit integer: \"" + key + "\" in " +
+                  path.string());
     if (!skipped.empty() && mayKeepAside) {
         // The next saves drop what was skipped: keep the file as it was, like a damaged one.
         std::string why;
         if (const auto aside = CopyAside(path, text, kAsideMarker, &why)) {
-            log_.Write("Preferences file had skipped keys: " + path.string() +
-                       ", a copy kept aside as " + aside->filename().string());
+            log_.Warn("Preferences file had skipped keys: " + path.string() +
+                      ", a copy kept aside as " + aside->filename().string());
         } else {
-            log_.Write(
+            log_.Warn(
                 "Preferences file had skipped keys and cannot be kept aside, saving is off: " +
                 why);
             refusal_ = "cannot keep aside " + path.string();
@@ -333,13 +344,13 @@ void PreferencesStore::ReportCorrupt(const std::filesystem::path& path, const st
     const auto aside =
         bytes ? CopyAside(path, *bytes, kAsideMarker, &why) : MoveAside(path, kAsideMarker, &why);
     if (aside) {
-        log_.Write("Preferences file corrupt (" + problem + "): " + path.string() +
-                   ", kept aside as " + aside->filename().string());
+        log_.Warn("Preferences file corrupt (" + problem + "): " + path.string() +
+                  ", kept aside as " + aside->filename().string());
         return;
     }
     // It stays where it is; a save would replace it, so none happens this run.
-    log_.Write("Preferences file corrupt (" + problem +
-               ") and cannot be kept aside, saving is off: " + path.string());
+    log_.Warn("Preferences file corrupt (" + problem +
+              ") and cannot be kept aside, saving is off: " + path.string());
     refusal_ = "cannot keep aside " + path.string();
 }
 

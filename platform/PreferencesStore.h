@@ -56,6 +56,11 @@ class PreferencesStore {
     // Returns once the writer has nothing left to write (its log lines then written too).
     void WaitForSaves();
 
+    // From now on nothing is saved (another copy took the folder over); `reason` says why.
+    void StopSaving(std::string reason);
+    // The file went with its folder: the next save writes the whole store again.
+    void SaveAllAgain();
+
     bool IsDirty() const { return dirty_; }
     int SaveCount() const { return saveCount_.load(); }
 
