@@ -147,7 +147,10 @@ void Logger::WriteOut(const char* data, size_t size) {
 
 bool Logger::DiskHasRoom(size_t incoming) {
     const uintmax_t free = freeSpace_ ? freeSpace_(fd_) : FreeBytesOnDiskOf(fd_);
-    if (free >= kReservedDiskBytes && free - kReservedDiskBytes >= incoming) {
+    // Stopped, the file waits for twice the reserve, so that a disk at the edge does not get a
+    // stop and a go-on line every frame.
+    const uintmax_t reserve = diskFull_ ? 2 * kReservedDiskBytes : kReservedDiskBytes;
+    if (free >= reserve && free - reserve >= incoming) {
         if (diskFull_) {
             diskFull_ = false;
             constexpr std::string_view kLine = "Log file goes on: the disk has room again\n";
