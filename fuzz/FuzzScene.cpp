@@ -11,6 +11,7 @@
 #include "platform/EngineTypes.h"
 #include "platform/Log.h"
 #include "platform/PreferencesStore.h"
+#include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -62,6 +63,11 @@ struct Game {
 };
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::DefaultMaxLen(argc, argv, SceneLoader::kMaxFileBytes);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Game game;

@@ -16,8 +16,6 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kBackupSuffix = ".bak";
 constexpr std::string_view kAsideMarker = ".corrupt-";
-// Far above any real store; a bigger file is damage, not something to load into memory.
-constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
     std::filesystem::path result = path;

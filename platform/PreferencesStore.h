@@ -69,6 +69,8 @@ class PreferencesStore {
 
     static constexpr std::string_view kFileName = "prefs.json";
     static constexpr int kFormatVersion = 1;
+    // Far above any real store; a bigger file is damage, not something to load into memory.
+    static constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
 
   private:
     // Lets find() take a string_view without building a std::string per read.
