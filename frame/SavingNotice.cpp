@@ -3,8 +3,8 @@
 #include <string>
 
 #include "frame/Toast.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

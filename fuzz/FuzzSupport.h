@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 
 namespace brasvel::fuzz {
 

@@ -7,9 +7,9 @@
 #include "frame/PrefKeys.h"
 #include "level/StarsFile.h"
 #include "level/StarsTotal.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/Math.h"
 #include "platform/audio/AlsaErrorHandler.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/environment/SoundFiles.h"
 
 namespace brasvel {
 

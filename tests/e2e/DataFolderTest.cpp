@@ -14,7 +14,7 @@
 #include "frame/PrefKeys.h"
 #include "frame/SavingNotice.h"
 #include "frame/Toast.h"
-#include "platform/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 #include "tests/e2e/GameRunSupport.h"
 #include "tests/level/StarsTestSupport.h"
 
