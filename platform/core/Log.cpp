@@ -41,8 +41,9 @@ bool IsControl(char c) {
     return (u < 0x20 && c != '\t') || u == 0x7f;
 }
 
-// "\n", "\r" and "\xHH" for the control characters: a line stays one line, and a terminal
-// showing it takes no command from it.
+// A newline written as a backslash and an n, a carriage return as a backslash and an r, any other
+// control character as a backslash, an x and two hex digits: a line stays one line, and a
+// terminal showing it takes no command from it.
 std::string Escaped(std::string_view line) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;

@@ -92,8 +92,6 @@ class Logger {
     // without blocking on it. `isLink` (when given) says whether a link was refused.
     bool OpenFile(const std::filesystem::path& path, std::string* why = nullptr,
                   bool* isLink = nullptr);
-    // Drops the file: from now on lines go to standard error only.
-    void CloseFile();
     // Replaces the free-space query (tests).
     void SetFreeSpaceProbe(FreeSpaceProbe probe) { freeSpace_ = std::move(probe); }
     // The name the file is moved to when it grows too large: "log.txt" -> "log.1.txt".
@@ -123,6 +121,7 @@ class Logger {
     // False while the disk keeps too little free for the saves; says so once per such spell.
     bool DiskHasRoom(size_t incoming);
     bool OpenFd(std::string* why, bool* isLink);
+    void CloseFile();
 
     bool echo_ = true;
     bool verbose_ = false;

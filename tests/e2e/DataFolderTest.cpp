@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -294,26 +295,33 @@ TEST(DataFolderTest, APlantedLogLinkIsNotFollowedAndNoStoredTextForgesALine) {
     EXPECT_EQ(ok, 1u) << log;
 }
 
-// As a player or a cleaning tool removes it, between two saves of the game.
-void RemoveFolder(GameRun& run, const TempDir& data) {
-    run.Prefs().WaitForSaves();
+// Level 1 played by its replay, its data folder removed 30 frames in (as a player or a cleaning
+// tool removes it, between two saves of the game).
+std::unique_ptr<GameRun> LevelOneLosingItsFolder(const TempDir& data) {
+    auto run = std::make_unique<GameRun>(data.Path(), "1", "level01.txt");
+    EXPECT_TRUE(run->Started());
+    run->Frames(30);
+    run->Prefs().WaitForSaves();
     fs::remove_all(data.Path());
-    ASSERT_FALSE(fs::exists(data.Path()));
+    EXPECT_FALSE(fs::exists(data.Path()));
+    return run;
+}
+
+// Plays on to the win, and a few frames after it, with every save written.
+void PlayToTheWin(GameRun& run) {
+    ASSERT_GT(run.FramesUntil([&] { return run.Logged("Level Won!"); }, kWinWithin), 0);
+    run.Frames(5);
+    run.Prefs().Flush();
 }
 
 // The folder removed in the middle of a level: made again before the win is saved, and every
 // later save lands.
 TEST(DataFolderTest, AFolderRemovedDuringALevelIsMadeAgainAndTheWinIsSaved) {
     TempDir data;
-    GameRun run(data.Path(), "1", "level01.txt");
-    ASSERT_TRUE(run.Started());
-    run.Frames(30);
-    RemoveFolder(run, data);
-    ASSERT_GT(run.FramesUntil([&] { return run.Logged("Level Won!"); }, kWinWithin), 0);
-    run.Frames(5);
-    run.Prefs().Flush();
-    EXPECT_TRUE(run.GetHost().DataFolderWritable());
-    EXPECT_EQ(run.LinesStartingWith("Data folder ").size(), 1u);
+    auto run = LevelOneLosingItsFolder(data);
+    PlayToTheWin(*run);
+    EXPECT_TRUE(run->GetHost().DataFolderWritable());
+    EXPECT_EQ(run->LinesStartingWith("Data folder ").size(), 1u);
     EXPECT_EQ(StarsColumn(data / "stars.xml").at(0), "3");
     EXPECT_TRUE(fs::is_regular_file(data / "brasvel.lock"));
     Logger log;
@@ -327,10 +335,7 @@ TEST(DataFolderTest, AFolderRemovedDuringALevelIsMadeAgainAndTheWinIsSaved) {
 // first copy, finding the new lock taken, stops saving and says so.
 TEST(DataFolderTest, ACopyStartedAfterTheRemovalOwnsTheFolderAndTheFirstStopsSaving) {
     TempDir data;
-    GameRun first(data.Path(), "1", "level01.txt");
-    ASSERT_TRUE(first.Started());
-    first.Frames(30);
-    RemoveFolder(first, data);
+    auto first = LevelOneLosingItsFolder(data);
     GameRun second(data.Path(), "MainMenu");
     ASSERT_TRUE(second.Started());
     ASSERT_TRUE(second.GetHost().DataFolderWritable());
@@ -339,13 +344,12 @@ TEST(DataFolderTest, ACopyStartedAfterTheRemovalOwnsTheFolderAndTheFirstStopsSav
     const std::string prefsBefore = ReadText(data / "prefs.json");
     const std::string starsBefore = ReadText(data / "stars.xml");
 
-    ASSERT_GT(first.FramesUntil([&] { return first.Logged("Level Won!"); }, kWinWithin), 0);
-    first.Frames(5);
-    first.Prefs().Flush();
-    EXPECT_FALSE(first.GetHost().DataFolderWritable());
+    PlayToTheWin(*first);
+    EXPECT_FALSE(first->GetHost().DataFolderWritable());
     // Once the win's own messages have shown, the standing line stays.
     EXPECT_GT(
-        first.FramesUntil([&] { return ToastShowing(first) == SavingNotice::kStanding; }, 600), 0);
+        first->FramesUntil([&] { return ToastShowing(*first) == SavingNotice::kStanding; }, 600),
+        0);
     EXPECT_EQ(ReadText(data / "prefs.json"), prefsBefore);
     EXPECT_EQ(ReadText(data / "stars.xml"), starsBefore);
 }
