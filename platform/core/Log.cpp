@@ -162,11 +162,12 @@ bool Logger::DiskHasRoom(size_t incoming) {
     }
     if (!diskFull_) {
         diskFull_ = true;
-        // One short line, so the file says why it ends here; the saves need the rest.
+        // One short line, so the file says why it ends here, unless the disk is so full that
+        // even that line's block is one a save may need.
         constexpr std::string_view kLine =
             "Log file stops: the disk is nearly full and the saves come first\n";
         if (echo_) WriteAll(STDERR_FILENO, kLine.data(), kLine.size());
-        if (free >= kLine.size()) {
+        if (free >= kReservedDiskBytes / 4) {
             WriteAll(fd_, kLine.data(), kLine.size());
             fileBytes_ += kLine.size();
         }
