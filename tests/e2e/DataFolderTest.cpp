@@ -354,5 +354,28 @@ TEST(DataFolderTest, ACopyStartedAfterTheRemovalOwnsTheFolderAndTheFirstStopsSav
     EXPECT_EQ(ReadText(data / "stars.xml"), starsBefore);
 }
 
+// The record lost during a level: the win makes it again with that win only, and the menu after
+// it keeps the total the player had, so the chapters it opened stay open.
+TEST(DataFolderTest, AWinOnALostStarRecordKeepsTheTotalThePlayerHad) {
+    TempDir data;
+    data.Write("prefs.json", R"({"version": 1, "values": {"MaxLevelReached": 30, )"
+                             R"("StarsXmlCreated": 1, "TotalNumberOfStars": 80}})");
+    std::vector<int> stars(45, 0);
+    for (int i = 0; i < 80; ++i) ++stars[size_t(1 + i % 44)];
+    data.Write("stars.xml", StarsXmlText(stars));
+    {
+        GameRun level(data.Path(), "1", "level01.txt");
+        ASSERT_TRUE(level.Started());
+        level.Frames(30);
+        fs::remove(data / "stars.xml");
+        PlayToTheWin(level);
+    }
+    EXPECT_EQ(StarsColumn(data / "stars.xml").at(0), "3");
+    GameRun menu(data.Path(), "MainMenu");
+    ASSERT_TRUE(menu.Started());
+    menu.Frames(5);
+    EXPECT_EQ(menu.Prefs().GetInt(PrefKeys::TotalNumberOfStars, 0), 80);
+}
+
 }  // namespace
 }  // namespace brasvel::test
