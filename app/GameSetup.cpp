@@ -88,6 +88,7 @@
 #include "stage/DestroyAfterTime.h"
 #include "stage/DisableFollowPlayer.h"
 #include "stage/FollowPlayer.h"
+#include "stage/LevelHint.h"
 #include "stage/MoveCamera.h"
 #include "stage/MoveLeftRight.h"
 #include "stage/MoveUpDown.h"
@@ -147,6 +148,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<AnalyticsInitManager>("AnalyticsInitManager");
     types.Register<AttributionInitManager>("AttributionInitManager");
     types.Register<CameraSizeManager>("CameraSizeManager");
+    types.Register<LevelHint>("LevelHint");
     types.Register<ChangeBackgroundImageHelper>("ChangeBackgroundImageHelper");
     types.Register<FollowPlayer>("FollowPlayer");
     types.Register<MoveCamera>("MoveCamera");

@@ -355,7 +355,7 @@ TEST_P(ScreenLayoutTest, LevelScreensKeepEveryControlOnScreenAndApart) {
     run.Frames(3);
     run.GetWorld().SetScreenSize(GetParam().w, GetParam().h);
     Check(run, "level");
-    for (const char* panel : {"PausePanel", "WinPanel"}) {
+    for (const char* panel : {"PausePanel", "WinPanel", "HintOfferPanel"}) {
         Show(run, panel);
         Check(run, panel);
         Show(run, panel, false);
