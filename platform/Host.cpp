@@ -238,8 +238,8 @@ void Host::GatherInput(int frame) {
     }
     if (replay_)
         for (const ReplayEvent& ev : replay_->EventsAt(frame)) pointer_.Apply(ev.sample);
-    world_->SetPointer(
-        {pointer_.WentDown(), pointer_.IsHeld(), pointer_.WentUp(), pointer_.Position(), false});
+    world_->SetPointer({pointer_.WentDown(), pointer_.IsHeld(), pointer_.WentUp(),
+                        pointer_.Position(), false, pointer_.Wheel()});
     if (recorder_) recorder_->RecordFrame(frame, pointer_);
 }
 

@@ -11,6 +11,7 @@ struct PointerFrame {
     bool wentUp = false;    // released this frame
     Vec2 position;          // screen pixels, origin top-left, y down
     bool overUi = false;    // the press of this frame went to a UI control (set by the UI)
+    float wheel = 0;        // wheel notches turned this frame, positive towards the top of a list
 };
 
 }  // namespace brasvel

@@ -38,6 +38,9 @@ class PointerState {
     // counts as held for that frame).
     bool IsHeld() const { return down_ || wentDown_; }
     Vec2 Position() const { return position_; }
+    // Wheel notches turned this frame (fractions from precise wheels and touchpads), positive
+    // for a scroll towards the top of a list, after the system's scrolling-direction setting.
+    float Wheel() const { return wheel_; }
 
   private:
     enum class Source : uint8_t { None, Mouse, Finger, Script };
@@ -48,6 +51,7 @@ class PointerState {
     int64_t touchId_ = 0, fingerId_ = 0;
     bool down_ = false, wentDown_ = false, wentUp_ = false;
     Vec2 position_;
+    float wheel_ = 0;
 };
 
 }  // namespace brasvel

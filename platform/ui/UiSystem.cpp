@@ -1,12 +1,14 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Entity.h"
 #include "platform/World.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiMeshGraphic.h"
+#include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiToggle.h"
 
 namespace brasvel {
@@ -42,8 +44,11 @@ void UiSystem::SetPressedLook(World& world, bool pressed) {
 
 void UiSystem::PointerPhase(World& world) {
     PointerFrame pointer = world.Pointer();
-    if (!pointer.wentDown && pressed_.IsNull() && lockedPressed_.IsNull()) return;
+    if (!pointer.wentDown && pressed_.IsNull() && lockedPressed_.IsNull() &&
+        scrollPressed_.IsNull() && pointer.wheel == 0)
+        return;
     Layout(world);
+    if (Scroll(world, pointer)) return;
     auto controlAt = [&](Vec2 p) -> Component* {
         auto hit = layout_.HitTest(p);
         return hit ? layout_.ControlFor(*hit) : nullptr;
@@ -88,6 +93,65 @@ void UiSystem::PointerPhase(World& world) {
     SetPressedLook(world, over);
 }
 
+bool UiSystem::Scroll(World& world, const PointerFrame& pointer) {
+    auto viewAt = [&](Vec2 p) -> std::pair<UiScrollView*, float> {
+        auto i = layout_.ScrollViewAt(p);
+        if (!i) return {nullptr, 1.0f};
+        const UiElement& e = layout_.Elements()[*i];
+        return {e.scroll, e.canvasScale > 0 ? e.canvasScale : 1.0f};
+    };
+    if (pointer.wheel != 0) {
+        // Each notch adds a glide that covers WheelStep: the integral of its speed.
+        if (auto [view, scale] = viewAt(pointer.position); view)
+            view->Fling(view->Velocity() - pointer.wheel * view->WheelStep * view->Friction);
+    }
+    if (pointer.wentDown) {
+        scrollPressed_ = {};
+        dragging_ = false;
+        dragSpeed_ = 0;
+        if (auto [view, scale] = viewAt(pointer.position); view) {
+            scrollPressed_ = view->Id();
+            scrollFrom_ = scrollLast_ = pointer.position;
+            view->Fling(0);  // a finger on a gliding list stops it
+        }
+    }
+    if (scrollPressed_.IsNull()) return false;
+    auto* view = dynamic_cast<UiScrollView*>(world.GetComponent(scrollPressed_));
+    size_t index = 0;
+    for (size_t i : layout_.ScrollViews())
+        if (layout_.Elements()[i].scroll == view) index = i;
+    if (!view || !view->IsLive() || !layout_.Elements()[index].scroll) {
+        scrollPressed_ = {};
+        dragging_ = false;
+        return false;
+    }
+    const float scale = std::max(1e-6f, layout_.Elements()[index].canvasScale);
+    const bool released = pointer.wentUp || !pointer.held;
+    if (!dragging_ && std::fabs(pointer.position.y - scrollFrom_.y) / scale >= view->DragStart) {
+        // The press becomes a drag: whatever it began on lets go without a click.
+        dragging_ = true;
+        if (!pressed_.IsNull()) SetPressedLook(world, false);
+        pressed_ = {};
+        lockedPressed_ = {};
+        scrollLast_ = scrollFrom_;
+    }
+    if (dragging_) {
+        // The content follows the finger; screen y runs down, the offset up the list.
+        const float moved = (scrollLast_.y - pointer.position.y) / scale;
+        view->SetOffset(view->Offset() + moved);
+        const float dt = world.Time().unscaledDeltaTime;
+        if (dt > 0) dragSpeed_ = Lerp(dragSpeed_, moved / dt, 0.5f);
+        scrollLast_ = pointer.position;
+        if (released) view->Fling(dragSpeed_);
+    }
+    const bool dragged = dragging_;
+    if (released) {
+        scrollPressed_ = {};
+        dragging_ = false;
+    }
+    return dragged;
+}
+
 void UiSystem::ReleaseLocked(World& world, const PointerFrame& pointer) {
     if (!pointer.wentUp && pointer.held) return;
     const ObjectId id = lockedPressed_;
@@ -107,6 +171,10 @@ void UiSystem::LateFrame(World& world) {
     // A copy: an animator's keys may switch entities (and other animators) on or off.
     for (Animator* a : world.All<Animator>().ToVector())
         if (a->IsLive()) a->Advance(a->UnscaledTime ? clock.unscaledDeltaTime : clock.deltaTime);
+    for (size_t i : layout_.ScrollViews())
+        if (UiScrollView* view = layout_.Elements()[i].scroll;
+            view && view->IsLive() && (scrollPressed_ != view->Id() || !dragging_))
+            view->Glide(clock.unscaledDeltaTime);
     Layout(world);
     for (UiToggle* t : layout_.Toggles())
         if (t->IsLive()) t->SyncGraphic();

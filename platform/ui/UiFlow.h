@@ -1,0 +1,23 @@
+// Lays its shown children out in rows, left to right, as many as fit its width, each row
+// centred, and takes the height of its rows, so a list of cards wraps into more rows on a
+// narrow screen instead of leaving it. A child stretched across (anchors 0 and 1 in x) takes
+// a row of its own at the flow's inner width: flows of flows stack their wrapped rows.
+#pragma once
+
+#include "platform/ClassTable.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace brasvel {
+
+class UiFlow final : public Component {
+  public:
+    Vec2 Spacing{20, 20};  // between neighbours and between rows, reference pixels
+    float Padding = 0;     // kept clear around the rows
+
+    static void Describe(ClassTable<UiFlow>& t) {
+        t.Field("Spacing", &UiFlow::Spacing).Field("Padding", &UiFlow::Padding);
+    }
+};
+
+}  // namespace brasvel
