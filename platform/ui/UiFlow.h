@@ -14,9 +14,12 @@ class UiFlow final : public Component {
   public:
     Vec2 Spacing{20, 20};  // between neighbours and between rows, reference pixels
     float Padding = 0;     // kept clear around the rows
+    bool Column = false;   // every child on a row of its own: a centred column
 
     static void Describe(ClassTable<UiFlow>& t) {
-        t.Field("Spacing", &UiFlow::Spacing).Field("Padding", &UiFlow::Padding);
+        t.Field("Spacing", &UiFlow::Spacing)
+            .Field("Padding", &UiFlow::Padding)
+            .Field("Column", &UiFlow::Column);
     }
 };
 

@@ -307,7 +307,7 @@ float UiLayout::MeasureFlow(Entity& entity, const UiFlow& flow, float width,
         Vec2 size = r.Size;
         if (across) size.x = inner + r.Size.x;
         if (UiFlow* inside = Live(p.flow)) size.y = MeasureFlow(*child, *inside, size.x, nullptr);
-        items.push_back({{std::max(0.0f, size.x), std::max(0.0f, size.y)}, across});
+        items.push_back({{std::max(0.0f, size.x), std::max(0.0f, size.y)}, across || flow.Column});
     }
     // Rows: [first, last) item ranges, each with its width and height.
     float y = flow.Padding, height = 2 * flow.Padding;

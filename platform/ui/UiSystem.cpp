@@ -110,6 +110,10 @@ bool UiSystem::Scroll(World& world, const PointerFrame& pointer) {
         dragging_ = false;
         dragSpeed_ = 0;
         if (auto [view, scale] = viewAt(pointer.position); view) {
+            // Between the items too, the press is the list's, not the world's below.
+            PointerFrame over = world.Pointer();
+            over.overUi = true;
+            world.SetPointer(over);
             scrollPressed_ = view->Id();
             scrollFrom_ = scrollLast_ = pointer.position;
             view->Fling(0);  // a finger on a gliding list stops it

@@ -151,7 +151,7 @@ def hud(hint, extra=()):
 
 def win_panel():
     slots = screens.win_star_slots()
-    window = fit("WinWindow", (660, 460), win_window(slots))
+    window = fit("WinWindow", (660, 600), win_window(slots))
     window["components"].append(screens.win_reveal())  # its "StarsContainer" is a direct child
     return entity("WinPanel", [comp("UiRect", AnchorMin=[0, 0], AnchorMax=[1, 1], Size=[0, 0])], [
         blocker(alpha=0.55),
@@ -161,16 +161,17 @@ def win_panel():
 
 def win_window(slots):
     return [
-        image("Window", "ui_panel.png", size=(660, 460), color=[0.75, 0.85, 1, 0.95]),
-        text("Title", "Level Complete!", position=(0, 150), size=(600, 70), font=50, bold=True),
+        image("Window", "ui_panel.png", position=(0, -20), size=(660, 560),
+              color=[0.75, 0.85, 1, 0.95]),
+        text("Title", "Level Complete!", position=(0, 170), size=(600, 70), font=50, bold=True),
         entity("StarsContainer", [comp("UiRect", Size=[420, 130])], slots),
-        icon_button("MenuButton", "icon_menu.png", (-150, -135),
+        icon_button("MenuButton", "icon_menu.png", (-150, -205),
                     [call("LevelManager", "LevelManager", "GoToMainMenu")], size=110,
                     click_sound=None, id="WinMenuButton"),
-        icon_button("RestartButton", "icon_restart.png", (0, -135),
+        icon_button("RestartButton", "icon_restart.png", (0, -205),
                     [call("LevelManager", "LevelManager", "RestartLevel")], size=110,
                     click_sound=None, id="WinRestartButton"),
-        icon_button("NextButton", "icon_next.png", (150, -135),
+        icon_button("NextButton", "icon_next.png", (150, -205),
                     [call("LevelManager", "LevelManager", "GoToNextLevel")], size=110,
                     click_sound=None, id="WinNextButton"),
     ] + economy.win_panel_coins()

@@ -3,9 +3,9 @@ game-service screen and the screen fade before a level loads."""
 
 import economy
 import screens
-from scene_kit import (blocker, button, call, camera, background, canvas, comp, entity, fit,
-                       icon_button, image, label_button, rect, safe_area, sound_manager, sprite,
-                       text)
+from scene_kit import (blocker, button, call, camera, background, canvas, column, comp, entity,
+                       fit, icon_button, image, label_button, rect, row, safe_area,
+                       sound_manager, sprite, text)
 
 # (panel name, title, chapter card, name of its ChaptersUnlockManager fields or None)
 CHAPTERS = [
@@ -35,13 +35,17 @@ def back_button(panel):
 
 
 def main_menu_panel():
+    # Rows that wrap on a narrow screen rather than shrink, so every button keeps its size.
     return entity("MainMenuPanel", [full_rect_comp()], [
-        fit("MainMenuContent", (1080, 640), [
-            image("Logo", "logo.png", position=(0, 175), size=(760, 190)),
-            label_button("PlayButton", "Play", (0, -20), [show("ChaptersPanel")],
-                         size=(340, 110), icon="icon_play.png", font=46),
-        ] + screens.menu_button_row() + economy.main_menu_shop_buttons(show)),
-        safe_area([screens.more_games_button(), economy.balance("MainMenu", left=True)]),
+        safe_area([
+            column("MainMenuContent", [
+                image("Logo", "logo.png", size=(640, 160)),
+                label_button("PlayButton", "Play", (0, 0), [show("ChaptersPanel")],
+                             size=(340, 110), icon="icon_play.png", font=46),
+                row("ShopRow", economy.main_menu_shop_buttons(show), spacing=(60, 20)),
+                row("ButtonRow", screens.menu_button_row(), spacing=(16, 16)),
+            ], spacing=(20, 22)),
+            screens.more_games_button(), economy.balance("MainMenu", left=True)]),
     ], id="MainMenuPanel")
 
 
@@ -129,9 +133,11 @@ def services_panel():
                  bold=True),
             text("ServicesLeft", "", position=(-195, -20), size=(400, 470), font=24, align=0),
             text("ServicesRight", "", position=(225, -20), size=(400, 470), font=24, align=0),
-            icon_button("CloseButton", "icon_back.png", (-440, 240),
-                        [call("ServicesScreen", "GameServicesScreen", "Close")], size=84),
         ], margin=8),
+        # In the corner, outside the window, so it keeps its size when the window shrinks.
+        safe_area([icon_button("CloseButton", "icon_back.png", (80, -70),
+                               [call("ServicesScreen", "GameServicesScreen", "Close")], size=96,
+                               anchor=(0, 1))]),
     ], id="GameServicesPanel", active=False)
 
 

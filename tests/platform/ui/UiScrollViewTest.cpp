@@ -46,15 +46,18 @@ TEST_F(UiFlowTest, WrapsIntoCentredRowsAndTakesTheirHeight) {
     ExpectRect(items[4]->Get<UiRect>()->Screen(), 650, 370, 100, 100);
 }
 
-TEST_F(UiFlowTest, RowsByWidth) {
+TEST_F(UiFlowTest, RowsByWidthOrOneItemARowInAColumn) {
     const struct {
         float width;
+        bool column;
         float height;  // rows of 100 and gaps of 20
-    } cases[] = {{100, 580}, {50, 580}, {579, 220}, {580, 100}, {2000, 100}};
+    } cases[] = {{100, false, 580}, {50, false, 580},   {579, false, 220},
+                 {580, false, 100}, {2000, false, 100}, {2000, true, 580}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
         items.clear();
         Entity& flow = Flow(c.width, 5);
+        flow.Get<UiFlow>()->Column = c.column;
         ui->Layout(*world);
         EXPECT_NEAR(flow.Get<UiRect>()->Screen().h, c.height, 0.01f);
     }
