@@ -131,13 +131,26 @@ def services_panel():
             image("Window", "ui_panel.png", size=(1060, 640), color=[0.7, 0.8, 1, 0.95]),
             text("ServicesTitle", "Achievements", position=(0, 262), size=(700, 70), font=44,
                  bold=True),
-            text("ServicesLeft", "", position=(-195, -20), size=(400, 470), font=24, align=0),
-            text("ServicesRight", "", position=(225, -20), size=(400, 470), font=24, align=0),
+            # Eight achievements a column, each its name over how it is earned; the rest on
+            # the pages the arrows turn.
+            text("ServicesLeft", "", position=(-222, -10), size=(440, 450), font=21, align=0),
+            text("ServicesRight", "", position=(222, -10), size=(440, 450), font=21, align=0),
         ], margin=8),
-        # In the corner, outside the window, so it keeps its size when the window shrinks.
-        safe_area([icon_button("CloseButton", "icon_back.png", (80, -70),
-                               [call("ServicesScreen", "GameServicesScreen", "Close")], size=96,
-                               anchor=(0, 1))]),
+        # Outside the window, in the corner and along the bottom, so the controls keep their
+        # size when the window shrinks.
+        safe_area([
+            icon_button("CloseButton", "icon_back.png", (80, -70),
+                        [call("ServicesScreen", "GameServicesScreen", "Close")], size=96,
+                        anchor=(0, 1)),
+            label_button("PreviousPage", "<", (-100, 62),
+                         [call("ServicesScreen", "GameServicesScreen", "PreviousPage")],
+                         size=(96, 96), font=44, anchor=(0.5, 0)),
+            text("ServicesPage", "", position=(0, 62), size=(90, 60), font=26, bold=True,
+                 anchor=(0.5, 0)),
+            label_button("NextPage", ">", (100, 62),
+                         [call("ServicesScreen", "GameServicesScreen", "NextPage")],
+                         size=(96, 96), font=44, anchor=(0.5, 0)),
+        ]),
     ], id="GameServicesPanel", active=False)
 
 
@@ -195,7 +208,8 @@ def build():
     ] + screens.menu_services() + toast_behaviours + [
         entity("ServicesScreen", [comp("GameServicesScreen", Panel="GameServicesPanel",
                                        Title="ServicesTitle",
-                                       Columns=["ServicesLeft", "ServicesRight"])]),
+                                       Columns=["ServicesLeft", "ServicesRight"],
+                                       EntriesPerColumn=8, PageText="ServicesPage")]),
         economy.skin_shop_managers(),
         canvas("Canvas", [main_menu_panel(), chapters_panel()]
                + [level_panel(i) for i in range(len(CHAPTERS))]
