@@ -3,7 +3,8 @@ the win panel's coin line with its doubling offer, the rewarded-video screen and
 notice (in every scene with an AdManager), the ad services, and the two shops of the menu."""
 
 from scene_kit import (blocker, button, call, canvas, comp, entity, icon_button, image,
-                       label_button, rect, safe_area, scroll_list, sprite, text)
+                       label_button, rect, safe_area, scroll_list, sprite,
+                       stays_off_the_action, text)
 
 COIN_RADIUS = 0.3
 ADS = "Ads"  # the entity carrying the AdManager and the ad services' start-up
@@ -40,7 +41,8 @@ def coin(name, x, y):
 # Coins of levels laid out elsewhere, on the way of their stored solutions (level 5 has the
 # magnet's coins of its own).
 LEVEL_COINS = {
-    4: [(4.41, 2.33), (1.09, -0.49), (-1.63, -0.97)],
+    # On the ramp beside (never over) its speed and slow-motion pickups.
+    4: [(4.41, 2.33), (2.4, -0.27), (-0.6, -0.8)],
     6: [(-4.96, 1.79), (-0.71, -0.55), (3.67, -1.43)],
     7: [(-4.96, 1.79), (-0.62, -2.38), (2.47, -1.0)],
 }
@@ -55,8 +57,18 @@ def with_coins(layouts):
     return out
 
 
-def coins(points):
-    return [coin("Coin%d" % (i + 1), x, y) for i, (x, y) in enumerate(points)]
+def coins(points, pickups=()):
+    """The level's coins, less any that would lie over a pickup and hide it (`pickups`: the
+    pickup entities)."""
+    taken = [p["position"] for p in pickups]
+    clear = [(x, y) for x, y in points
+             if all(abs(x - px) >= PICKUP_CLEARANCE or abs(y - py) >= PICKUP_CLEARANCE
+                    for px, py in taken)]
+    return [coin("Coin%d" % (i + 1), x, y) for i, (x, y) in enumerate(clear)]
+
+
+# Centre distance at which a coin's picture (0.7 wide) and a pickup's (0.9) no longer touch.
+PICKUP_CLEARANCE = 0.8
 
 
 def character_parts():
@@ -78,12 +90,19 @@ def skin_dresser():
     return entity("Skins", [comp("CharacterSkinTrailManager", **fields)])
 
 
+# Where the coin counter may go, in this order: beside the ink bar (the top row keeps the
+# room below it for a hint), under it, the bottom corners, under the buttons.
+COIN_COUNTER_SPOTS = [((0, 1), (390, -18)), ((0, 1), (40, -100)), ((0, 0), (40, 30)),
+                      ((1, 0), (-40, 60)), ((0, 0), (40, 110)), ((1, 1), (-40, -130))]
+
+
 def coin_counter():
-    """The level's coin balance, top left under the ink bar; it pulses at a pickup."""
+    """The level's coin balance, top left beside the ink bar unless the level's action is
+    there; it pulses at a pickup."""
     pulse = {"name": "ShowCoinUI", "trigger": "ShowCoinUI", "duration": 0.5,
              "tracks": [{"path": "", "property": "scaleX", "keys": [[0, 1], [0.15, 1.35], [0.5, 1]]},
                         {"path": "", "property": "scaleY", "keys": [[0, 1], [0.15, 1.35], [0.5, 1]]}]}
-    return entity("CoinCounter", [
+    counter = entity("CoinCounter", [
         rect((40, -100), (190, 56), anchor=(0, 1), pivot=(0, 1)),
         comp("Animator", Clips=[pulse]),
         coin_balance_display("CoinTotalText"),
@@ -92,6 +111,7 @@ def coin_counter():
         text("Total", "0", position=(28, 0), size=(130, 52), font=34, bold=True, align=0,
              id="CoinTotalText"),
     ], id="CoinCounter")
+    return stays_off_the_action(counter, COIN_COUNTER_SPOTS)
 
 
 def coin_balance_display(owner):

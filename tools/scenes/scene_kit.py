@@ -131,6 +131,32 @@ def scroll_list(name, items, top=140, bottom=16, side=20, spacing=(18, 18), padd
     ], id=name)
 
 
+def stays_off_the_action(element, spots, margin=12, sizes=None):
+    """Lets a level's HUD element move off the level's action: `spots` are (anchor, position)
+    pairs in the order to try, the anchor being also the element's pivot, with `sizes` one
+    for each where the element changes shape; the first is where it starts."""
+    anchor, position = spots[0]
+    for c in element["components"]:
+        if c["type"] == "UiRect":
+            c["AnchorMin"] = c["AnchorMax"] = c["Pivot"] = list(anchor)
+            c["Position"] = [round(v, 2) for v in position]
+            if sizes:
+                c["Size"] = list(sizes[0])
+    fields = {"SpotAnchors": [list(a) for a, _ in spots],
+              "SpotPositions": [[round(v, 2) for v in p] for _, p in spots], "Margin": margin}
+    if sizes:
+        fields["SpotSizes"] = [list(size) for size in sizes]
+    element["components"].append(comp("StayOffTheAction", **fields))
+    return element
+
+
+def centred_spot(anchor, centre, size):
+    """The (anchor, position) spot, pivot at the anchor, of an element whose centre lies at
+    `centre` from the anchor."""
+    return (anchor, (centre[0] + (anchor[0] - 0.5) * size[0],
+                     centre[1] + (anchor[1] - 0.5) * size[1]))
+
+
 def fit(name, size, children, margin=16, position=(0, 0)):
     """A box of `size` reference pixels that shrinks to fit a narrower screen."""
     return entity(name, [comp("UiRect", Position=list(position), Size=list(size)),

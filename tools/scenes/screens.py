@@ -44,8 +44,9 @@ def toast(prefix=""):
 # ---- levels ---------------------------------------------------------------------------------
 
 def pause_button():
-    return icon_button("PauseButton", "icon_pause.png", (-270, -60),
-                       [call("Pause", "PauseManager", "PauseGame")], size=92, anchor=(1, 1),
+    # Placed by the level's HUD (a row of buttons that keeps off the action).
+    return icon_button("PauseButton", "icon_pause.png", (0, 0),
+                       [call("Pause", "PauseManager", "PauseGame")], size=92,
                        click_sound="ButtonClick", id="PauseButton")
 
 
