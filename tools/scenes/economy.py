@@ -213,8 +213,8 @@ def ad_canvas_parts():
 
 def balance(owner_id, left=False):
     """The coin balance shown at the top right of a shop, or the top left (the main menu)."""
-    place = rect((60, -60), (220, 64), anchor=(0, 1), pivot=(0, 1)) if left else \
-        rect((-60, -60), (220, 64), anchor=(1, 1), pivot=(1, 1))
+    place = rect((60, -38), (220, 64), anchor=(0, 1), pivot=(0, 1)) if left else \
+        rect((-60, -38), (220, 64), anchor=(1, 1), pivot=(1, 1))
     return entity(owner_id + "Balance", [place,
                                          coin_balance_display(owner_id + "BalanceText")], [
         image("Icon", "icon_coin.png", position=(-80, 0), size=(54, 54)),
@@ -331,7 +331,7 @@ UPGRADE_CARD = (600, 190)
 def upgrade_card(power_up):
     name, title, picture = power_up
     row = "Upgrade" + name
-    circles = [image("Circle%d" % (i + 1), "ui_circle.png", position=(-255 + 50 * i, -42),
+    circles = [image("Circle%d" % (i + 1), "ui_circle.png", position=(-232 + 48 * i, -42),
                      size=(40, 40), color=CIRCLE_GREY, id="%sCircle%d" % (row, i))
                for i in range(len(UPGRADE_PRICES))]
     return entity(row, [rect((0, 0), UPGRADE_CARD),
@@ -344,8 +344,8 @@ def upgrade_card(power_up):
                              CircleImages=["%sCircle%d" % (row, i)
                                            for i in range(len(UPGRADE_PRICES))],
                              PowerUpPrices=UPGRADE_PRICES)], [
-        image("Icon", picture, position=(-240, 42), size=(76, 76)),
-        text("Name", title, position=(-60, 42), size=(260, 50), font=32, bold=True, align=0),
+        image("Icon", picture, position=(-225, 42), size=(72, 72)),
+        text("Name", title, position=(-45, 42), size=(260, 50), font=32, bold=True, align=0),
     ] + circles + [
         entity("Price", [rect((200, 45), (140, 50))], [
             image("Icon", "icon_coin.png", position=(-45, 0), size=(40, 40)),
