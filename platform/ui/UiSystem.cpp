@@ -94,22 +94,20 @@ void UiSystem::PointerPhase(World& world) {
 }
 
 bool UiSystem::Scroll(World& world, const PointerFrame& pointer) {
-    auto viewAt = [&](Vec2 p) -> std::pair<UiScrollView*, float> {
+    auto viewAt = [&](Vec2 p) -> UiScrollView* {
         auto i = layout_.ScrollViewAt(p);
-        if (!i) return {nullptr, 1.0f};
-        const UiElement& e = layout_.Elements()[*i];
-        return {e.scroll, e.canvasScale > 0 ? e.canvasScale : 1.0f};
+        return i ? layout_.Elements()[*i].scroll : nullptr;
     };
     if (pointer.wheel != 0) {
         // Each notch adds a glide that covers WheelStep: the integral of its speed.
-        if (auto [view, scale] = viewAt(pointer.position); view)
+        if (UiScrollView* view = viewAt(pointer.position))
             view->Fling(view->Velocity() - pointer.wheel * view->WheelStep * view->Friction);
     }
     if (pointer.wentDown) {
         scrollPressed_ = {};
         dragging_ = false;
         dragSpeed_ = 0;
-        if (auto [view, scale] = viewAt(pointer.position); view) {
+        if (UiScrollView* view = viewAt(pointer.position)) {
             // Between the items too, the press is the list's, not the world's below.
             PointerFrame over = world.Pointer();
             over.overUi = true;
@@ -120,16 +118,17 @@ bool UiSystem::Scroll(World& world, const PointerFrame& pointer) {
         }
     }
     if (scrollPressed_.IsNull()) return false;
+    // Still laid out (live and shown), or the press lets it go.
     auto* view = dynamic_cast<UiScrollView*>(world.GetComponent(scrollPressed_));
-    size_t index = 0;
+    const UiElement* element = nullptr;
     for (size_t i : layout_.ScrollViews())
-        if (layout_.Elements()[i].scroll == view) index = i;
-    if (!view || !view->IsLive() || !layout_.Elements()[index].scroll) {
+        if (view && layout_.Elements()[i].scroll == view) element = &layout_.Elements()[i];
+    if (!element) {
         scrollPressed_ = {};
         dragging_ = false;
         return false;
     }
-    const float scale = std::max(1e-6f, layout_.Elements()[index].canvasScale);
+    const float scale = std::max(1e-6f, element->canvasScale);
     const bool released = pointer.wentUp || !pointer.held;
     if (!dragging_ && std::fabs(pointer.position.y - scrollFrom_.y) / scale >= view->DragStart) {
         // The press becomes a drag: whatever it began on lets go without a click.

@@ -59,6 +59,21 @@ class ScreenLayoutTest : public ::testing::TestWithParam<ScreenShape> {
             if (!reached.count(control)) faults_.insert(root + ": " + name + " cannot be reached");
     }
 
+    // Runs `frames` frames of `run`, then turns the screen to the shape under test.
+    void Start(GameRun& run, int frames) {
+        run.Frames(frames);
+        run.GetWorld().SetScreenSize(GetParam().width, GetParam().height);
+        run.Frames(1);
+    }
+    // Checks each of `panels` shown alone over what is shown now.
+    void CheckEach(GameRun& run, std::initializer_list<const char*> panels) {
+        for (const char* panel : panels) {
+            Show(run, panel);
+            Check(run, panel);
+            Show(run, panel, false);
+        }
+    }
+
     void Show(GameRun& run, const std::string& name, bool on = true) {
         // Panels are not found while hidden; reach them through the whole entity list.
         run.GetWorld().ForEachEntity([&](Entity& e) {
@@ -176,39 +191,22 @@ class ScreenLayoutTest : public ::testing::TestWithParam<ScreenShape> {
 TEST_P(ScreenLayoutTest, EveryMenuPanelKeepsEachControlReachableBigAndApart) {
     TempDir dir;
     GameRun run(dir.Path(), "MainMenu");
-    run.Frames(120);
-    run.GetWorld().SetScreenSize(GetParam().width, GetParam().height);
-    run.Frames(1);
+    Start(run, 120);  // past the loading bar
     Check(run, "MainMenuPanel");
-    for (const char* dialog : {"RatePanel", "QuitPanel", "InvitePanel", "GameServicesPanel",
-                               "NotEnoughCoinsPanel", "NoAdsScreen", "VideoPanel"}) {
-        Show(run, dialog);
-        Check(run, dialog);
-        Show(run, dialog, false);
-    }
+    CheckEach(run, {"RatePanel", "QuitPanel", "InvitePanel", "GameServicesPanel",
+                    "NotEnoughCoinsPanel", "NoAdsScreen", "VideoPanel"});
     Show(run, "MainMenuPanel", false);
-    for (const char* panel :
-         {"ChaptersPanel", "Chapter1Levels", "EgyptLevels", "JapanLevels", "IndustrialLevels",
-          "ChallengesLevels", "SkinShopPanel", "UpgradeShopPanel"}) {
-        Show(run, panel);
-        Check(run, panel);
-        Show(run, panel, false);
-    }
+    CheckEach(run, {"ChaptersPanel", "Chapter1Levels", "EgyptLevels", "JapanLevels",
+                    "IndustrialLevels", "ChallengesLevels", "SkinShopPanel", "UpgradeShopPanel"});
     ExpectNoFaults();
 }
 
 TEST_P(ScreenLayoutTest, LevelScreensKeepEachControlReachableBigAndApart) {
     TempDir dir;
     GameRun run(dir.Path(), "1");
-    run.Frames(3);
-    run.GetWorld().SetScreenSize(GetParam().width, GetParam().height);
-    run.Frames(1);
+    Start(run, 3);
     Check(run, "Canvas");
-    for (const char* panel : {"PausePanel", "WinPanel"}) {
-        Show(run, panel);
-        Check(run, panel);
-        Show(run, panel, false);
-    }
+    CheckEach(run, {"PausePanel", "WinPanel"});
     ExpectNoFaults();
 }
 
