@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Entity.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 

@@ -9,9 +9,9 @@
 #include "economy/SkinOwnership.h"
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -5,7 +5,7 @@
 
 #include "frame/AchievementIds.h"
 #include "frame/PrefKeys.h"
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
 
 namespace brasvel {
 

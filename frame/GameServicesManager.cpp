@@ -7,9 +7,9 @@
 #include "frame/AchievementIds.h"
 #include "frame/PrefKeys.h"
 #include "frame/Toast.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/World.h"
 #include "platform/services/GameServices.h"
 
 namespace brasvel {

@@ -5,8 +5,8 @@
 
 #include "frame/AchievementCatalogue.h"
 #include "frame/AchievementIds.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiSystem.h"
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
 #include "platform/ui/UiRect.h"
 
 namespace brasvel {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/Entity.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 

@@ -5,8 +5,8 @@
 // the control it began on.
 #pragma once
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
 
 namespace brasvel {
 

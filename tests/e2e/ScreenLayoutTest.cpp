@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiScrollView.h"

@@ -7,8 +7,8 @@
 #include "frame/AchievementCatalogue.h"
 #include "frame/AchievementIds.h"
 #include "frame/PrefKeys.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel::test {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "frame/AchievementIds.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel::test {

@@ -10,10 +10,10 @@
 #include "frame/ReportAchievementsManager.h"
 #include "frame/ReportLeaderboardNrStarsGained.h"
 #include "frame/Toast.h"
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
 #include "platform/services/LocalGameServices.h"
 #include "tests/frame/FakeGameServices.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 namespace {

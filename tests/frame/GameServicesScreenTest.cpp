@@ -8,9 +8,9 @@
 #include "frame/GameServicesScreen.h"
 #include "frame/PrefKeys.h"
 #include "menus/PanelSwitcher.h"
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
 #include "tests/frame/FakeGameServices.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 namespace {
