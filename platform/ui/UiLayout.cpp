@@ -173,8 +173,10 @@ void UiLayout::AddTree(Entity& entity, UiCanvas& canvas, int index) {
         const Vec2 topLeft{parent.min.x, parent.min.y + parent.size.y};
         size_t next = 0;
         for (auto& [child, el] : children) {
-            const UiRect* rect = PartsOf(*child).rect;
-            if (!rect || next >= slots.size()) continue;
+            // The same children MeasureFlow gave slots to.
+            const Parts& parts = PartsOf(*child);
+            const UiRect* rect = parts.rect;
+            if (!rect || parts.safeArea || next >= slots.size()) continue;
             const FlowSlot& slot = slots[next++];
             el.size = slot.size;
             el.min = topLeft + Vec2{slot.centre.x, -slot.centre.y} - slot.size * 0.5f;

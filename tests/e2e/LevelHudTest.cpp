@@ -31,14 +31,22 @@ struct Named {
     StayOffTheAction::Box box;
 };
 
+// Each sprite of a tagged entity and of its children, named after the tagged entity.
+void AddSprites(World& world, const Entity& e, const std::string& name, std::vector<Named>& out) {
+    if (!e.ActiveInHierarchy()) return;
+    Named n{name, {}};
+    if (const auto* sprite = e.Get<SpriteRenderer>();
+        sprite && sprite->WorldBox(n.box.min, n.box.max))
+        out.push_back(n);
+    for (ObjectId id : e.Children())
+        if (const Entity* child = world.GetEntity(id)) AddSprites(world, *child, name, out);
+}
+
 std::vector<Named> Action(World& world) {
     std::vector<Named> out;
     for (std::string_view tag : StayOffTheAction::kActionTags)
-        for (const EntityRef& e : world.FindAllWithTag(tag)) {
-            const auto* sprite = e ? e->Get<SpriteRenderer>() : nullptr;
-            Named n{e ? e->Name() : "", {}};
-            if (sprite && sprite->WorldBox(n.box.min, n.box.max)) out.push_back(n);
-        }
+        for (const EntityRef& e : world.FindAllWithTag(tag))
+            if (e) AddSprites(world, *e, e->Name(), out);
     return out;
 }
 
