@@ -160,10 +160,27 @@ void UiLayout::AddTree(Entity& entity, UiCanvas& canvas, int index) {
         if (el.scroll) scrollViews_.push_back(size_t(index));
     }
     World& world = entity.GetWorld();
-    std::vector<std::pair<Entity*, UiElement>> children;
+    if (!flow && !scroll) {
+        // Each child where its own rectangle puts it, one after the other.
+        for (ObjectId id : entity.Children()) {
+            Entity* child = world.GetEntity(id);
+            if (!Shown(child)) continue;
+            // Built in place: a layout pass copies no element.
+            elements_.emplace_back();
+            const size_t at = elements_.size() - 1;
+            const Fitting fitting = PlaceChild(*child, index, elements_[at]);
+            Finish(elements_[at], fitting);
+            AddTree(*child, canvas, static_cast<int>(at));
+        }
+        return;
+    }
+    // A flow or a scroll view moves its children once it has seen them all.
+    std::vector<std::pair<UiElement, Fitting>> children;
     for (ObjectId id : entity.Children()) {
         Entity* child = world.GetEntity(id);
-        if (Shown(child)) children.push_back({child, PlaceChild(*child, elements_[index], index)});
+        if (!Shown(child)) continue;
+        auto& [el, fitting] = children.emplace_back();
+        fitting = PlaceChild(*child, index, el);
     }
     if (flow) {
         // The flow's slots replace the children's own anchors and positions.
@@ -172,11 +189,10 @@ void UiLayout::AddTree(Entity& entity, UiCanvas& canvas, int index) {
         MeasureFlow(entity, *flow, parent.size.x, &slots);
         const Vec2 topLeft{parent.min.x, parent.min.y + parent.size.y};
         size_t next = 0;
-        for (auto& [child, el] : children) {
+        for (auto& [el, fitting] : children) {
             // The same children MeasureFlow gave slots to.
-            const Parts& parts = PartsOf(*child);
-            const UiRect* rect = parts.rect;
-            if (!rect || parts.safeArea || next >= slots.size()) continue;
+            const UiRect* rect = fitting.rect;
+            if (!rect || next >= slots.size()) continue;
             const FlowSlot& slot = slots[next++];
             el.size = slot.size;
             el.min = topLeft + Vec2{slot.centre.x, -slot.centre.y} - slot.size * 0.5f;
@@ -188,22 +204,23 @@ void UiLayout::AddTree(Entity& entity, UiCanvas& canvas, int index) {
         const UiElement& view = elements_[index];
         const float top = view.min.y + view.size.y;
         float reach = 0;
-        for (auto& [child, el] : children) reach = std::max(reach, top - el.min.y);
+        for (const auto& [el, fitting] : children) reach = std::max(reach, top - el.min.y);
         scroll->SetMaxOffset(reach - view.size.y);
-        for (auto& [child, el] : children) {
+        for (auto& [el, fitting] : children) {
             el.min.y += scroll->Offset();
             el.pivot.y += scroll->Offset();
         }
     }
-    for (auto& [child, el] : children) {
-        Finish(el, *child);
+    for (auto& [el, fitting] : children) {
+        Finish(el, fitting);
         const int childIndex = static_cast<int>(elements_.size());
         elements_.push_back(el);
-        AddTree(*child, canvas, childIndex);
+        AddTree(*el.entity, canvas, childIndex);
     }
 }
 
-UiElement UiLayout::PlaceChild(Entity& child, const UiElement& parent, int index) {
+UiLayout::Fitting UiLayout::PlaceChild(Entity& child, int index, UiElement& el) {
+    const UiElement& parent = elements_[index];
     // An entity without a UiRect fills its parent's rectangle.
     Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot{0.5f, 0.5f}, position, sizeDelta;
     const Parts& childParts = PartsOf(child);
@@ -217,12 +234,10 @@ UiElement UiLayout::PlaceChild(Entity& child, const UiElement& parent, int index
     }
     const Vec2 a0 = parent.min + Mul(anchorMin, parent.size);
     const Vec2 a1 = parent.min + Mul(anchorMax, parent.size);
-    UiElement el;
     el.entity = &child;
     el.canvas = parent.canvas;
     el.parent = index;
     el.canvasScale = parent.canvasScale;
-    el.toOverlay = parent.toOverlay;
     el.size = (a1 - a0) + sizeDelta;
     el.pivot = a0 + Mul(a1 - a0, pivot) + position;
     if (UiFlow* flow = Live(childParts.flow)) {
@@ -251,15 +266,14 @@ UiElement UiLayout::PlaceChild(Entity& child, const UiElement& parent, int index
         el.clipped = true;
         el.clip = c;
     }
-    return el;
+    return {rect, childParts.fit};
 }
 
-void UiLayout::Finish(UiElement& el, Entity& child) {
-    const Parts& childParts = PartsOf(child);
+void UiLayout::Finish(UiElement& el, const Fitting& fitting) {
     const UiElement& parent = elements_[el.parent];
     // Scale and turn about the pivot; children inherit both.
-    Vec3 scale = child.LocalScale();
-    if (const UiFitInside* fit = childParts.fit;
+    Vec3 scale = el.entity->LocalScale();
+    if (const UiFitInside* fit = fitting.fit;
         fit && fit->IsLive() && el.size.x > 0 && el.size.y > 0) {
         const Vec2 room = parent.size - Vec2{2 * fit->Margin, 2 * fit->Margin};
         const float f = std::min(
@@ -267,7 +281,7 @@ void UiLayout::Finish(UiElement& el, Entity& child) {
         scale.x *= f;
         scale.y *= f;
     }
-    const float turn = child.LocalRotation().z;
+    const float turn = el.entity->LocalRotation().z;
     if (turn == 0 && scale.x == 1 && scale.y == 1) {
         el.toOverlay = parent.toOverlay;
     } else {
@@ -286,8 +300,7 @@ void UiLayout::Finish(UiElement& el, Entity& child) {
         y1 = std::max(y1, p.y);
     }
     el.screen = {x0, float(screenHeight_) - y1, x1 - x0, y1 - y0};
-    UiRect* rect = childParts.safeArea ? nullptr : childParts.rect;
-    if (rect) rect->screen_ = el.screen;
+    if (fitting.rect) fitting.rect->screen_ = el.screen;
 }
 
 float UiLayout::MeasureFlow(Entity& entity, const UiFlow& flow, float width,

@@ -112,9 +112,16 @@ class UiLayout {
     bool IsRoot(UiCanvas& canvas);
     void Place(World& world);
     void AddTree(Entity& entity, UiCanvas& canvas, int parent);
-    // Places a child in its parent's space by its UiRect (or over the whole parent).
-    UiElement PlaceChild(Entity& child, const UiElement& parent, int index);
-    void Finish(UiElement& el, Entity& child);
+    // What a placed child's finish needs of its parts.
+    struct Fitting {
+        UiRect* rect = nullptr;  // null for a safe area, whose own rect is ignored
+        UiFitInside* fit = nullptr;
+    };
+    // Places a child of element `index` in its parent's space by its UiRect (or over the
+    // whole parent), into `el`.
+    Fitting PlaceChild(Entity& child, int index, UiElement& el);
+    // Its scale, turn and screen rectangle.
+    void Finish(UiElement& el, const Fitting& fitting);
     // The slots of a flow's shown children at `width`, and the flow's height.
     float MeasureFlow(Entity& entity, const UiFlow& flow, float width,
                       std::vector<FlowSlot>* slots);
