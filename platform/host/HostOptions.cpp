@@ -14,7 +14,7 @@ bool ParseLong(const std::string& s, long& out) {
 const char* HostOptions::Usage() {
     return "usage: brasvel [--headless] [--scene NAME|INDEX] [--frames N] [--replay FILE]\n"
            "               [--record FILE] [--data-dir DIR] [--log FILE] [--screenshot FILE.png]\n"
-           "               [--assets DIR] [--fullscreen] [--size WxH] [--help]\n"
+           "               [--assets DIR] [--fullscreen] [--size WxH] [--verbose] [--help]\n"
            "\n"
            "  --headless          no window or sound, a fixed frame time of 1/60 s\n"
            "  --scene NAME|INDEX  the first scene (default: the first of the scene list)\n"
@@ -29,6 +29,8 @@ const char* HostOptions::Usage() {
            "  --assets DIR        the assets folder (default: found beside the executable)\n"
            "  --fullscreen        start fullscreen (F11 toggles)\n"
            "  --size WxH          the window (or headless picture) size, default 1280x720\n"
+           "  --verbose           every log line on the terminal too (default: only warnings\n"
+           "                      and errors; the log file always holds every line)\n"
            "  --help, -h          print this and exit\n";
 }
 
@@ -50,6 +52,8 @@ bool HostOptions::Parse(const std::vector<std::string>& args, HostOptions& o, st
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return false;
         } else if (a == "--frames") {
