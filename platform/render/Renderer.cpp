@@ -493,10 +493,16 @@ void Renderer::Draw(const DrawList& list, const ViewTransform& view) {
     const auto& idx = list.Indices();
     SDL_Texture* current = nullptr;
     BlendMode currentBlend = BlendMode::Alpha;
+    ClipRect currentClip;
     batchVertices_.clear();
     batchIndices_.clear();
     for (uint32_t i : order_) {
         const DrawList::Item& item = items[i];
+        if (!(item.clip == currentClip)) {
+            Flush(current, currentBlend);
+            currentClip = item.clip;
+            ApplyClip(currentClip, view);
+        }
         const MeshVertex* source = &verts[item.firstVertex];
         SDL_Texture* tex = Resolve(item.texture);
         const BlendMode blend = EffectiveBlend(item, source);
@@ -507,7 +513,9 @@ void Renderer::Draw(const DrawList& list, const ViewTransform& view) {
         if (!software_) {
             if (auto rect = BackgroundRect(item, blend, source, view, pixelWidth_, pixelHeight_)) {
                 Flush(current, currentBlend);  // making a copy switches render targets
-                if (SDL_Texture* copy = copies_->Get(tex, rect->w, rect->h)) {
+                SDL_Texture* copy = copies_->Get(tex, rect->w, rect->h);
+                ApplyClip(currentClip, view);  // which also drops the clip rectangle
+                if (copy) {
                     tex = copy;
                     copyRect = rect;
                 }
@@ -544,6 +552,22 @@ void Renderer::Draw(const DrawList& list, const ViewTransform& view) {
             batchIndices_.push_back(base + idx[item.firstIndex + k]);
     }
     Flush(current, currentBlend);
+    if (currentClip.on) ApplyClip({}, view);
+}
+
+void Renderer::ApplyClip(const ClipRect& clip, const ViewTransform& view) {
+    DriverScope driver;
+    if (!clip.on) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Vec2 a = view.WorldToScreen(clip.min), b = view.WorldToScreen(clip.max);
+    const int x0 = int(std::lround(std::min(a.x, b.x))), y0 = int(std::lround(std::min(a.y, b.y)));
+    const int x1 = int(std::lround(std::max(a.x, b.x))), y1 = int(std::lround(std::max(a.y, b.y)));
+    // An empty rectangle would switch clipping off in SDL; one pixel off screen hides all.
+    const SDL_Rect r =
+        x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 }  // namespace brasvel

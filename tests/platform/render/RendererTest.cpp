@@ -367,6 +367,34 @@ TEST_P(RendererTest, SpritesWithTransparentMarginsLookTheSameTrimmed) {
     EXPECT_GT(lit, 100) << "the blob is on screen";
 }
 
+// A list inside a scroll view: clipped items draw only inside their rectangle, and the next
+// unclipped item (and the next frame) draws everywhere again.
+TEST_P(RendererTest, ClippedItemsDrawOnlyInsideTheirRectangle) {
+    DrawList overlay;  // overlay pixels: origin bottom-left, y up
+    DrawState clipped = Opaque();
+    clipped.clip = {{40, 20}, {120, 70}, true};
+    overlay.AddSprite(clipped, Square({80, 45}, 200, colors::Red));
+    overlay.AddSprite(Opaque(), Square({10, 10}, 10, colors::Green));
+    renderer_->BeginFrame({0, 0, 1, 1});
+    renderer_->DrawOverlay(overlay);
+    PixelImage img = renderer_->ReadPixels();
+    // Screen rows run down: overlay y 20..70 is screen y 20..70 of a 90-pixel-high frame.
+    EXPECT_EQ(img.At(80, 45), (Rgba8{255, 0, 0, 255})) << "inside";
+    EXPECT_EQ(img.At(41, 21), (Rgba8{255, 0, 0, 255})) << "inside a corner";
+    EXPECT_EQ(img.At(30, 45), (Rgba8{0, 0, 255, 255})) << "left of it";
+    EXPECT_EQ(img.At(80, 10), (Rgba8{0, 0, 255, 255})) << "above it";
+    EXPECT_EQ(img.At(125, 80), (Rgba8{0, 0, 255, 255})) << "below and right of it";
+    EXPECT_EQ(img.At(10, 80), (Rgba8{0, 255, 0, 255})) << "an unclipped item outside";
+    renderer_->Present();
+
+    DrawList plain;
+    plain.AddSprite(Opaque(), Square({80, 45}, 200, colors::Red));
+    renderer_->BeginFrame({0, 0, 1, 1});
+    renderer_->DrawOverlay(plain);
+    img = renderer_->ReadPixels();
+    EXPECT_EQ(img.At(2, 2), (Rgba8{255, 0, 0, 255})) << "the next frame is not clipped";
+}
+
 // At a real screen's size: the software renderer's triangle filler overflowed on a textured
 // quad this large (a level's background) and crashed.
 TEST(SoftwareRendererTest, DrawsScreenWideTexturesAndShapesReachingFarOffScreen) {
