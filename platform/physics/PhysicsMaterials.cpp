@@ -1,11 +1,12 @@
 #include "platform/physics/PhysicsMaterials.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <system_error>
 
 #include "platform/Log.h"
+#include "platform/io/JsonDocument.h"
 
 namespace brasvel {
 
@@ -13,7 +14,7 @@ namespace {
 
 // The format is three levels deep; deeper values are dropped while parsing, since copying or
 // printing a deeply nested value would overflow the stack.
-constexpr int kMaxDepth = 4;
+constexpr JsonDocument::Format kFormat{1, PhysicsMaterials::kMaxFileBytes, 4, true};
 
 // Reads one number field into `out`; an absent field keeps the default.
 bool ReadNumber(const nlohmann::json& j, const char* name, float low, float high, float& out,
@@ -38,30 +39,32 @@ bool ReadNumber(const nlohmann::json& j, const char* name, float low, float high
 }  // namespace
 
 bool PhysicsMaterials::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log_.Write("Physics materials missing: " + file.string());
+    std::string why;
+    std::error_code readError;
+    const auto doc = JsonDocument::Read(file, file.string(), kFormat, why, &readError);
+    if (!doc) {
+        log_.Write(std::string(readError == std::errc::no_such_file_or_directory
+                                   ? "Physics materials missing: "
+                                   : "Physics materials unreadable: ") +
+                   file.string() + ": " + why);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), file.string());
+    return Use(*doc);
 }
 
 bool PhysicsMaterials::LoadText(std::string_view text, const std::string& source) {
-    auto limitDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        return depth <= kMaxDepth;
-    };
-    nlohmann::json j = nlohmann::json::parse(text, limitDepth, false);
-    if (j.is_discarded() || !j.is_object()) {
-        log_.Write("Physics materials unreadable: " + source);
+    std::string why;
+    const auto doc = JsonDocument::Parse(text, source, kFormat, why);
+    if (!doc) {
+        log_.Write("Physics materials unreadable: " + source + ": " + why);
         return false;
     }
-    auto version = j.find("version");
-    if (version == j.end() || !version->is_number_integer() || version->get<int>() != 1) {
-        log_.Write("Physics materials of an unknown version: " + source);
-        return false;
-    }
+    return Use(*doc);
+}
+
+bool PhysicsMaterials::Use(const JsonDocument& doc) {
+    const nlohmann::json& j = doc.Root();
+    const std::string& source = doc.Name();
     auto list = j.find("materials");
     if (list == j.end() || !list->is_object()) {
         log_.Write("Physics materials without a \"materials\" object: " + source);

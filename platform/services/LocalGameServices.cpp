@@ -8,9 +8,11 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
-#include "platform/SceneLoader.h"
+#include "platform/io/JsonDocument.h"
 
 namespace brasvel {
+
+using Json = nlohmann::json;
 
 LocalGameServices::LocalGameServices(Options options, Logger& log)
     : options_(std::move(options)), log_(log), file_(options_.dataDir / kFileName) {
@@ -182,10 +184,14 @@ void LocalGameServices::WaitForBackgroundWork() {
 }
 
 void LocalGameServices::Load() {
+    // The record: a few hundred entries at most, two levels deep.
+    constexpr JsonDocument::Format kFormat{kFormatVersion, 1024 * 1024, 2, false};
     std::error_code readError;
-    std::optional<std::string> text = ReadWholeFile(file_, &readError);
-    if (!text) {
-        if (readError == std::errc::no_such_file_or_directory) return;  // a fresh install
+    std::string problem;
+    auto doc = JsonDocument::Read(file_, file_.filename().string(), kFormat, problem, &readError);
+    if (!doc && readError == std::errc::no_such_file_or_directory) return;  // a fresh install
+    if (!doc && readError && readError != std::errc::file_too_large &&
+        readError != std::errc::invalid_argument) {
         saveRefused_ = true;
         log_.Write("Game services: cannot read " + file_.string() + ": " + readError.message() +
                    "; it will not be replaced");
@@ -195,28 +201,23 @@ void LocalGameServices::Load() {
     std::map<std::string, int64_t, std::less<>> best;
     auto parse = [&]() -> std::string {
         std::string error;
-        std::optional<Json> j = SceneLoader::ParseBounded(*text, error);
-        if (!j) return error;
-        if (!j->is_object()) return "not a JSON object";
-        auto v = j->find("version");
-        if (v == j->end() || !v->is_number_integer() || v->get<int>() != kFormatVersion)
-            return "not a version " + std::to_string(kFormatVersion) + " record";
-        auto a = j->find("achievements");
-        auto l = j->find("leaderboards");
-        if (a == j->end() || !a->is_object() || l == j->end() || !l->is_object())
-            return "no achievements or leaderboards";
-        for (auto& [id, value] : a->items()) {
-            if (!value.is_number() || !std::isfinite(value.get<double>()))
-                return "bad progress for " + id;
-            progress[id] = std::clamp(value.get<double>(), 0.0, 100.0);
+        const JsonFields fields = doc->Fields();
+        const auto a = fields.Object("achievements", error);
+        const auto l = a ? fields.Object("leaderboards", error) : std::nullopt;
+        if (!l) return error;
+        for (const auto& item : a->Value().items()) {
+            const auto p = a->Number(item.key(), -1e300, 1e300, error);
+            if (!p) return error;
+            progress[item.key()] = std::clamp(*p, 0.0, 100.0);
         }
-        for (auto& [id, value] : l->items()) {
-            if (!value.is_number_integer()) return "bad score for " + id;
-            best[id] = value.get<int64_t>();
+        for (const auto& item : l->Value().items()) {
+            const auto score = l->Integer(item.key(), INT64_MIN, INT64_MAX, error);
+            if (!score) return error;
+            best[item.key()] = *score;
         }
         return {};
     };
-    const std::string problem = parse();
+    if (doc) problem = parse();
     if (problem.empty()) {
         progress_ = std::move(progress);
         best_ = std::move(best);

@@ -250,6 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"JsonError", R"({"version": 1, "entities": [{"name": "X",)", "parse error"},
         BrokenCase{"NoVersion", R"({"entities": []})", "needs \"version\""},
+        // 2^32 + 1: an int reads it as 1.
+        BrokenCase{"VersionBeyondAnInt", R"({"version": 4294967297, "entities": []})",
+                   "needs \"version\": 1"},
         BrokenCase{
             "UnknownBehaviour",
             R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Nope"}]}]})",
