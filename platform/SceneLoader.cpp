@@ -105,6 +105,9 @@ class PlanCompiler {
             at[k - std::begin(known)] = &item.value();
         }
 
+        if (plan_.entities.size() >= SceneLoader::kMaxEntities)
+            Fail(path, "more than " + std::to_string(SceneLoader::kMaxEntities) +
+                           " entities in one file");
         const int index = static_cast<int>(plan_.entities.size());
         plan_.entities.emplace_back();
         // By index from here: children below add entities and move the vector.

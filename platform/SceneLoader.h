@@ -30,6 +30,9 @@ class SceneLoader {
   public:
     static constexpr int kMaxJsonDepth = 48;
     static constexpr int kFormatVersion = 1;
+    // Entities of one scene or template file, counting children: far above a level (under a
+    // thousand), and a bound on what one file can make a World hold.
+    static constexpr size_t kMaxEntities = 20000;
 
     explicit SceneLoader(World& world) : world_(world) {}
 

@@ -75,7 +75,12 @@ FieldError ReadOne(const std::string& key, const Json& v, ParticleSettings& s, L
     if (key == "gravity") return Get(v, s.gravity, ctx);
     if (key == "simulationSpace") return Named(v, s.simulationSpace, kSpaces);
     if (key == "scalingMode") return Named(v, s.scalingMode, kScaling);
-    if (key == "maxParticles") return Get(v, s.maxParticles, ctx);
+    if (key == "maxParticles") {
+        if (auto err = Get(v, s.maxParticles, ctx)) return err;
+        if (s.maxParticles < 0 || s.maxParticles > ParticleSettings::kMaxParticles)
+            return "out of range 0.." + std::to_string(ParticleSettings::kMaxParticles);
+        return std::nullopt;
+    }
     if (key == "playOnAwake") return Get(v, s.playOnAwake, ctx);
     if (key == "seed") return Get(v, s.seed, ctx);
     if (key == "rateOverTime") return Get(v, s.rateOverTime, ctx);

@@ -103,6 +103,9 @@ TEST_F(ParticleEmitterTest, BadSettingsNameTheSettingAndKeepTheSceneOut) {
         {R"({"colorOverLifetime": {"colorKeys": [{"color": [1, 1, 1]}]}})",
          "needs a number \"time\""},
         {R"({"sizeOverLifetime": [[0, 1]]})", "keys"},
+        // 100 million would take 20 GB once emitted.
+        {R"({"maxParticles": 100000000})", "particle setting maxParticles: out of range 0..10000"},
+        {R"({"maxParticles": -1})", "particle setting maxParticles: out of range 0..10000"},
     };
     for (const Case& c : cases) {
         assets.Write("scenes/A.json",
