@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/UrlOpener.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
 #include "platform/io/SettingsFile.h"
+#include "platform/scene/World.h"
 #include "platform/services/Attribution.h"
+#include "platform/services/UrlOpener.h"
 
 namespace brasvel {
 

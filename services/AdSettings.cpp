@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
 #include "platform/io/SettingsFile.h"
+#include "platform/scene/World.h"
 #include "platform/services/LocalAdMediation.h"
 
 namespace brasvel {

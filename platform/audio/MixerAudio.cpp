@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/environment/SoundFiles.h"
+#include "platform/io/AtomicFile.h"
 
 namespace brasvel {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 
 namespace brasvel {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/io/JsonDocument.h"
 
 namespace brasvel {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/render/Renderer.h"
 
 namespace brasvel {

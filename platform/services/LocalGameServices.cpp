@@ -6,8 +6,8 @@
 #include <exception>
 #include <system_error>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/JsonDocument.h"
 
 namespace brasvel {

@@ -10,7 +10,7 @@
 
 #include "frame/AchievementIds.h"
 #include "frame/DeploymentSettings.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "services/AdSettings.h"
 #include "tests/TestSupport.h"
 

@@ -11,11 +11,11 @@
 #include "app/GameSetup.h"
 #include "drawing/DrawLine.h"
 #include "level/LightCollision.h"
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/Host.h"
-#include "platform/World.h"
+#include "platform/host/Host.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "stage/TurnOnLights.h"
 
 namespace brasvel::solver {

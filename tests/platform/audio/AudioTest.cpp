@@ -5,11 +5,12 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/core/Log.h"
+#include "platform/environment/SoundFiles.h"
+#include "platform/io/AtomicFile.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/SceneList.h"
+#include "platform/core/Log.h"
+#include "platform/io/SceneList.h"
 #include "platform/physics/PhysicsMaterials.h"
 #include "tests/TestSupport.h"
 
