@@ -46,7 +46,9 @@ std::unique_ptr<AdSettings> Read(std::optional<SettingsFile> file) {
     }
 
     std::string problem;
-    if (auto local = fields.Object("localService", problem)) {
+    const auto local = fields.Object("localService", problem);
+    if (!local && fields.Find("localService")) file->Report(problem, "defaults kept");
+    if (local) {
         LocalRewardedAds::Options& o = settings->local;
         // Tuning of our own service: an absent value keeps its default.
         auto number = [&](const char* key, double low, double high) -> std::optional<double> {

@@ -1,8 +1,6 @@
 #include "platform/physics/PhysicsMaterials.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -17,23 +15,12 @@ namespace {
 constexpr JsonDocument::Format kFormat{1, PhysicsMaterials::kMaxFileBytes, 4, true};
 
 // Reads one number field into `out`; an absent field keeps the default.
-bool ReadNumber(const nlohmann::json& j, const char* name, float low, float high, float& out,
+bool ReadNumber(const JsonFields& fields, const char* name, float low, float high, float& out,
                 std::string& problem) {
-    auto it = j.find(name);
-    if (it == j.end()) return true;
-    if (!it->is_number()) {
-        problem = std::string(name) + " is not a number";
-        return false;
-    }
-    double v = it->get<double>();
-    if (!std::isfinite(v) || v < low || v > high) {
-        std::ostringstream text;
-        text << name << " " << v << " out of range " << low << ".." << high;
-        problem = text.str();
-        return false;
-    }
-    out = float(v);
-    return true;
+    if (!fields.Find(name)) return true;
+    const auto value = fields.Number(name, low, high, problem);
+    if (value) out = static_cast<float>(*value);
+    return value.has_value();
 }
 
 }  // namespace
@@ -63,30 +50,30 @@ bool PhysicsMaterials::LoadText(std::string_view text, const std::string& source
 }
 
 bool PhysicsMaterials::Use(const JsonDocument& doc) {
-    const nlohmann::json& j = doc.Root();
     const std::string& source = doc.Name();
-    auto list = j.find("materials");
-    if (list == j.end() || !list->is_object()) {
+    std::string problem;
+    const auto list = doc.Fields().Object("materials", problem);
+    if (!list) {
         log_.Write("Physics materials without a \"materials\" object: " + source);
         return false;
     }
     std::map<std::string, PhysicsMaterial, std::less<>> loaded;
-    for (const auto& [name, value] : list->items()) {
-        std::string problem;
+    for (const auto& item : list->Value().items()) {
+        const std::string& name = item.key();
         PhysicsMaterial m;
-        bool ok = value.is_object();
-        if (!ok) problem = "not an object";
-        ok = ok && ReadNumber(value, "friction", 0.0f, 1e6f, m.friction, problem) &&
-             ReadNumber(value, "bounciness", 0.0f, 1.0f, m.bounciness, problem);
+        const auto fields = list->Object(name, problem);
+        const bool ok = fields &&
+                        ReadNumber(*fields, "friction", 0.0f, 1e6f, m.friction, problem) &&
+                        ReadNumber(*fields, "bounciness", 0.0f, 1.0f, m.bounciness, problem);
         if (ok) {
-            for (const auto& [field, unused] : value.items()) {
+            for (const auto& [field, unused] : item.value().items()) {
                 if (field != "friction" && field != "bounciness")
                     log_.Write("Physics material " + name + " in " + source + ": unknown field " +
                                field);
             }
             loaded[name] = m;
         } else {
-            log_.Write("Physics material " + name + " in " + source + " skipped: " + problem);
+            log_.Write("Physics material skipped: " + problem);
         }
     }
     materials_ = std::move(loaded);

@@ -1,6 +1,7 @@
 #include "platform/services/LocalGameServices.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <condition_variable>
 #include <exception>
@@ -206,7 +207,7 @@ void LocalGameServices::Load() {
         const auto l = a ? fields.Object("leaderboards", error) : std::nullopt;
         if (!l) return error;
         for (const auto& item : a->Value().items()) {
-            const auto p = a->Number(item.key(), -1e300, 1e300, error);
+            const auto p = a->Number(item.key(), -DBL_MAX, DBL_MAX, error);
             if (!p) return error;
             progress[item.key()] = std::clamp(*p, 0.0, 100.0);
         }
