@@ -58,75 +58,59 @@ std::string JsonFields::Where(std::string_view key) const {
     return file_ + ": \"" + (path_.empty() ? "" : path_ + ".") + std::string(key) + "\"";
 }
 
+template <class T, class Convert>
+std::optional<T> JsonFields::Read(std::string_view key, std::string& problem,
+                                  Convert convert) const {
+    const Json* v = Find(key);
+    if (!v) {
+        problem = Where(key) + " is missing";
+        return std::nullopt;
+    }
+    std::optional<T> value = convert(*v);
+    if (!value) problem = Where(key) + " is malformed";
+    return value;
+}
+
 std::optional<std::string> JsonFields::String(
     std::string_view key, std::string& problem,
     const std::function<bool(std::string_view)>& valid) const {
-    const Json* v = Find(key);
-    if (!v) {
-        problem = Missing(key);
-        return std::nullopt;
-    }
-    if (!v->is_string() || (valid && !valid(v->get_ref<const std::string&>()))) {
-        problem = Malformed(key);
-        return std::nullopt;
-    }
-    return v->get<std::string>();
+    return Read<std::string>(key, problem, [&](const Json& v) -> std::optional<std::string> {
+        if (!v.is_string() || (valid && !valid(v.get_ref<const std::string&>())))
+            return std::nullopt;
+        return v.get<std::string>();
+    });
 }
 
 std::optional<int64_t> JsonFields::Integer(std::string_view key, int64_t low, int64_t high,
                                            std::string& problem) const {
-    const Json* v = Find(key);
-    if (!v) {
-        problem = Missing(key);
-        return std::nullopt;
-    }
-    const auto n = JsonInteger(*v);
-    if (!n || *n < low || *n > high) {
-        problem = Malformed(key);
-        return std::nullopt;
-    }
-    return n;
+    return Read<int64_t>(key, problem, [&](const Json& v) -> std::optional<int64_t> {
+        const auto n = JsonInteger(v);
+        if (!n || *n < low || *n > high) return std::nullopt;
+        return n;
+    });
 }
 
 std::optional<double> JsonFields::Number(std::string_view key, double low, double high,
                                          std::string& problem) const {
-    const Json* v = Find(key);
-    if (!v) {
-        problem = Missing(key);
-        return std::nullopt;
-    }
-    const double n = v->is_number() ? v->get<double>() : NAN;
-    if (!std::isfinite(n) || n < low || n > high) {
-        problem = Malformed(key);
-        return std::nullopt;
-    }
-    return n;
+    return Read<double>(key, problem, [&](const Json& v) -> std::optional<double> {
+        const double n = v.is_number() ? v.get<double>() : NAN;
+        if (!std::isfinite(n) || n < low || n > high) return std::nullopt;
+        return n;
+    });
 }
 
 std::optional<bool> JsonFields::Bool(std::string_view key, std::string& problem) const {
-    const Json* v = Find(key);
-    if (!v) {
-        problem = Missing(key);
-        return std::nullopt;
-    }
-    if (!v->is_boolean()) {
-        problem = Malformed(key);
-        return std::nullopt;
-    }
-    return v->get<bool>();
+    return Read<bool>(key, problem, [](const Json& v) -> std::optional<bool> {
+        if (!v.is_boolean()) return std::nullopt;
+        return v.get<bool>();
+    });
 }
 
 std::optional<JsonFields> JsonFields::Object(std::string_view key, std::string& problem) const {
-    const Json* v = Find(key);
-    if (!v) {
-        problem = Missing(key);
-        return std::nullopt;
-    }
-    if (!v->is_object()) {
-        problem = Malformed(key);
-        return std::nullopt;
-    }
-    return JsonFields(*v, file_, (path_.empty() ? "" : path_ + ".") + std::string(key));
+    return Read<JsonFields>(key, problem, [&](const Json& v) -> std::optional<JsonFields> {
+        if (!v.is_object()) return std::nullopt;
+        return JsonFields(v, file_, (path_.empty() ? "" : path_ + ".") + std::string(key));
+    });
 }
 
 std::optional<JsonDocument> JsonDocument::Read(const std::filesystem::path& path, std::string name,

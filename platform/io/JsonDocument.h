@@ -49,8 +49,9 @@ class JsonFields {
     std::optional<JsonFields> Object(std::string_view key, std::string& problem) const;
 
   private:
-    std::string Missing(std::string_view key) const { return Where(key) + " is missing"; }
-    std::string Malformed(std::string_view key) const { return Where(key) + " is malformed"; }
+    // The field through `convert` (none: malformed), or none when it is missing.
+    template <class T, class Convert>
+    std::optional<T> Read(std::string_view key, std::string& problem, Convert convert) const;
 
     const nlohmann::json* object_;
     std::string file_;

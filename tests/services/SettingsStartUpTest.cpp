@@ -2,7 +2,6 @@
 // not a regular file or of another version is refused at once with one line naming it, and
 // the shipped files each say "ok", the line the release check reads.
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "services/AdSettings.h"
 #include "tests/TestSupport.h"
+#include "tests/platform/io/FileDamage.h"
 
 namespace brasvel::test {
 namespace {
@@ -73,9 +73,7 @@ TEST_F(SettingsStartUpTest, AnUnusableFileIsRefusedBeforeItIsReadWithOneLine) {
         std::function<void(const std::filesystem::path&)> apply;
         const char* reason;
     } damages[] = {
-        // Larger than memory (sparse, so the test needs no disk): never read.
-        {"huge", [](const auto& p) { std::filesystem::resize_file(p, uintmax_t{3} << 30); },
-         "larger than 65536 bytes"},
+        {"huge", GrowTo3GiB, "larger than 65536 bytes"},
         // Valid JSON, padded past the limit.
         {"padded",
          [](const auto& p) {
@@ -84,28 +82,9 @@ TEST_F(SettingsStartUpTest, AnUnusableFileIsRefusedBeforeItIsReadWithOneLine) {
              std::ofstream(p, std::ios::binary) << text;
          },
          "larger than 65536 bytes"},
-        {"fifo",
-         [](const auto& p) {
-             std::filesystem::remove(p);
-             ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
-         },
-         "not a regular file"},
-        {"device",
-         [](const auto& p) {
-             std::filesystem::remove(p);
-             std::filesystem::create_symlink("/dev/zero", p);
-         },
-         "not a regular file"},
-        // 2^32 + 1, which an int reads as 1.
-        {"wrapping version",
-         [](const auto& p) {
-             std::string text = ReadText(p);
-             const size_t at = text.find("\"version\": 1");
-             ASSERT_NE(at, std::string::npos);
-             text.replace(at, 12, "\"version\": 4294967297");
-             std::ofstream(p, std::ios::binary) << text;
-         },
-         "needs \"version\": 1"},
+        {"fifo", ReplaceByFifo, "not a regular file"},
+        {"device", ReplaceByEndlessDevice, "not a regular file"},
+        {"wrapping version", WrapVersion, "needs \"version\": 1"},
     };
     for (const Damage& d : damages) {
         for (const SettingsFileCase& c : kFiles) {

@@ -2,7 +2,6 @@
 // checks of data files: a FIFO, a device, a file larger than its limit or one whose version
 // only wraps to 1 is refused at once with a line naming it, and the start goes no further.
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "platform/io/SceneList.h"
 #include "platform/physics/PhysicsMaterials.h"
 #include "tests/TestSupport.h"
+#include "tests/platform/io/FileDamage.h"
 
 namespace brasvel::test {
 namespace {
@@ -38,27 +38,10 @@ TEST(AssetListFilesTest, AListThatIsNoPlainFileOfItsVersionIsRefusedAtOnce) {
         const char* reason;
     } damages[] = {
         {"none", [](const auto&) {}, nullptr},
-        {"fifo",
-         [](const auto& p) {
-             std::filesystem::remove(p);
-             ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
-         },
-         "not a regular file"},
-        {"endless device",
-         [](const auto& p) {
-             std::filesystem::remove(p);
-             std::filesystem::create_symlink("/dev/zero", p);
-         },
-         "not a regular file"},
-        {"huge", [](const auto& p) { std::filesystem::resize_file(p, uintmax_t{3} << 30); },
-         "larger than 1048576 bytes"},
-        {"wrapping version",
-         [](const auto& p) {
-             std::string text = ReadText(p);
-             text.replace(text.find("1"), 1, "4294967297");
-             std::ofstream(p, std::ios::binary) << text;
-         },
-         "needs \"version\": 1"},
+        {"fifo", ReplaceByFifo, "not a regular file"},
+        {"endless device", ReplaceByEndlessDevice, "not a regular file"},
+        {"huge", GrowTo3GiB, "larger than 1048576 bytes"},
+        {"wrapping version", WrapVersion, "needs \"version\": 1"},
     };
     for (const ListFile& list : kLists) {
         for (const Damage& d : damages) {
