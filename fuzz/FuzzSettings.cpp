@@ -19,9 +19,8 @@ using namespace brasvel;
 
 namespace {
 
-const char* const kFiles[] = {"config/store.json", "config/attribution.json",
-                              "config/social.json", "config/game_services.json",
-                              "config/ads.json"};
+const char* const kFiles[] = {"config/store.json", "config/attribution.json", "config/social.json",
+                              "config/game_services.json", "config/ads.json"};
 
 void CheckOkMeansUsable(size_t which, const std::filesystem::path& root, Logger& log) {
     const std::string file = kFiles[which];
