@@ -648,7 +648,9 @@ const std::vector<ContactEvent>& PhysicsWorld::Step(float dt) {
     if (contactLimitReached_ && !contactLimitLogged_)
         log_.Write("Physics: more than " + std::to_string(kMaxContacts) +
                    " contacts; further overlapping pairs do not collide");
-    contactLimitLogged_ = contactLimitReached_;
+    // Said again only once the crowd has thinned out, not at every pair that comes and goes.
+    if (contactLimitReached_) contactLimitLogged_ = true;
+    if (world_->GetContactCount() < kMaxContacts / 2) contactLimitLogged_ = false;
     contactLimitReached_ = false;
     tracker_.EndStep(events_);
     SettleMovedColliders();

@@ -163,7 +163,7 @@ class PhysicsWorld {
     size_t collidersWithFixtures_ = 0;
     bool overLimitLogged_ = false;
     bool contactLimitReached_ = false;  // in this step
-    bool contactLimitLogged_ = false;   // while the limit is reached step after step
+    bool contactLimitLogged_ = false;   // until the contacts fall to half the limit
     std::vector<BodySlot> bodies_;
     std::vector<uint32_t> freeBodies_;
     std::vector<ColliderSlot> colliders_;

@@ -35,7 +35,7 @@ TEST_F(PhysicsTest, PairsBeyondTheContactLimitDoNotCollide) {
     world.Step(kStep);
     EXPECT_LE(world.Box2D().GetContactCount(), PhysicsWorld::kMaxContacts);
     EXPECT_GE(world.Box2D().GetContactCount(), PhysicsWorld::kMaxContacts - 1000);
-    world.Step(kStep);
+    Steps(20);  // pairs come and go as the crowd pushes apart: said once all the same
     EXPECT_EQ(log.Count("Physics: more than 100000 contacts; further overlapping pairs do not "
                         "collide"),
               1);
