@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/io/JsonDocument.h"
+
 namespace brasvel {
 
 namespace {
@@ -15,9 +17,9 @@ FieldError Get(const Json& v, F& field, LoadContext& ctx) {
 template <class E, size_t N>
 FieldError Named(const Json& v, E& out, const char* const (&names)[N]) {
     if (v.is_number_integer()) {
-        const int i = v.get<int>();
-        if (i < 0 || i >= static_cast<int>(N)) return "out of range";
-        out = static_cast<E>(i);
+        const auto i = JsonInteger(v);  // 64 bits: 4294967296 is not 0
+        if (!i || *i < 0 || *i >= static_cast<int64_t>(N)) return "out of range";
+        out = static_cast<E>(*i);
         return std::nullopt;
     }
     const std::string name = v.is_string() ? v.get<std::string>() : "";
