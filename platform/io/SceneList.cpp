@@ -25,15 +25,15 @@ bool SceneList::Load(const std::filesystem::path& assetsRoot, Logger& log) {
     std::error_code readError;
     auto doc = JsonDocument::Read(path, path.string(), kFormat, why, &readError);
     if (!doc) {
-        log.Write(std::string(readError == std::errc::no_such_file_or_directory
-                                  ? "Scene list missing: "
-                                  : "Scene list unreadable: ") +
-                  path.string() + ": " + why);
+        log.Warn(std::string(readError == std::errc::no_such_file_or_directory
+                                 ? "Scene list missing: "
+                                 : "Scene list unreadable: ") +
+                 path.string() + ": " + why);
         return false;
     }
     const nlohmann::json& j = doc->Root();
     if (!j.contains("scenes") || !j["scenes"].is_array()) {
-        log.Write("Scene list unreadable: " + path.string() + ": needs a \"scenes\" array");
+        log.Warn("Scene list unreadable: " + path.string() + ": needs a \"scenes\" array");
         return false;
     }
     std::vector<std::string> names, files;
@@ -49,7 +49,7 @@ bool SceneList::Load(const std::filesystem::path& assetsRoot, Logger& log) {
         }
         if (!IsPlainName(name) || !IsPlainName(file) ||
             !seen.emplace(name, static_cast<int>(names.size())).second) {
-            log.Write("Scene list has a bad or repeated name: " + path.string());
+            log.Warn("Scene list has a bad or repeated name: " + path.string());
             return false;
         }
         names.push_back(std::move(name));

@@ -8,7 +8,7 @@ namespace {
 
 std::optional<SettingsFile> Refused(std::string_view name, const std::string& why,
                                     std::string_view unusable, Logger& log) {
-    log.Write("Settings " + std::string(name) + ": " + why + "; " + std::string(unusable));
+    log.Warn("Settings " + std::string(name) + ": " + why + "; " + std::string(unusable));
     return std::nullopt;
 }
 
@@ -32,7 +32,7 @@ std::optional<SettingsFile> SettingsFile::Parse(std::string_view text, std::stri
 }
 
 void SettingsFile::Report(const std::string& problem, std::string_view consequence) {
-    log_->Write("Settings " + problem + "; " + std::string(consequence));
+    log_->Warn("Settings " + problem + "; " + std::string(consequence));
     allGood_ = false;
 }
 

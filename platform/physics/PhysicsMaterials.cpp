@@ -30,10 +30,10 @@ bool PhysicsMaterials::Load(const std::filesystem::path& file) {
     std::error_code readError;
     const auto doc = JsonDocument::Read(file, file.string(), kFormat, why, &readError);
     if (!doc) {
-        log_.Write(std::string(readError == std::errc::no_such_file_or_directory
-                                   ? "Physics materials missing: "
-                                   : "Physics materials unreadable: ") +
-                   file.string() + ": " + why);
+        log_.Warn(std::string(readError == std::errc::no_such_file_or_directory
+                                  ? "Physics materials missing: "
+                                  : "Physics materials unreadable: ") +
+                  file.string() + ": " + why);
         return false;
     }
     return Use(*doc);
@@ -43,7 +43,7 @@ bool PhysicsMaterials::LoadText(std::string_view text, const std::string& source
     std::string why;
     const auto doc = JsonDocument::Parse(text, source, kFormat, why);
     if (!doc) {
-        log_.Write("Physics materials unreadable: " + source + ": " + why);
+        log_.Warn("Physics materials unreadable: " + source + ": " + why);
         return false;
     }
     return Use(*doc);
@@ -54,7 +54,7 @@ bool PhysicsMaterials::Use(const JsonDocument& doc) {
     std::string problem;
     const auto list = doc.Fields().Object("materials", problem);
     if (!list) {
-        log_.Write("Physics materials without a \"materials\" object: " + source);
+        log_.Warn("Physics materials without a \"materials\" object: " + source);
         return false;
     }
     std::map<std::string, PhysicsMaterial, std::less<>> loaded;
@@ -68,12 +68,12 @@ bool PhysicsMaterials::Use(const JsonDocument& doc) {
         if (ok) {
             for (const auto& [field, unused] : item.value().items()) {
                 if (field != "friction" && field != "bounciness")
-                    log_.Write("Physics material " + name + " in " + source + ": unknown field " +
-                               field);
+                    log_.Warn("Physics material " + name + " in " + source + ": unknown field " +
+                              field);
             }
             loaded[name] = m;
         } else {
-            log_.Write("Physics material skipped: " + problem);
+            log_.Warn("Physics material skipped: " + problem);
         }
     }
     materials_ = std::move(loaded);
@@ -84,7 +84,7 @@ PhysicsMaterial PhysicsMaterials::Find(std::string_view name) const {
     if (name.empty()) return {};
     auto it = materials_.find(name);
     if (it != materials_.end()) return it->second;
-    log_.Write("Physics material not found, defaults used: " + std::string(name));
+    log_.Warn("Physics material not found, defaults used: " + std::string(name));
     return {};
 }
 

@@ -11,9 +11,6 @@ namespace brasvel {
 
 namespace {
 
-// Far above any scene we ship; a bigger file is a mistake, not something to parse.
-constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
-
 struct LoadFailure {
     std::string message;
 };
