@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/render/DriverScope.h"
 #include "platform/render/RippleGrid.h"
 #include "platform/render/ScreenSizeCopies.h"
@@ -263,7 +264,9 @@ TextureHandle Renderer::LoadTexture(std::string_view assetPath) {
     std::filesystem::path path(key);
     if (path.is_relative() && !config_.assetRoot.empty()) path = config_.assetRoot / path;
     TextureHandle handle;  // white unless the file loads
-    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+    if (const std::string refused = WhyNotToRead(path); !refused.empty()) {
+        Log("Texture not loaded: " + key + ": " + refused);
+    } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface))
             handle = AddSlot(t, surface->w, surface->h, ScanSurface(surface));
         else

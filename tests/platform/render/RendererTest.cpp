@@ -1,10 +1,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenSizeCopies.h"
 #include "tests/TestSupport.h"
@@ -173,6 +175,24 @@ TEST_P(RendererTest, MissingTextureIsReportedOnceAndDrawsWhite) {
     renderer_->DrawWorld(list, View());
     EXPECT_EQ(renderer_->ReadPixels().At(80, 45), (Rgba8{255, 0, 255, 255}));
     renderer_->Present();
+}
+
+TEST_P(RendererTest, ATextureThatIsNoPlainFileOrTooLargeIsNeverOpened) {
+    // A FIFO would block the load for good, a link to a device read without end.
+    std::filesystem::create_directories(dir_ / "sprites");
+    ASSERT_EQ(::mkfifo((dir_ / "sprites/pipe.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir_ / "sprites/zero.png");
+    std::ofstream(dir_ / "sprites/huge.png").close();
+    std::filesystem::resize_file(dir_ / "sprites/huge.png", kMaxAssetFileBytes + 1);
+    for (const char* name : {"sprites/pipe.png", "sprites/zero.png"}) {
+        EXPECT_TRUE(renderer_->LoadTexture(name).IsWhite());
+        EXPECT_EQ(log_.Count("Texture not loaded: " + std::string(name) + ": not a regular file"),
+                  1);
+    }
+    EXPECT_TRUE(renderer_->LoadTexture("sprites/huge.png").IsWhite());
+    EXPECT_EQ(log_.Count("Texture not loaded: sprites/huge.png: larger than " +
+                         std::to_string(kMaxAssetFileBytes) + " bytes"),
+              1);
 }
 
 TEST_P(RendererTest, LoadsTexturesFromTheAssetFolderOnce) {
