@@ -219,8 +219,9 @@ TEST_F(HintPlayTest, TheControlPulsesAfterTheSecondDeathInARowAndTheGuideLastsTh
 
 // A press that begins on the control belongs to it: the hint is taken and no line is drawn.
 TEST_F(HintPlayTest, APressOnTheControlTakesTheHintAndNeverDraws) {
-    data.Write("press.txt",
-               "screen 1280 720\n10 down 908 60\n11 held 914 66\n12 held 930 90\n20 up 930 90\n");
+    data.Write(
+        "press.txt",
+        "screen 1280 720\n10 down 1168 212\n11 held 1170 214\n12 held 1175 220\n20 up 1175 220\n");
     GameRun run(data.Path(), "1", (data / "press.txt").string());
     ASSERT_TRUE(run.Started());
     run.Frames(30);
