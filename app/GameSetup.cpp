@@ -200,14 +200,15 @@ void InstallGameServices(Host& host) {
         catalogue.push_back({ids->Identifier(key), AchievementIds::DisplayName(key)});
     }
     World& world = host.GetWorld();
-    world.AddService(std::move(ids));
-    world.AddSystem(std::make_unique<LocalGameServices>(std::move(options), host.Log()));
-    world.AddSystem(DeploymentSettings::Load(host.AssetsDir(), host.Log()));
+    world.Context().Emplace(std::move(ids));
+    world.AddSystem<GameServices>(
+        std::make_unique<LocalGameServices>(std::move(options), host.Log()));
+    world.Context().Emplace(DeploymentSettings::Load(host.AssetsDir(), host.Log()));
     LocalSocialNetwork::Options social;
     social.onWorker = !host.Options().headless && environment::kWorkerThreads;
-    world.AddSystem(std::make_unique<LocalSocialNetwork>(social, host.Log()));
-    world.AddSystem(std::make_unique<LocalAnalytics>(host.Log()));
-    world.AddSystem(std::make_unique<LocalAttribution>());
+    world.AddSystem<SocialNetwork>(std::make_unique<LocalSocialNetwork>(social, host.Log()));
+    world.Context().Emplace<Analytics>(std::make_unique<LocalAnalytics>(host.Log()));
+    world.Context().Emplace<Attribution>(std::make_unique<LocalAttribution>());
     InstallAdServices(host);
 }
 
@@ -217,9 +218,9 @@ void InstallAdServices(Host& host) {
     // Headless runs and replays must see every load and reward in the same frame every time.
     options.onWorker = !host.Options().headless && environment::kWorkerThreads;
     World& world = host.GetWorld();
-    world.AddSystem(std::move(settings));
-    world.AddSystem(std::make_unique<LocalRewardedAds>(options, host.Log()));
-    world.AddSystem(std::make_unique<LocalAdMediation>(host.Log()));
+    world.Context().Emplace(std::move(settings));
+    world.AddSystem<RewardedAds>(std::make_unique<LocalRewardedAds>(options, host.Log()));
+    world.Context().Emplace<AdMediation>(std::make_unique<LocalAdMediation>(host.Log()));
 }
 
 }  // namespace brasvel

@@ -144,7 +144,7 @@ void RenderLevelFrame(benchmark::State& state, bool lineMoves) {
     if (!renderer) return;
     BusyLevel level(lineMoves);
     World& world = *level.world;
-    RenderSystem& render = *world.GetSystem<RenderSystem>();
+    RenderSystem& render = *world.Context().Find<RenderSystem>();
     const auto frame = [&] {
         world.RunFrame(1.0f / 60.0f);
         render.RenderFrame(world, *renderer);

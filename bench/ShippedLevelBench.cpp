@@ -40,7 +40,7 @@ void RenderShippedLevel(benchmark::State& state) {
     }
     InstallGameServices(host);
     Renderer& renderer = *host.GetRenderer();
-    RenderSystem* render = host.GetWorld().GetSystem<RenderSystem>();
+    RenderSystem* render = host.GetWorld().Context().Find<RenderSystem>();
     for (auto _ : state) {
         host.Frame(Host::kHeadlessFrameTime);
         render->RenderFrame(host.GetWorld(), renderer);

@@ -70,7 +70,7 @@ struct Menu {
 
 void BM_UiFrame(benchmark::State& state) {
     Menu menu(static_cast<int>(state.range(0)));
-    UiSystem& ui = *menu.world->GetSystem<UiSystem>();
+    UiSystem& ui = *menu.world->Context().Find<UiSystem>();
     menu.world->SetPointer({true, true, false, {300, 200}, false});
     for (auto _ : state) {
         ui.PointerPhase(*menu.world);

@@ -19,7 +19,7 @@
 namespace brasvel {
 
 DrawStraightLine::SharedFlags& DrawStraightLine::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 namespace {

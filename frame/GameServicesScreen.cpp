@@ -51,7 +51,7 @@ void GameServicesScreen::Fill(const GameServices& service, GameServices::Screen 
 
 void GameServicesScreen::OnFrame() {
     World& world = GetWorld();
-    const GameServices* service = world.GetSystem<GameServices>();
+    const GameServices* service = world.Context().Find<GameServices>();
     const GameServices::Screen now = service ? service->ShownScreen() : GameServices::Screen::None;
     if (now != _shown) {
         _shown = now;
@@ -62,7 +62,7 @@ void GameServicesScreen::OnFrame() {
 }
 
 void GameServicesScreen::Close() {
-    if (GameServices* service = GetWorld().GetSystem<GameServices>()) service->CloseScreen();
+    if (GameServices* service = GetWorld().Context().Find<GameServices>()) service->CloseScreen();
 }
 
 }  // namespace brasvel

@@ -17,7 +17,7 @@ bool AdSettings::IsIdentifier(const std::string& s) {
 }
 
 const AdSettings* AdSettings::Of(const World& world) {
-    return world.GetSystem<AdSettings>();
+    return world.Context().Find<AdSettings>();
 }
 
 std::unique_ptr<AdSettings> AdSettings::Load(const std::filesystem::path& assetsRoot, Logger& log) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/System.h"
 #include "platform/services/LocalRewardedAds.h"
 
 namespace brasvel {
@@ -18,7 +17,7 @@ namespace brasvel {
 class Logger;
 class World;
 
-class AdSettings : public System {
+class AdSettings {
   public:
     static constexpr std::string_view kConfigFile = "config/ads.json";
     static constexpr int kFormatVersion = 1;

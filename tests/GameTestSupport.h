@@ -129,7 +129,7 @@ class GameWorldFixture : public WorldFixture {
         w.SetDataDir(data.Path());
         auto services = std::make_unique<RecordingGameServices>();
         achievements = services.get();
-        w.AddSystem(std::move(services));
+        w.Context().Emplace<GameServices>(std::move(services));
         auto scripted = std::make_unique<ScriptedHooks>();
         hooks = scripted.get();
         w.AddSystem(std::move(scripted));

@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
 """One-off: rewrites C++ files written against the flat engine folder to its layered layout.
 
-The engine's files moved from platform/ into platform/core, io, scene, host, ... (see MOVES).
-Given C++ files (or folders, walked for .h and .cpp), this rewrites their include paths to the
-new places and runs clang-format on what it changed, since the include order follows the path.
-Running it again changes nothing. Usage: tools/migrate_includes.py FILE_OR_FOLDER...
+The engine's files moved from platform/ into platform/core, io, scene, host, ... (see MOVES),
+and the World's three registries became one context (platform/scene/WorldContext.h):
+  world.State<T>()            -> world.Context().Get<T>()
+  world.Service<T>()          -> world.Context().Find<T>()
+  world.GetSystem<T>()        -> world.Context().Find<T>()
+  world.AddService(ptr)       -> world.Context().Emplace(ptr)
+Given C++ files (or folders, walked for .h and .cpp), this rewrites them and runs clang-format
+on what it changed, since the include order follows the path. Running it again changes nothing.
+What it cannot decide, it prints (file:line: what to do by hand): an object the World finds by
+an interface goes in under that interface, Emplace<GameServices>(...) or
+AddSystem<RewardedAds>(...), and only a System goes to AddSystem.
+Usage: tools/migrate_includes.py FILE_OR_FOLDER...
 """
 import pathlib
 import re
@@ -49,11 +57,24 @@ EXTRA_INCLUDES = {
 }
 
 INCLUDE = re.compile(r'^(\s*#\s*include\s+")([^"]+)(")', re.M)
+TYPE = r"((?:[^<>()]|<(?:[^<>]|<[^<>]*>)*>)+)"
+CALLS = [
+    (re.compile(r"(\.|->)State<" + TYPE + r">\(\)"), r"\1Context().Get<\2>()"),
+    (re.compile(r"(\.|->)(?:Service|GetSystem)<" + TYPE + r">\(\)"), r"\1Context().Find<\2>()"),
+    (re.compile(r"(\.|->)AddService\("), r"\1Context().Emplace("),
+]
+# Interfaces of the outside services: found under their own name, so a client goes in under it.
+INTERFACES = ["AdMediation", "Analytics", "Attribution", "GameServices", "RewardedAds",
+              "SocialNetwork", "UrlOpener"]
+SUSPECT = re.compile(r"(AddSystem|Emplace)\((std::make_unique<)?\w*(" + "|".join(INTERFACES) +
+                     r")|AddSystem\(\w+::(Load|Parse)")
 
 
 def rewrite(text):
     text = INCLUDE.sub(lambda m: m.group(1) + MOVES.get(m.group(2), m.group(2)) + m.group(3),
                        text)
+    for pattern, replacement in CALLS:
+        text = pattern.sub(replacement, text)
     for header, (extra, used) in EXTRA_INCLUDES.items():
         line = f'#include "{header}"'
         if line in text and f'#include "{extra}"' not in text and used.search(text):
@@ -74,17 +95,24 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
-    changed = []
+    changed, notes = [], []
     for path in files(sys.argv[1:]):
         old = path.read_text()
         new = rewrite(old)
         if new != old:
             path.write_text(new)
             changed.append(str(path))
+        for n, line in enumerate(new.splitlines(), 1):
+            if SUSPECT.search(line):
+                notes.append(f"{path}:{n}: check the key: an interface's client goes in under "
+                             f"the interface, a non-System in Context().Emplace")
     if changed and shutil.which("clang-format"):
-        subprocess.run(["clang-format", "-i", *changed], check=True)
+        style = pathlib.Path(__file__).resolve().parents[1] / ".clang-format"
+        subprocess.run(["clang-format", f"--style=file:{style}", "-i", *changed], check=True)
     for c in changed:
         print(c)
+    for n in notes:
+        print(n, file=sys.stderr)
     return 0
 
 

@@ -159,9 +159,9 @@ bool Host::CreateWindowAndSystems() {
     world_->AddSystem(std::make_unique<PhysicsSystem>(*world_));
     // Headless runs note the addresses they would open; only a player's session opens them.
     if (options_.headless)
-        world_->AddSystem(std::make_unique<RecordingUrlOpener>());
+        world_->Context().Emplace<UrlOpener>(std::make_unique<RecordingUrlOpener>());
     else
-        world_->AddSystem(std::make_unique<SdlUrlOpener>());
+        world_->Context().Emplace<UrlOpener>(std::make_unique<SdlUrlOpener>());
     // Without a picture nothing is drawn, so trails and particles are not moved either.
     if (renderer_) world_->AddSystem(std::make_unique<RenderSystem>());
     return true;
@@ -263,7 +263,7 @@ bool Host::Frame(float dt) {
 }
 
 void Host::RenderFrame() {
-    if (RenderSystem* render = world_->GetSystem<RenderSystem>()) {
+    if (RenderSystem* render = world_->Context().Find<RenderSystem>()) {
         render->RenderFrame(*world_, *renderer_);
     } else {
         renderer_->BeginFrame();

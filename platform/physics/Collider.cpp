@@ -18,7 +18,7 @@ FieldError FieldCodec<PhysicsMaterialRef>::Read(const Json& j, PhysicsMaterialRe
 
 namespace {
 PhysicsSystem* SystemOf(const Component& c) {
-    return c.GetWorld().GetSystem<PhysicsSystem>();
+    return c.GetWorld().Context().Find<PhysicsSystem>();
 }
 }  // namespace
 

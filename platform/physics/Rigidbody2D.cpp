@@ -9,7 +9,7 @@ namespace brasvel {
 
 namespace {
 PhysicsSystem* SystemOf(const Component& c) {
-    return c.GetWorld().GetSystem<PhysicsSystem>();
+    return c.GetWorld().Context().Find<PhysicsSystem>();
 }
 BodyId BodyOf(uint64_t handle) {
     return BodyId::FromPacked(handle);

@@ -69,8 +69,9 @@ void RenderSystem::DrawUi(World& world, Renderer& renderer) {
     }
     overlay_.Clear();
     // The UI is drawn over the effect, so a ripple never bends the buttons.
-    if (OverlayLayer* layer = world.GetSystem<OverlayLayer>())
-        layer->BuildOverlay(world, overlay_, *text_, renderer);
+    for (System* system : world.Systems())
+        if (auto* layer = dynamic_cast<OverlayLayer*>(system))
+            layer->BuildOverlay(world, overlay_, *text_, renderer);
     renderer.DrawOverlay(overlay_);
     text_->EndFrame();
 }

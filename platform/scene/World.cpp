@@ -1,4 +1,4 @@
-// The World's storage: construction, systems, services and shared state, entities and
+// The World's storage: construction, systems, the context, entities and
 // components, and the lookups over them.
 #include "platform/scene/World.h"
 
@@ -49,23 +49,10 @@ PreferencesStore& World::Prefs() const {
     return *prefs_;
 }
 
-void World::AddSystem(std::unique_ptr<System> system) {
-    systems_.push_back(std::move(system));
+void World::AddToFrame(System& system) {
+    systems_.push_back(&system);
     std::stable_sort(systems_.begin(), systems_.end(),
-                     [](auto& a, auto& b) { return a->Order() < b->Order(); });
-    found_.clear();
-}
-
-void* World::FindSystem(const std::type_info& type, void* (*cast)(System&)) const {
-    void* found = nullptr;
-    if (auto it = services_.find(std::type_index(type)); it != services_.end()) {
-        found = it->second.object;
-    } else {
-        for (auto& s : systems_)
-            if ((found = cast(*s))) break;
-    }
-    found_.emplace_back(&type, found);
-    return found;
+                     [](System* a, System* b) { return a->Order() < b->Order(); });
 }
 
 Entity& World::NewEntity(std::string name, Entity* parent, bool staged) {

@@ -31,6 +31,7 @@
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/PointerFrame.h"
 #include "platform/scene/System.h"
+#include "platform/scene/WorldContext.h"
 
 namespace brasvel {
 
@@ -93,32 +94,21 @@ class World {
     const Insets& SafeInsets() const { return safeInsets_; }
     void SetSafeInsets(const Insets& insets) { safeInsets_ = insets; }
 
-    // Shared state: one value of each type, made on first use and owned by the World, so it
-    // lives for the whole run (across scene loads) and two Worlds never share it. A game class
-    // reaches its own shared flags through a small accessor, e.g. LightCollision::Flags(world).
-    template <class T>
-    T& State();
+    // The objects the World has one of each (shared flags, tables, outside-service clients,
+    // systems): see WorldContext.h. They last the whole run, across scene loads.
+    WorldContext& Context() { return context_; }
+    const WorldContext& Context() const { return context_; }
 
-    // Systems take part in the frame (pointer phase, physics steps, late frame, scene loaded).
-    void AddSystem(std::unique_ptr<System> system);
-    // Anything else handed to AddSystem takes no part in the frame: it is kept as a service.
-    template <class T>
-    requires(!std::is_base_of_v<System, T>) void AddSystem(std::unique_ptr<T> service) {
-        AddService(std::move(service));
+    // Systems take part in the frame (pointer phase, physics steps, late frame, scene loaded),
+    // in ascending Order(). Each is also the one object of its key in the context.
+    template <class K = void, class S>
+    requires std::derived_from<S, System> S& AddSystem(std::unique_ptr<S> system) {
+        S& ref = *system;
+        context_.Emplace<K>(std::move(system));
+        AddToFrame(ref);
+        return ref;
     }
-    // The system or service that is (or derives from) S, or null. Found once by type and then
-    // kept in a typed slot, so a call costs one hash lookup however many systems there are.
-    template <class S>
-    S* GetSystem() const;
-
-    // Services: objects of the whole run that take no part in the frame (identifier tables,
-    // outside-service clients), one per type T, kept in a typed slot. GetSystem finds them too.
-    template <class T>
-    T& AddService(std::unique_ptr<T> service);
-    template <class T>
-    T* Service() const {
-        return GetSystem<T>();
-    }
+    const std::vector<System*>& Systems() const { return systems_; }
 
     // The live components that are (or derive from) T, in creation order, without walking the
     // entities. The first query for a T makes its list; after that it costs nothing to keep.
@@ -218,19 +208,7 @@ class World {
     friend class SceneLoader;
     friend class SceneFileContext;
     struct TaskEntry;
-    struct StateSlot {
-        virtual ~StateSlot() = default;
-    };
-    template <class T>
-    struct StateBox : StateSlot {
-        T value{};
-    };
-    template <class T>
-    struct ServiceBox : StateSlot {
-        explicit ServiceBox(std::unique_ptr<T> s) : value(std::move(s)) {}
-        std::unique_ptr<T> value;
-    };
-    void* FindSystem(const std::type_info& type, void* (*cast)(System&)) const;
+    void AddToFrame(System& system);
     // Logs a hook's failure; `what` is null for an exception that is not a std::exception.
     void HookFailed(Component& c, const char* hook, const char* what);
     struct DelayedCall {
@@ -286,23 +264,11 @@ class World {
     Random random_;
     SceneList scenes_;
     std::unique_ptr<SceneLoader> loader_;
-    std::vector<std::unique_ptr<System>> systems_;
-    struct ServiceEntry {
-        std::unique_ptr<StateSlot> owner;
-        void* object;
-    };
-    std::unordered_map<std::type_index, ServiceEntry> services_;
-    // Typed slots: what GetSystem<T> found for each T (null too), cleared when one is added.
-    // A few dozen types at most, keyed by the address of the type's identity object: a walk
-    // of one contiguous list beats a hash table's bucket chase, and hooks look systems up
-    // for every component they end.
-    mutable std::vector<std::pair<const std::type_info*, void*>> found_;
+    // Before the entities: they may reach these while they end.
+    WorldContext context_;
+    std::vector<System*> systems_;  // owned by the context
     std::unique_ptr<ComponentIndex> index_;
     uint64_t nextEntityOrder_ = 0, nextComponentOrder_ = 0;
-    std::unordered_map<std::type_index, std::unique_ptr<StateSlot>> states_;
-    // The same slots by the address of the type's identity object: hashing a pointer is far
-    // cheaper than hashing the type's name, and behaviours reach their flags every frame.
-    std::unordered_map<const std::type_info*, StateSlot*> stateByAddress_;
 
     SlotMap<Entity> entities_;
     SlotMap<Component> components_;
@@ -336,35 +302,6 @@ class World {
     std::function<bool(const std::string&)> sceneFilesReady_;
     bool reportedWaiting_ = false;  // the line about a waiting scene, once per request
 };
-
-template <class T>
-T& World::State() {
-    if (auto it = stateByAddress_.find(&typeid(T)); it != stateByAddress_.end())
-        return static_cast<StateBox<T>&>(*it->second).value;
-    auto& slot = states_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_unique<StateBox<T>>();
-    stateByAddress_.emplace(&typeid(T), slot.get());
-    return static_cast<StateBox<T>&>(*slot).value;
-}
-
-template <class S>
-S* World::GetSystem() const {
-    for (const auto& [type, found] : found_)
-        if (type == &typeid(S)) return static_cast<S*>(found);
-    return static_cast<S*>(FindSystem(typeid(S), [](System& s) -> void* {
-        if constexpr (std::is_polymorphic_v<S>) return dynamic_cast<S*>(&s);
-        return nullptr;
-    }));
-}
-
-template <class T>
-T& World::AddService(std::unique_ptr<T> service) {
-    T& ref = *service;
-    services_[std::type_index(typeid(T))] = {std::make_unique<ServiceBox<T>>(std::move(service)),
-                                             &ref};
-    found_.clear();
-    return ref;
-}
 
 template <class T>
 T* World::FindComponent() const {

@@ -16,7 +16,7 @@ void World::RunFrame(float unscaledDelta) {
     clock_.unscaledTime += dt;
 
     RunStartQueue();
-    for (auto& s : systems_) s->PointerPhase(*this);
+    for (System* s : systems_) s->PointerPhase(*this);
 
     physicsAccumulator_ += clock_.deltaTime;
     int steps = 0;
@@ -25,7 +25,7 @@ void World::RunFrame(float unscaledDelta) {
         physicsAccumulator_ -= FrameClock::kFixedStep;
         ++steps;
         RunPhysicsStepHooks();
-        for (auto& s : systems_) s->FixedStep(*this, FrameClock::kFixedStep);
+        for (System* s : systems_) s->FixedStep(*this, FrameClock::kFixedStep);
     }
     // Never carry a backlog into the next frame.
     if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = 0;
@@ -33,7 +33,7 @@ void World::RunFrame(float unscaledDelta) {
     RunEachFrame();
     RunTasks();
     RunDelayedCalls();
-    for (auto& s : systems_) s->LateFrame(*this);
+    for (System* s : systems_) s->LateFrame(*this);
 
     FlushDestroyed();
     ApplyPendingSceneLoad();

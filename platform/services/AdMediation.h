@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/System.h"
-
 namespace brasvel {
 
-class AdMediation : public System {
+class AdMediation {
   public:
+    virtual ~AdMediation() = default;
     // False when the key is refused; the SDK then stays off.
     virtual bool Initialize(const std::string& appKey, const std::vector<std::string>& adUnits) = 0;
     // Checks the set-up; problems go to the SDK's own log lines. False when it found any.

@@ -18,13 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/System.h"
 #include "platform/services/RewardedAds.h"
 
 namespace brasvel {
 
 class Logger;
 
-class LocalRewardedAds final : public RewardedAds {
+class LocalRewardedAds final : public RewardedAds, public System {
   public:
     struct Options {
         float loadSeconds = 1.0f;     // from a load request to the video being ready

@@ -95,7 +95,7 @@ class GameRun {
         return out;
     }
     SilentAudio* Audio() {
-        auto* audio = GetWorld().GetSystem<AudioSystem>();
+        auto* audio = GetWorld().Context().Find<AudioSystem>();
         return audio ? audio->Silent() : nullptr;
     }
     int Played(const std::string& clip) {

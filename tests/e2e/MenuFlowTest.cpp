@@ -142,7 +142,7 @@ TEST(MenuFlowTest, SoundButtonsStoreTheChoiceTintItAndTheListenerFollowsNextFram
     TempDir data;
     GameRun run(data.Path(), "MainMenu");
     run.Frames(100);
-    auto* audio = run.GetWorld().GetSystem<AudioSystem>();
+    auto* audio = run.GetWorld().Context().Find<AudioSystem>();
     ASSERT_NE(audio, nullptr);
     auto tint = [&](const char* name) { return run.Find(name)->Get<UiImage>()->Tint; };
     const Color grey{0.5f, 0.5f, 0.5f, 1};

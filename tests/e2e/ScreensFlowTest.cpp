@@ -130,7 +130,7 @@ TEST(ScreensFlowTest, NextLevelAfterAWinNeverCarriesAPause) {
 // Presses and releases the centre of the named button, as a finger would.
 void Tap(GameRun& run, const std::string& name) {
     World& w = run.GetWorld();
-    auto* ui = w.GetSystem<UiSystem>();
+    auto* ui = w.Context().Find<UiSystem>();
     ui->Layout(w);
     const UiElement* found = nullptr;
     for (const UiElement& e : ui->LastLayout().Elements())
@@ -241,14 +241,14 @@ TEST(ScreensFlowTest, SoundTurnedOffInTheMenuIsOffInALevelFromItsFirstFrame) {
         Click(run, "SoundOffButton");
         run.Frames(2);
         EXPECT_EQ(run.Prefs().GetInt("UseSoundHelper", 1), 0);
-        EXPECT_EQ(run.GetWorld().GetSystem<AudioSystem>()->GetListenerVolume(), 0);
+        EXPECT_EQ(run.GetWorld().Context().Find<AudioSystem>()->GetListenerVolume(), 0);
         // Into a level in the same run: the one enforcer carries over, still off.
         VerifySound* enforcer = run.GetWorld().FindComponent<VerifySound>();
         run.GetWorld().LoadScene(1);
         run.Frames(3);
         EXPECT_EQ(run.GetWorld().FindComponents<VerifySound>().size(), 1u);
         EXPECT_EQ(run.GetWorld().FindComponent<VerifySound>(), enforcer);
-        EXPECT_EQ(run.GetWorld().GetSystem<AudioSystem>()->GetListenerVolume(), 0);
+        EXPECT_EQ(run.GetWorld().Context().Find<AudioSystem>()->GetListenerVolume(), 0);
     }
     // A later run started straight into a level: nothing is ever heard, music included.
     GameRun level(dir.Path(), "1", "level01.txt");
@@ -265,7 +265,7 @@ TEST(ScreensFlowTest, LinksOpenOnlyTheConfiguredAddressesAndRatingIsKeptOnceOpen
     run.Frames(120);
     Click(run, "PrivacyButton");
     Click(run, "MoreGamesButton");
-    auto* opener = dynamic_cast<RecordingUrlOpener*>(run.GetWorld().GetSystem<UrlOpener>());
+    auto* opener = dynamic_cast<RecordingUrlOpener*>(run.GetWorld().Context().Find<UrlOpener>());
     ASSERT_NE(opener, nullptr);
     ASSERT_EQ(opener->Opened().size(), 2u);
     EXPECT_EQ(opener->Opened()[0],
@@ -285,7 +285,7 @@ class ScreenLayoutTest : public ::testing::TestWithParam<Shape> {
     // Lays out what is shown and checks every reachable control and text.
     void Check(GameRun& run, const std::string& what) {
         World& w = run.GetWorld();
-        auto* ui = w.GetSystem<UiSystem>();
+        auto* ui = w.Context().Find<UiSystem>();
         ui->Layout(w);
         const UiLayout& layout = ui->LastLayout();
         const auto& els = layout.Elements();

@@ -26,7 +26,7 @@ class EconomyWorldFixture : public GameWorldFixture {
     World& MakeEconomyWorld(int index, const std::string& config = kGoodAdsConfig,
                             float loadSeconds = 0.1f, int failingLoads = 0, bool onWorker = false) {
         World& w = MakeGameWorld(index);
-        w.AddSystem(AdSettings::Parse(config, "ads.json", log));
+        w.Context().Emplace(AdSettings::Parse(config, "ads.json", log));
         LocalRewardedAds::Options o;
         o.onWorker = onWorker;
         o.loadSeconds = loadSeconds;
@@ -34,7 +34,7 @@ class EconomyWorldFixture : public GameWorldFixture {
         o.failingLoads = failingLoads;
         auto sdk = std::make_unique<LocalRewardedAds>(o, log);
         ads = sdk.get();
-        w.AddSystem(std::move(sdk));
+        w.AddSystem<RewardedAds>(std::move(sdk));
         return w;
     }
 

@@ -38,7 +38,7 @@ class GameServicesManagerTest : public WorldFixture {
         world->SetPrefs(&prefs);
         auto owned = std::make_unique<FakeGameServices>();
         sdk = owned.get();
-        world->AddSystem(std::move(owned));
+        world->Context().Emplace<GameServices>(std::move(owned));
     }
 
     void Load(int scene) {
@@ -170,7 +170,7 @@ TEST_F(GameServicesManagerTest, KeysAreSentAsTheConfiguredIdentifiers) {
     assets.Write("config/game_services.json",
                  R"({"version": 1, "ids": {"achievement_achievement_star": "CgkIabcdefghEAIQCQ",
                                            "leaderboard_nr_stars_gained": "CgkIabcdefghEAIQZZ"}})");
-    world->AddService(AchievementIds::Load(assets.Path(), log));
+    world->Context().Emplace(AchievementIds::Load(assets.Path(), log));
     GameServicesManager::Flags(*world).SignedIn = true;
     GameServicesManager::UnlockAchievement(*world, AchievementIds::achievement_achievement_star);
     GameServicesManager::AddNrStarsToLeaderboard(*world,
@@ -225,7 +225,7 @@ TEST_F(GameServicesManagerLocalTest, SignInFromTheWorkerReachesTheGameOnlyInALat
     options.achievements = {{"CgkIabcdefghEAIQAQ", "Newbie"}};
     auto owned = std::make_unique<LocalGameServices>(options, log);
     LocalGameServices& local = *owned;
-    world->AddSystem(std::move(owned));
+    world->AddSystem<GameServices>(std::move(owned));
     world->CreateEntity("Services")->Add<GameServicesManager>();
 
     Frames(1);

@@ -27,7 +27,7 @@ class GameServicesScreenTest : public WorldFixture {
         MakeWorld();
         auto owned = std::make_unique<ListingServices>();
         service = owned.get();
-        world->AddSystem(std::move(owned));
+        world->Context().Emplace<GameServices>(std::move(owned));
         panel = world->CreateEntity("ServicesPanel");
         panel->SetActive(false);
         title = &world->CreateEntity("Title", panel)->Add<UiText>();

@@ -83,7 +83,7 @@ TEST_F(SoundManagerTest, MutedSoundsStillStartAndTheVolumeOutlivesThePlayer) {
 
     world->Destroy(player.GetEntity().Ref());
     Frames(1);
-    EXPECT_EQ(world->GetSystem<AudioSystem>()->GetListenerVolume(), 0.0f);
+    EXPECT_EQ(world->Context().Find<AudioSystem>()->GetListenerVolume(), 0.0f);
     auto& next = MakePlayer({"sounds/Win.wav"});
     next.Unmute();
     next.PlayOneShot("Win");

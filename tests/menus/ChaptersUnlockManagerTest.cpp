@@ -30,7 +30,7 @@ class ChaptersUnlockManagerTest : public MenuFixture {
         MakeMenuWorld();
         auto services = std::make_unique<FakeGameServices>();
         sdk = services.get();
-        world->AddSystem(std::move(services));
+        world->Context().Emplace<GameServices>(std::move(services));
         manager = &NewEntity("Chapters").Add<ChaptersUnlockManager>();
         Ref<UiButton>* buttons[] = {&manager->EgyptButton, &manager->JapanButton,
                                     &manager->IndustrialButton, &manager->ChallengesButton};

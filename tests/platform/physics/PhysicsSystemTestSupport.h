@@ -47,7 +47,7 @@ class PhysicsSystemTest : public WorldFixture {
             R"({"version": 1, "materials": {"Bouncy": {"friction": 0.4, "bounciness": 0.9}}})");
         MakeWorld();
         world->AddSystem(std::make_unique<PhysicsSystem>(*world));
-        physics = world->GetSystem<PhysicsSystem>();
+        physics = world->Context().Find<PhysicsSystem>();
     }
 
     // Frames of exactly one physics step each.

@@ -37,7 +37,7 @@ class Thrower : public Behaviour {
 
   private:
     void Maybe(const char* hook) {
-        std::string& armed = GetWorld().State<Armed>().hook;
+        std::string& armed = GetWorld().Context().Get<Armed>().hook;
         if (armed != hook) return;
         armed.clear();
         throw std::runtime_error("boom");
@@ -68,7 +68,7 @@ TEST_P(WorldHookFailureTest, IsLoggedAndTheFrameGoesOn) {
     EntityRef other = w.CreateEntity("Other");
     other->Add<HookRecorder>();
     Frames(1);
-    w.State<Thrower::Armed>().hook = c.hook;
+    w.Context().Get<Thrower::Armed>().hook = c.hook;
     EntityRef e = w.CreateEntity("T");
     e->Add<Thrower>();
     e->Add<FragileComponent>();

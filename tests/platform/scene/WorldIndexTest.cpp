@@ -1,4 +1,4 @@
-// The World's live lists by type (All<T>) and its typed slots for systems and services.
+// The World's live lists by type (All<T>).
 #include <gmock/gmock.h>
 
 #include "platform/scene/Camera.h"
@@ -98,35 +98,6 @@ TEST_F(WorldIndexTest, AWalkSurvivesComponentsThatStopOrStartOnTheWay) {
         }
     }
     EXPECT_THAT(seen, ElementsAre("E0", "E2", "E3", "New"));
-}
-
-struct CoinCounter {
-    int coins = 0;
-};
-struct Ledger {
-    int entries = 0;
-};
-class Pump : public System {};
-class OtherPump : public Pump {};
-
-TEST_F(WorldIndexTest, ServicesAndSystemsAreFoundByTypeWhenAddedInAnyOrder) {
-    World& w = MakeWorld();
-    EXPECT_EQ(w.GetSystem<Pump>(), nullptr);  // a miss is remembered ...
-    auto* pump = new OtherPump;
-    w.AddSystem(std::unique_ptr<System>(pump));
-    EXPECT_EQ(w.GetSystem<Pump>(), pump);  // ... and forgotten when a system is added
-    EXPECT_EQ(w.GetSystem<OtherPump>(), pump);
-    EXPECT_EQ(w.Service<CoinCounter>(), nullptr);
-    CoinCounter& counter = w.AddService(std::make_unique<CoinCounter>());
-    EXPECT_EQ(w.Service<CoinCounter>(), &counter);
-    EXPECT_EQ(w.GetSystem<CoinCounter>(), &counter);
-    EXPECT_EQ(w.GetSystem<Pump>(), pump);
-    auto ledger = std::make_unique<Ledger>();
-    Ledger* kept = ledger.get();
-    w.AddSystem(std::move(ledger));  // not a System: kept as a service
-    EXPECT_EQ(w.Service<Ledger>(), kept);
-    EXPECT_EQ(w.Service<CoinCounter>(), &counter);
-    Frames(1);  // a service takes no part in the frame; nothing breaks
 }
 
 TEST_F(WorldIndexTest, TwoWorldsKeepTheirOwnLists) {

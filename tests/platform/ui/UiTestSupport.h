@@ -25,7 +25,7 @@ class UiFixture : public WorldFixture {
         World& w = MakeWorld();
         w.SetScreenSize(width, height);
         w.AddSystem(std::make_unique<UiSystem>());
-        ui = w.GetSystem<UiSystem>();
+        ui = w.Context().Find<UiSystem>();
         return w;
     }
 
