@@ -199,7 +199,7 @@ void InstallGameServices(Host& host) {
             AchievementIds::IsLeaderboard(key) ? options.leaderboards : options.achievements;
         catalogue.push_back({ids->Identifier(key), AchievementIds::DisplayName(key)});
     }
-    World& world = host.GetWorld();
+    WorldEngine& world = host.GetWorld();
     world.Context().Emplace(std::move(ids));
     world.AddSystem<GameServices>(
         std::make_unique<LocalGameServices>(std::move(options), host.Log()));
@@ -217,7 +217,7 @@ void InstallAdServices(Host& host) {
     LocalRewardedAds::Options options = settings->local;
     // Headless runs and replays must see every load and reward in the same frame every time.
     options.onWorker = !host.Options().headless && environment::kWorkerThreads;
-    World& world = host.GetWorld();
+    WorldEngine& world = host.GetWorld();
     world.Context().Emplace(std::move(settings));
     world.AddSystem<RewardedAds>(std::make_unique<LocalRewardedAds>(options, host.Log()));
     world.Context().Emplace<AdMediation>(std::make_unique<LocalAdMediation>(host.Log()));

@@ -11,6 +11,7 @@
 #include "platform/host/EngineTypes.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 
 namespace brasvel {
 namespace {
@@ -64,8 +65,8 @@ struct BenchWorld {
         std::ofstream pieces(dir / "scenes/Pieces.json");
         WritePieces(pieces, 1000);
         pieces.close();
-        world = std::make_unique<World>(log, types, dir);
-        world->Scenes().Load(dir, log);
+        world = std::make_unique<WorldEngine>(log, types, dir);
+        world->EditScenes().Load(dir, log);
         world->AddSystem(std::make_unique<PhysicsSystem>(*world));
     }
     ~BenchWorld() {
@@ -76,7 +77,7 @@ struct BenchWorld {
     Logger log;
     TypeRegistry types;
     std::filesystem::path dir;
-    std::unique_ptr<World> world;
+    std::unique_ptr<WorldEngine> world;
 };
 
 void BM_HostFrame1000Behaviours(benchmark::State& state) {

@@ -9,7 +9,6 @@
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
 #include "platform/io/PreferencesStore.h"
-#include "platform/physics/ShapeGuard.h"
 #include "platform/render/PolylineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Camera.h"
@@ -155,7 +154,7 @@ void DrawStraightLine::RebuildSegment() {
     const Vec2 a = line.GetPosition(0).XY();
     const Vec2 b = line.GetPosition(1).XY();
     // A stroke that came back to its start has no edge to stand on: the last piece stays.
-    if (ShapeGuard::Segment(a, b).Rejected()) return;
+    if (!EdgeCollider2D::MakesEdge(a, b)) return;
 
     World& world = GetWorld();
     EntityRef piece = world.CreateEntity("Collider");

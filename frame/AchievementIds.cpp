@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/io/BoundedJson.h"
 #include "platform/scene/World.h"
 
 namespace brasvel {
@@ -36,7 +36,7 @@ std::unique_ptr<AchievementIds> AchievementIds::Load(const std::filesystem::path
         return table;
     }
     std::string error;
-    std::optional<Json> j = SceneLoader::ParseBounded(*text, error);
+    std::optional<Json> j = ParseBoundedJson(*text, error);
     if (j && !j->is_object()) error = "not a JSON object";
     if (error.empty()) {
         auto v = j->find("version");

@@ -6,7 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/io/BoundedJson.h"
 #include "platform/scene/World.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/UrlOpener.h"
@@ -43,7 +43,7 @@ void ReadFile(const std::filesystem::path& root, std::string_view name,
     if (!text) {
         error = "cannot read (" + readError.message() + ")";
     } else {
-        j = SceneLoader::ParseBounded(*text, error);
+        j = ParseBoundedJson(*text, error);
         if (j && !j->is_object()) error = "not a JSON object";
         if (error.empty()) {
             auto v = j->find("version");

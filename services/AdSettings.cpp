@@ -4,9 +4,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/io/BoundedJson.h"
 #include "platform/scene/World.h"
-#include "platform/services/LocalAdMediation.h"
+#include "platform/services/AdMediation.h"
 
 namespace brasvel {
 
@@ -36,7 +36,7 @@ std::unique_ptr<AdSettings> AdSettings::Parse(const std::string& text, const std
                                               Logger& log) {
     auto settings = std::make_unique<AdSettings>();
     std::string error;
-    std::optional<Json> j = SceneLoader::ParseBounded(text, error);
+    std::optional<Json> j = ParseBoundedJson(text, error);
     if (j && !j->is_object()) error = "not a JSON object";
     if (error.empty()) {
         auto v = j->find("version");
@@ -67,11 +67,11 @@ std::unique_ptr<AdSettings> AdSettings::Parse(const std::string& text, const std
     const bool unitOk =
         check("rewardedAdUnitId", IsIdentifier(settings->rewardedAdUnitId), "rewarded videos");
     settings->videosUsable = appOk && unitOk;
-    settings->mediationUsable = check(
-        "mediationAppKey", LocalAdMediation::IsAppKey(settings->mediationAppKey), "mediation");
+    settings->mediationUsable =
+        check("mediationAppKey", AdMediation::IsAppKey(settings->mediationAppKey), "mediation");
 
     if (auto local = j->find("localService"); local != j->end() && local->is_object()) {
-        LocalRewardedAds::Options& o = settings->local;
+        VideoServiceOptions& o = settings->local;
         auto number = [&](const char* key, float& out, float lo, float hi) {
             auto it = local->find(key);
             if (it == local->end()) return;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services/LocalRewardedAds.h"
+#include "platform/services/VideoServiceOptions.h"
 
 namespace brasvel {
 
@@ -28,7 +28,7 @@ class AdSettings {
     std::string mediationAppKey;
     bool videosUsable = false;     // both ad identifiers are well formed
     bool mediationUsable = false;  // the mediation key is well formed
-    LocalRewardedAds::Options local;
+    VideoServiceOptions local;
 
     static std::unique_ptr<AdSettings> Load(const std::filesystem::path& assetsRoot, Logger& log);
     // The same checks on text already read; `source` names it in the log lines.

@@ -11,7 +11,10 @@ Given C++ files (or folders, walked for .h and .cpp), this rewrites them and run
 on what it changed, since the include order follows the path. Running it again changes nothing.
 What it cannot decide, it prints (file:line: what to do by hand): an object the World finds by
 an interface goes in under that interface, Emplace<GameServices>(...) or
-AddSystem<RewardedAds>(...), and only a System goes to AddSystem.
+AddSystem<RewardedAds>(...), and only a System goes to AddSystem. The engine's side of the
+World (RunFrame, SetPointer, CallHook, AddSystem, ...) is reached through
+platform/scene/WorldEngine.h: a World made by the caller is a WorldEngine and has it; a World&
+from elsewhere gives it through Engine(world), which the compiler asks for ("is protected").
 Usage: tools/migrate_includes.py FILE_OR_FOLDER...
 """
 import pathlib
@@ -50,10 +53,14 @@ TEST_FOLDERS = {
 MOVES.update({f"tests/platform/{name}": f"tests/platform/{folder}/{name}"
               for folder, names in TEST_FOLDERS.items() for name in names.split()})
 # Pieces that moved between files: the sound file lookup left audio/Audio.h for the layer
-# below the scene loader; a file that used it now needs both headers.
+# below the scene loader, the bounded JSON parse left the scene loader; a file that uses one
+# gets its new header beside the old one.
 EXTRA_INCLUDES = {
     "platform/audio/Audio.h": ("platform/environment/SoundFiles.h",
                                re.compile(r"\b(FindClipFile|SoundPathFound)\b")),
+    "platform/scene/SceneLoader.h": ("platform/io/BoundedJson.h",
+                                     re.compile(r"\bParseBoundedJson\b")),
+    "platform/scene/World.h": ("platform/scene/WorldEngine.h", re.compile(r"\bWorldEngine\b")),
 }
 
 INCLUDE = re.compile(r'^(\s*#\s*include\s+")([^"]+)(")', re.M)
@@ -62,6 +69,13 @@ CALLS = [
     (re.compile(r"(\.|->)State<" + TYPE + r">\(\)"), r"\1Context().Get<\2>()"),
     (re.compile(r"(\.|->)(?:Service|GetSystem)<" + TYPE + r">\(\)"), r"\1Context().Find<\2>()"),
     (re.compile(r"(\.|->)AddService\("), r"\1Context().Emplace("),
+    (re.compile(r"\bSceneLoader::ParseBounded\("), "ParseBoundedJson("),
+    (re.compile(r"\bSceneLoader::kMaxJsonDepth\b"), "kMaxJsonDepth"),
+    (re.compile(r"\bLocalAdMediation::IsAppKey\b"), "AdMediation::IsAppKey"),
+    # Only the engine makes Worlds, as WorldEngine (platform/scene/WorldEngine.h).
+    (re.compile(r"\b(make_unique|unique_ptr)<World>"), r"\1<WorldEngine>"),
+    (re.compile(r"^(\s*)World (\w+)\((\w+, )", re.M), r"\1WorldEngine \2(\3"),
+    (re.compile(r"(\.|->)Scenes\(\)\.Load\("), r"\1EditScenes().Load("),
 ]
 # Interfaces of the outside services: found under their own name, so a client goes in under it.
 INTERFACES = ["AdMediation", "Analytics", "Attribution", "GameServices", "RewardedAds",
@@ -70,13 +84,15 @@ SUSPECT = re.compile(r"(AddSystem|Emplace)\((std::make_unique<)?\w*(" + "|".join
                      r")|AddSystem\(\w+::(Load|Parse)")
 
 
-def rewrite(text):
+def rewrite(text, path=None):
     text = INCLUDE.sub(lambda m: m.group(1) + MOVES.get(m.group(2), m.group(2)) + m.group(3),
                        text)
     for pattern, replacement in CALLS:
         text = pattern.sub(replacement, text)
     for header, (extra, used) in EXTRA_INCLUDES.items():
         line = f'#include "{header}"'
+        if path is not None and path.as_posix().endswith(extra):
+            continue
         if line in text and f'#include "{extra}"' not in text and used.search(text):
             text = text.replace(line, f'{line}\n#include "{extra}"', 1)
     return text
@@ -98,7 +114,7 @@ def main():
     changed, notes = [], []
     for path in files(sys.argv[1:]):
         old = path.read_text()
-        new = rewrite(old)
+        new = rewrite(old, path)
         if new != old:
             path.write_text(new)
             changed.append(str(path))

@@ -13,6 +13,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/UiSystem.h"
 
@@ -79,13 +80,13 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
 
     RegisterEngineTypes(types_);
     if (registerGameTypes) registerGameTypes(types_);
-    world_ = std::make_unique<World>(log_, types_, assetsDir_);
+    world_ = std::make_unique<WorldEngine>(log_, types_, assetsDir_);
     world_->SetPrefs(prefs_.get());
     world_->SetDataDir(dataDir_);
     world_->SetDataFolderWritable(owner);
     world_->SetScreenSize(options_.width, options_.height);
     world_->SetSceneFilesReady(environment::SceneFilesArrived);
-    if (!world_->Scenes().Load(assetsDir_, log_)) return false;
+    if (!world_->EditScenes().Load(assetsDir_, log_)) return false;
     if (!OpenReplayAndRecorder()) return false;
     if (!CreateWindowAndSystems()) return false;
     if (installServices) installServices(*this);

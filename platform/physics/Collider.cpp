@@ -4,6 +4,7 @@
 
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/ShapeGuard.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
 
@@ -91,6 +92,10 @@ void EdgeCollider2D::Describe(ClassTable<EdgeCollider2D>& t) {
     DescribeCommon(t);
     t.Field("Points", &EdgeCollider2D::Points);
 }
+bool EdgeCollider2D::MakesEdge(Vec2 a, Vec2 b) {
+    return !ShapeGuard::Segment(a, b).Rejected();
+}
+
 void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
     Points = std::move(points);
     ShapeChanged();

@@ -7,6 +7,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 
 namespace brasvel {
 
@@ -38,8 +39,9 @@ PostProcessImage RenderSystem::CollectPostProcess(World& world, int width, int h
     PostProcessImage image;
     image.width = width;
     image.height = height;
-    world.ForEachLiveBehaviour(
-        [&](Behaviour& b) { world.CallHook(b, "OnPostProcess", [&] { b.OnPostProcess(image); }); });
+    Engine(world).ForEachLiveBehaviour([&](Behaviour& b) {
+        Engine(world).CallHook(b, "OnPostProcess", [&] { b.OnPostProcess(image); });
+    });
     return image;
 }
 
@@ -69,7 +71,7 @@ void RenderSystem::DrawUi(World& world, Renderer& renderer) {
     }
     overlay_.Clear();
     // The UI is drawn over the effect, so a ripple never bends the buttons.
-    for (System* system : world.Systems())
+    for (System* system : Engine(world).Systems())
         if (auto* layer = dynamic_cast<OverlayLayer*>(system))
             layer->BuildOverlay(world, overlay_, *text_, renderer);
     renderer.DrawOverlay(overlay_);

@@ -6,6 +6,7 @@
 
 #include "platform/environment/SoundFiles.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/BoundedJson.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
 
@@ -292,64 +293,6 @@ class SceneFileContext : public LoadContext {
     std::vector<ObjectId> roots_;
 };
 
-namespace {
-
-// True when some value of the text sits inside more than `limit` arrays and objects. Only
-// brackets outside strings count; a text that is not JSON is left for the parser to reject.
-// Checked before parsing, so the parser needs no callback per token.
-bool NestedDeeperThan(const std::string& text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
-            case ' ':
-            case '\t':
-            case '\n':
-            case '\r':
-            case ',':
-            case ':':
-                continue;
-            case ']':
-            case '}':
-                --depth;
-                continue;
-            default:
-                break;
-        }
-        // A value (or key) starts here, `depth` containers deep.
-        if (depth > limit) return true;
-        if (c == '[' || c == '{')
-            ++depth;
-        else if (c == '"')
-            inString = true;
-    }
-    return false;
-}
-
-}  // namespace
-
-std::optional<Json> SceneLoader::ParseBounded(const std::string& text, std::string& error) {
-    if (NestedDeeperThan(text, kMaxJsonDepth)) {
-        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-        return std::nullopt;
-    }
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& e) {
-        // parse_error for bad syntax, out_of_range for a number beyond a double.
-        error = e.what();
-        return std::nullopt;
-    }
-}
-
 bool SceneLoader::CheckAssetPath(std::string_view rel, std::string& error) const {
     const std::filesystem::path p(rel);
     if (rel.empty() || p.is_absolute() || rel.find('\\') != std::string_view::npos) {
@@ -382,7 +325,7 @@ bool SceneLoader::ReadJsonFile(const std::string& rel, Json& out, std::string& e
         error = "Scene file error: " + rel + ": cannot read: " + ec.message();
         return false;
     }
-    auto j = ParseBounded(*text, why);
+    auto j = ParseBoundedJson(*text, why);
     if (!j) {
         error = "Scene file error: " + rel + ": " + why;
         return false;

@@ -28,13 +28,9 @@ struct TemplateData {
 
 class SceneLoader {
   public:
-    static constexpr int kMaxJsonDepth = 48;
     static constexpr int kFormatVersion = 1;
 
     explicit SceneLoader(World& world) : world_(world) {}
-
-    // Parses a JSON text with nesting bounded by kMaxJsonDepth; nullopt and `error` on failure.
-    static std::optional<Json> ParseBounded(const std::string& text, std::string& error);
 
     // Creates the entities of a scene file staged (inactive, no hooks run). On failure nothing
     // is left behind and `error` names the file, entity and field.

@@ -42,73 +42,43 @@ class SceneLoader;
 
 class World {
   public:
-    World(Logger& log, TypeRegistry& types, std::filesystem::path assetsRoot);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Services.
+    // What the game reads of its run.
     Logger& Log() const { return log_; }
-    // Where components added at run time get their memory.
-    BlockPool& Blocks() { return *blocks_; }
     const FrameClock& Time() const { return clock_; }
     void SetTimeScale(float scale);
     PreferencesStore& Prefs() const;
     bool HasPrefs() const { return prefs_ != nullptr; }
-    void SetPrefs(PreferencesStore* prefs) { prefs_ = prefs; }
-    TypeRegistry& Types() const { return types_; }
     Random& Rand() { return random_; }
     const std::filesystem::path& AssetsRoot() const { return assetsRoot_; }
     // The application's persistent data folder (saved files); empty until the host sets it.
     const std::filesystem::path& DataDir() const { return dataDir_; }
-    void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
     // False while another running copy of the game owns the data folder: nothing may be written
     // there, only read.
     bool DataFolderWritable() const { return dataFolderWritable_; }
-    void SetDataFolderWritable(bool writable) { dataFolderWritable_ = writable; }
-    const SceneList& Scenes() const { return scenes_; }
-    SceneList& Scenes() { return scenes_; }
 
     // The primary pointer of this frame, filled by the input system before the frame runs.
     const PointerFrame& Pointer() const { return pointer_; }
-    // Positions are kept within the screen: a pointer off the glass (a replay, a window edge)
-    // must not reach the game as a place no finger can be.
-    void SetPointer(const PointerFrame& p);
     // The phone's back key (Escape on a desktop) went down this frame.
     bool BackPressed() const { return backPressed_; }
-    void SetBackPressed(bool pressed) { backPressed_ = pressed; }
     // The game asks the host to end the program after this frame (the player chose to quit).
     void RequestQuit() { quitRequested_ = true; }
-    bool QuitRequested() const { return quitRequested_; }
     // Screen (window drawable) size in pixels.
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
-    void SetScreenSize(int w, int h) {
-        screenWidth_ = w;
-        screenHeight_ = h;
-    }
     // Pixels at each edge of the screen that controls keep clear of (notches, rounded corners).
     struct Insets {
         float left = 0, top = 0, right = 0, bottom = 0;
     };
     const Insets& SafeInsets() const { return safeInsets_; }
-    void SetSafeInsets(const Insets& insets) { safeInsets_ = insets; }
 
     // The objects the World has one of each (shared flags, tables, outside-service clients,
     // systems): see WorldContext.h. They last the whole run, across scene loads.
     WorldContext& Context() { return context_; }
     const WorldContext& Context() const { return context_; }
-
-    // Systems take part in the frame (pointer phase, physics steps, late frame, scene loaded),
-    // in ascending Order(). Each is also the one object of its key in the context.
-    template <class K = void, class S>
-    requires std::derived_from<S, System> S& AddSystem(std::unique_ptr<S> system) {
-        S& ref = *system;
-        context_.Emplace<K>(std::move(system));
-        AddToFrame(ref);
-        return ref;
-    }
-    const std::vector<System*>& Systems() const { return systems_; }
 
     // The live components that are (or derive from) T, in creation order, without walking the
     // entities. The first query for a T makes its list; after that it costs nothing to keep.
@@ -153,6 +123,43 @@ class World {
     bool LoadScene(std::string_view name);
     int ActiveSceneIndex() const { return activeScene_; }
     std::string ActiveSceneName() const;
+    const SceneList& Scenes() const { return scenes_; }
+
+  protected:
+    // The engine's side of the World: the host, the systems, the engine's components and the
+    // tests reach it through WorldEngine (WorldEngine.h), which the game never includes. Only a
+    // WorldEngine is ever made, so every World is one.
+    World(Logger& log, TypeRegistry& types, std::filesystem::path assetsRoot);
+
+    // Where components added at run time get their memory.
+    BlockPool& Blocks() { return *blocks_; }
+    TypeRegistry& Types() const { return types_; }
+    void SetPrefs(PreferencesStore* prefs) { prefs_ = prefs; }
+    void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
+    void SetDataFolderWritable(bool writable) { dataFolderWritable_ = writable; }
+    SceneList& EditScenes() { return scenes_; }
+    // Positions are kept within the screen: a pointer off the glass (a replay, a window edge)
+    // must not reach the game as a place no finger can be.
+    void SetPointer(const PointerFrame& p);
+    void SetBackPressed(bool pressed) { backPressed_ = pressed; }
+    bool QuitRequested() const { return quitRequested_; }
+    void SetScreenSize(int w, int h) {
+        screenWidth_ = w;
+        screenHeight_ = h;
+    }
+    void SetSafeInsets(const Insets& insets) { safeInsets_ = insets; }
+
+    // Systems take part in the frame (pointer phase, physics steps, late frame, scene loaded),
+    // in ascending Order(). Each is also the one object of its key in the context.
+    template <class K = void, class S>
+    requires std::derived_from<S, System> S& AddSystem(std::unique_ptr<S> system) {
+        S& ref = *system;
+        context_.Emplace<K>(std::move(system));
+        AddToFrame(ref);
+        return ref;
+    }
+    const std::vector<System*>& Systems() const { return systems_; }
+
     // Loads at once (start-up and tests). False when the file is bad: the old scene stays.
     bool LoadSceneNow(int index);
     // Asked at the end of each frame with the file of a requested scene: while it says no, the

@@ -8,9 +8,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/io/BoundedJson.h"
 
 namespace brasvel {
+
+using Json = nlohmann::json;
 
 LocalGameServices::LocalGameServices(Options options, Logger& log)
     : options_(std::move(options)), log_(log), file_(options_.dataDir / kFileName) {
@@ -195,7 +197,7 @@ void LocalGameServices::Load() {
     std::map<std::string, int64_t, std::less<>> best;
     auto parse = [&]() -> std::string {
         std::string error;
-        std::optional<Json> j = SceneLoader::ParseBounded(*text, error);
+        std::optional<Json> j = ParseBoundedJson(*text, error);
         if (!j) return error;
         if (!j->is_object()) return "not a JSON object";
         auto v = j->find("version");

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiMeshGraphic.h"
@@ -55,7 +56,7 @@ void UiSystem::PointerPhase(World& world) {
         lockedPressed_ = {};
         if (auto hit = layout_.HitTest(pointer.position)) {
             pointer.overUi = true;
-            world.SetPointer(pointer);
+            Engine(world).SetPointer(pointer);
             Component* control = layout_.ControlFor(*hit);
             if (control && IsInteractable(*control)) {
                 pressed_ = control->Id();

@@ -82,7 +82,7 @@ class GameRun {
     }
 
     Host& GetHost() { return *host_; }
-    World& GetWorld() { return host_->GetWorld(); }
+    WorldEngine& GetWorld() { return host_->GetWorld(); }
     PreferencesStore& Prefs() { return host_->Prefs(); }
     const std::vector<std::string>& Lines() const { return host_->Log().Captured(); }
     int Count(const std::string& line) const { return host_->Log().Count(line); }

@@ -129,7 +129,7 @@ TEST(ScreensFlowTest, NextLevelAfterAWinNeverCarriesAPause) {
 
 // Presses and releases the centre of the named button, as a finger would.
 void Tap(GameRun& run, const std::string& name) {
-    World& w = run.GetWorld();
+    WorldEngine& w = run.GetWorld();
     auto* ui = w.Context().Find<UiSystem>();
     ui->Layout(w);
     const UiElement* found = nullptr;
@@ -174,7 +174,7 @@ TEST(ScreensFlowTest, AStarTakenSparklesAndSoundsAndTheFirstWinTellsItsAchieveme
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         GameRun run(dir.Path(), "1", "level01.txt");
-        World& w = run.GetWorld();
+        WorldEngine& w = run.GetWorld();
         ASSERT_GT(run.FramesUntil([&] { return w.Find("Star1Sparkle"); }, 600), 0);
         EXPECT_EQ(run.Played("GainStar1"), 1) << "the pickup's own sound";
         ASSERT_GT(run.FramesUntil([&] { return run.Logged("Level won!"); }, 600), 0);
@@ -187,7 +187,7 @@ TEST(ScreensFlowTest, BackKeyInALevelOpensAndClosesThePausePanel) {
     TempDir dir;
     GameRun run(dir.Path(), "1");
     run.Frames(3);
-    World& w = run.GetWorld();
+    WorldEngine& w = run.GetWorld();
     w.SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
     w.SetBackPressed(false);
@@ -203,7 +203,7 @@ TEST(ScreensFlowTest, BackKeyOnTheMainMenuAsksBeforeQuitting) {
     TempDir dir;
     GameRun run(dir.Path(), "MainMenu");
     run.Frames(120);  // past the loading bar
-    World& w = run.GetWorld();
+    WorldEngine& w = run.GetWorld();
     w.SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
     w.SetBackPressed(false);
@@ -223,7 +223,7 @@ TEST(ScreensFlowTest, BackKeyOnTheChaptersGoesBackWithoutAskingToQuit) {
     Click(run, "PlayButton");
     run.Frames(2);
     ASSERT_TRUE(run.Find("ChaptersPanel"));
-    World& w = run.GetWorld();
+    WorldEngine& w = run.GetWorld();
     w.SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
     w.SetBackPressed(false);
@@ -284,7 +284,7 @@ class ScreenLayoutTest : public ::testing::TestWithParam<Shape> {
   protected:
     // Lays out what is shown and checks every reachable control and text.
     void Check(GameRun& run, const std::string& what) {
-        World& w = run.GetWorld();
+        WorldEngine& w = run.GetWorld();
         auto* ui = w.Context().Find<UiSystem>();
         ui->Layout(w);
         const UiLayout& layout = ui->LastLayout();

@@ -23,9 +23,10 @@ class EconomyWorldFixture : public GameWorldFixture {
   protected:
     // A world on scene `index` with ad settings read from `config` and a local video service
     // that loads in `loadSeconds` and plays for 1 s.
-    World& MakeEconomyWorld(int index, const std::string& config = kGoodAdsConfig,
-                            float loadSeconds = 0.1f, int failingLoads = 0, bool onWorker = false) {
-        World& w = MakeGameWorld(index);
+    WorldEngine& MakeEconomyWorld(int index, const std::string& config = kGoodAdsConfig,
+                                  float loadSeconds = 0.1f, int failingLoads = 0,
+                                  bool onWorker = false) {
+        WorldEngine& w = MakeGameWorld(index);
         w.Context().Emplace(AdSettings::Parse(config, "ads.json", log));
         LocalRewardedAds::Options o;
         o.onWorker = onWorker;

@@ -119,7 +119,7 @@ TEST_F(GameServicesScreenTest, BackKeyClosesItWithoutAlsoLeavingTheMenuPanelBehi
 }
 
 TEST_F(GameServicesScreenTest, WithoutAServiceNothingOpens) {
-    World bare(log, types, assets.Path());
+    WorldEngine bare(log, types, assets.Path());
     EntityRef p = bare.CreateEntity("Panel");
     p->SetActive(false);
     auto& s = bare.CreateEntity("Services")->Add<GameServicesScreen>();

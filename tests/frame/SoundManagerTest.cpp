@@ -118,7 +118,7 @@ TEST_F(SoundManagerTest, MissingOutputOrAudioSystemIsSkipped) {
     player.PlayOneShot("Win");
     EXPECT_THAT(Played(), IsEmpty());
 
-    WorldFixture::world = std::make_unique<World>(log, types, assets.Path());  // no audio
+    WorldFixture::world = std::make_unique<WorldEngine>(log, types, assets.Path());  // no audio
     auto& silent = MakePlayer({"sounds/Win.wav"});
     silent.Mute();
     silent.PlayOneShot("Win");

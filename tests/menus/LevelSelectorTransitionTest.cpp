@@ -32,7 +32,7 @@ class LevelSelectorTransitionTest : public MenuFixture {
             {"type": "LevelSelector", "ButtonId": 2, "LockedNormalSprite": "sprites/locked.png",
              "UnlockedSprite": "sprites/unlocked.png")") +
                          (withFader ? R"(, "TransitionAnimator": "Fader")" : "") + "}]}]}");
-        World& w = MakeMenuWorld();
+        WorldEngine& w = MakeMenuWorld();
         EXPECT_TRUE(w.LoadSceneNow(0));
         Frames(1);
         log.ClearCaptured();

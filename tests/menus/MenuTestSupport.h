@@ -23,8 +23,8 @@ class MenuFixture : public WorldFixture {
         assets.Write("scenes/Level.json", R"({"version": 1, "entities": [{"name": "Ground"}]})");
     }
 
-    World& MakeMenuWorld() {
-        World& w = MakeWorld();
+    WorldEngine& MakeMenuWorld() {
+        WorldEngine& w = MakeWorld();
         w.SetPrefs(&prefs);
         return w;
     }

@@ -17,7 +17,7 @@ class RatingTest : public GameWorldFixture {
   protected:
     World& Start(int storedSessions) {
         prefs.SetInt("TotalNrOfSessions", storedSessions);
-        World& w = MakeGameWorld(0);
+        WorldEngine& w = MakeGameWorld(0);
         auto settings = std::make_unique<DeploymentSettings>();
         settings->Set({"com.maker.game", "store.maker.example", "Maker", "maker.example"}, "", "");
         w.Context().Emplace(std::move(settings));

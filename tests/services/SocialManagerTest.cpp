@@ -21,7 +21,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class SocialManagerTest : public GameWorldFixture {
   protected:
     World& Start(bool onWorker, std::chrono::milliseconds delay = std::chrono::milliseconds(1)) {
-        World& w = MakeGameWorld(0);
+        WorldEngine& w = MakeGameWorld(0);
         LocalSocialNetwork::Options o;
         o.userId = "secret-user-4711";
         o.onWorker = onWorker;

@@ -125,7 +125,7 @@ LevelLayout LevelTrial::Layout() {
         return layout;
     }
     host->Frame(Host::kHeadlessFrameTime);
-    World& world = host->GetWorld();
+    WorldEngine& world = host->GetWorld();
     EntityRef character = world.FindWithTag("LightCharacter");
     if (!character) {
         layout.error = "no character";
@@ -183,7 +183,7 @@ TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFra
     auto host = StartHost(assetsDir_, workDir_ / "data", level_, screen, replayFile,
                           conditions.upgradedPowerUps);
     if (!host) return result;
-    World& world = host->GetWorld();
+    WorldEngine& world = host->GetWorld();
     Logger& log = host->Log();
     size_t seen = 0;
     std::optional<Vec2> finish;

@@ -75,7 +75,7 @@ TEST(AudioSystemFactoryTest, SilentWhenAskedAndNothingPlaysWithoutASystem) {
     Logger log;
     log.SetEchoToStderr(false);
     TypeRegistry types;
-    World world(log, types, {});
+    WorldEngine world(log, types, {});
     world.CreateEntity("Speaker")->Add<AudioSource>().PlayOneShot({"sounds/Win.wav"});
 }
 

@@ -39,7 +39,7 @@ TEST_F(WorldContextTest, OneValuePerTypeKeptAcrossSceneLoads) {
 TEST_F(WorldContextTest, TwoWorldsNeverShareAndAFreshWorldStartsClean) {
     MakeWorld();
     world->Context().Get<LevelFlags>().died = true;
-    World second(log, types, assets.Path());
+    WorldEngine second(log, types, assets.Path());
     EXPECT_FALSE(second.Context().Get<LevelFlags>().died);
     second.Context().Get<LevelFlags>().stars = 3;
     EXPECT_EQ(world->Context().Get<LevelFlags>().stars, 0);

@@ -64,7 +64,7 @@ TEST_P(WorldHookFailureTest, IsLoggedAndTheFrameGoesOn) {
     const FailureCase& c = GetParam();
     types.Register<Thrower>("Thrower");
     types.Register<FragileComponent>("FragileComponent");
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef other = w.CreateEntity("Other");
     other->Add<HookRecorder>();
     Frames(1);
@@ -105,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                     [](World& w, Entity& e) { w.DestroyComponent(*e.Get<FragileComponent>()); },
                     "FragileComponent.OnDestroy failed on 'T': boom"},
         FailureCase{"OnApplicationPause", "OnApplicationPause",
-                    [](World& w, Entity&) { w.BroadcastApplicationPause(true); },
+                    [](World& w, Entity&) { Engine(w).BroadcastApplicationPause(true); },
                     "Thrower.OnApplicationPause failed on 'T': boom"},
         FailureCase{"OperationCalledByName", "",
                     [](World& w, Entity& e) {
-                        w.CallOperation(*e.Get<Thrower>(), "Fail", std::monostate{});
+                        Engine(w).CallOperation(*e.Get<Thrower>(), "Fail", std::monostate{});
                     },
                     "Thrower.Fail failed on 'T': boom"},
         FailureCase{"DelayedCall", "",

@@ -44,7 +44,7 @@ class ActivateInPointerPhase : public System {
 class WorldHookListTest : public WorldFixture {};
 
 TEST_F(WorldHookListTest, OverriddenHooksKeepRunningInheritedOnesIncluded) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     w.CreateEntity("Quiet")->Add<FirstFrameOnly>();
     auto& direct = w.CreateEntity("Direct")->Add<CountsFrames>();
     auto& inherited = w.CreateEntity("Inherited")->Add<InheritsFrame>();
@@ -59,7 +59,7 @@ TEST_F(WorldHookListTest, OverriddenHooksKeepRunningInheritedOnesIncluded) {
 TEST_F(WorldHookListTest, BehaviourWithoutOnFrameActivatedMidFrameStartsInItsPlaceOnce) {
     // Activated in the pointer phase, it starts in the each-frame pass, between the each-frame
     // hooks of the behaviours before and after it.
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     w.CreateEntity("Quiet")->Add<FirstFrameOnly>();  // found to need no frames in frame 1
     w.CreateEntity("Before")->Add<HookRecorder>();
     EntityRef late = w.CreateEntity("Late");
@@ -79,7 +79,7 @@ TEST_F(WorldHookListTest, InstancesMadeOnceTheirClassIsKnownStartInTheirPlaceToo
     // FirstFrameOnly is known to leave its hooks after frame 1; instances made after that skip
     // those calls, yet one activated mid-frame still starts between its neighbours, and a
     // subclass that overrides OnFrame keeps getting it.
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     w.CreateEntity("Quiet")->Add<FirstFrameOnly>();
     Frames(2);
     log.ClearCaptured();
@@ -99,7 +99,7 @@ TEST_F(WorldHookListTest, InstancesMadeOnceTheirClassIsKnownStartInTheirPlaceToo
 }
 
 TEST_F(WorldHookListTest, SkippedBehaviourDeactivatedAndReactivatedDoesNotStartAgain) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef e = w.CreateEntity("Quiet");
     e->Add<FirstFrameOnly>();
     Frames(2);

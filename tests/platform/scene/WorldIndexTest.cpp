@@ -23,7 +23,7 @@ std::vector<std::string> Owners(World& w) {
 class WorldIndexTest : public WorldFixture {};
 
 TEST_F(WorldIndexTest, ListsLiveComponentsOfATypeAndItsSubclassesInCreationOrder) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef a = w.CreateEntity("A"), b = w.CreateEntity("B"), c = w.CreateEntity("C");
     b->Add<Box>();
     a->Add<Circle>();
@@ -38,7 +38,7 @@ TEST_F(WorldIndexTest, ListsLiveComponentsOfATypeAndItsSubclassesInCreationOrder
 }
 
 TEST_F(WorldIndexTest, StaysInStepWithActivationEnablingAndDestruction) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef a = w.CreateEntity("A"), b = w.CreateEntity("B"), c = w.CreateEntity("C");
     for (EntityRef e : {a, b, c}) e->Add<Circle>();
     EntityRef child = w.CreateEntity("B/child", b);
@@ -72,7 +72,7 @@ TEST_F(WorldIndexTest, SceneLoadReplacesTheListedComponents) {
         {"name": "Side", "components": [{"type": "Camera", "IsMain": false}]},
         {"name": "CamB", "components": [{"type": "Camera"}]}]})");
     types.Register<Camera>("Camera");
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(0));
     EXPECT_EQ(Camera::Main(w)->GetEntity().Name(), "CamA");
     ASSERT_TRUE(w.LoadSceneNow(1));
@@ -83,7 +83,7 @@ TEST_F(WorldIndexTest, SceneLoadReplacesTheListedComponents) {
 }
 
 TEST_F(WorldIndexTest, AWalkSurvivesComponentsThatStopOrStartOnTheWay) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     std::vector<EntityRef> es;
     for (int i = 0; i < 4; ++i) {
         es.push_back(w.CreateEntity("E" + std::to_string(i)));
@@ -101,9 +101,9 @@ TEST_F(WorldIndexTest, AWalkSurvivesComponentsThatStopOrStartOnTheWay) {
 }
 
 TEST_F(WorldIndexTest, TwoWorldsKeepTheirOwnLists) {
-    World& first = MakeWorld();
+    WorldEngine& first = MakeWorld();
     first.CreateEntity("Only")->Add<Circle>();
-    World second(log, types, assets.Path());
+    WorldEngine second(log, types, assets.Path());
     EXPECT_THAT(second.All<Circle>().ToVector(), IsEmpty());
     EXPECT_EQ(first.All<Circle>().Count(), 1u);
 }

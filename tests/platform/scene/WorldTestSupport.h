@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel::test {
@@ -63,9 +64,9 @@ class WorldFixture : public ::testing::Test {
         assets.Write("scenes/scenes.json", R"({"version": 1, "scenes": ["A", "B"]})");
     }
 
-    World& MakeWorld() {
-        world = std::make_unique<World>(log, types, assets.Path());
-        world->Scenes().Load(assets.Path(), log);
+    WorldEngine& MakeWorld() {
+        world = std::make_unique<WorldEngine>(log, types, assets.Path());
+        world->EditScenes().Load(assets.Path(), log);
         return *world;
     }
 
@@ -83,7 +84,7 @@ class WorldFixture : public ::testing::Test {
     Logger log;
     TypeRegistry types;
     TempDir assets;
-    std::unique_ptr<World> world;
+    std::unique_ptr<WorldEngine> world;
 };
 
 }  // namespace brasvel::test
