@@ -19,7 +19,7 @@ namespace {
 class Spinner : public Behaviour {
   public:
     float Speed = 90;
-    static void Describe(ClassTable<Spinner>& t) { t.Field("Speed", &Spinner::Speed); }
+    static void Describe(ClassTable<Spinner>& t) { t.Field<&Spinner::Speed>(); }
     void OnFrame() override { GetEntity().RotateZ(Speed * Time().deltaTime); }
 };
 
@@ -48,7 +48,7 @@ struct BenchWorld {
     BenchWorld() {
         log.SetEchoToStderr(false);
         RegisterEngineTypes(types);
-        types.Register<Spinner>("Spinner");
+        types.Register<Spinner>();
         dir = std::filesystem::temp_directory_path() /
               ("brasvel-bench-assets-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "scenes");

@@ -26,12 +26,12 @@ class GameServicesScreen : public Behaviour {
     std::string LeaderboardTitle = "Leaderboard";
 
     static void Describe(ClassTable<GameServicesScreen>& t) {
-        t.Field("Panel", &GameServicesScreen::Panel)
-            .Field("Title", &GameServicesScreen::Title)
-            .Field("Columns", &GameServicesScreen::Columns)
-            .Field("AchievementsTitle", &GameServicesScreen::AchievementsTitle)
-            .Field("LeaderboardTitle", &GameServicesScreen::LeaderboardTitle)
-            .Method("Close", &GameServicesScreen::Close);
+        t.Field<&GameServicesScreen::Panel>()
+            .Field<&GameServicesScreen::Title>()
+            .Field<&GameServicesScreen::Columns>()
+            .Field<&GameServicesScreen::AchievementsTitle>()
+            .Field<&GameServicesScreen::LeaderboardTitle>()
+            .Method<&GameServicesScreen::Close>();
     }
 
     void OnFrame() override;

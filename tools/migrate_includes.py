@@ -7,6 +7,8 @@ and the World's three registries became one context (platform/scene/WorldContext
   world.Service<T>()          -> world.Context().Find<T>()
   world.GetSystem<T>()        -> world.Context().Find<T>()
   world.AddService(ptr)       -> world.Context().Emplace(ptr)
+  Register<X>("X")            -> Register<X>()
+  Field("Name", &X::Name)     -> Field<&X::Name>()     (Method and Routine too)
 Given C++ files (or folders, walked for .h and .cpp), this rewrites them and runs clang-format
 on what it changed, since the include order follows the path. Running it again changes nothing.
 What it cannot decide, it prints (file:line: what to do by hand): an object the World finds by
@@ -76,6 +78,11 @@ CALLS = [
     (re.compile(r"\b(make_unique|unique_ptr)<World>"), r"\1<WorldEngine>"),
     (re.compile(r"^(\s*)World (\w+)\((\w+, )", re.M), r"\1WorldEngine \2(\3"),
     (re.compile(r"(\.|->)Scenes\(\)\.Load\("), r"\1EditScenes().Load("),
+    # Names derived from the source: a class registered under its own name, a field, operation
+    # or routine described under its member's name.
+    (re.compile(r'\bRegister<(\w+)>\(\s*"\1"\s*\)'), r"Register<\1>()"),
+    (re.compile(r'\b(Field|Method|Routine)\(\s*"(\w+)",\s*&((?:\w+::)*\w+)::\2\s*\)'),
+     r"\1<&\3::\2>()"),
 ]
 # Interfaces of the outside services: found under their own name, so a client goes in under it.
 INTERFACES = ["AdMediation", "Analytics", "Attribution", "GameServices", "RewardedAds",

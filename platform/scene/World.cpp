@@ -88,11 +88,7 @@ void World::RegisterComponent(Entity& e, Component& c, const std::string* typeNa
         typeName = info ? &info->name : &unnamed;
     }
     c.typeName_ = typeName;
-    if (Behaviour* b = c.AsBehaviour()) {
-        if (auto it = classLeaves_.find(&typeid(*b)); it != classLeaves_.end()) {
-            b->leavesFrame_ = (it->second & kLeavesFrame) != 0;
-            b->leavesPhysicsStep_ = (it->second & kLeavesPhysicsStep) != 0;
-        }
+    if (c.AsBehaviour()) {
         behaviours_.push_back(c.id_);
         frameList_.push_back(c.id_);
         stepList_.push_back(c.id_);

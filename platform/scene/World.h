@@ -290,10 +290,6 @@ class World {
     std::vector<ObjectId> frameList_;
     std::vector<ObjectId> stepList_;
     bool hookListsDirty_ = false;
-    // Classes seen to leave OnFrame (bit 1) or OnPhysicsStep (bit 2) to the base: a property of
-    // the class, so its later instances start knowing it and never need that call (a line
-    // piece would otherwise run both once, for nothing).
-    std::unordered_map<const std::type_info*, uint8_t> classLeaves_;
     std::deque<ObjectId> startQueue_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;

@@ -48,13 +48,7 @@ void World::RunEachFrame() {
         Behaviour* b = c ? c->AsBehaviour() : nullptr;
         if (!b || !b->live_ || b->entity_->IsDestroying()) continue;
         if (!b->started_) RunFirstFrame(*b);
-        if (b->live_ && !b->leavesFrame_) {
-            CallHook(*b, "OnFrame", [&] { b->OnFrame(); });
-            if (b->leavesFrame_) {
-                hookListsDirty_ = true;
-                classLeaves_[&typeid(*b)] |= kLeavesFrame;
-            }
-        }
+        if (b->live_ && !b->leavesFrame_) CallHook(*b, "OnFrame", [&] { b->OnFrame(); });
     }
     CompactHookLists();
 }
@@ -67,10 +61,6 @@ void World::RunPhysicsStepHooks() {
         if (!b || !b->live_ || !b->started_ || b->entity_->IsDestroying() || b->leavesPhysicsStep_)
             continue;
         CallHook(*b, "OnPhysicsStep", [&] { b->OnPhysicsStep(); });
-        if (b->leavesPhysicsStep_) {
-            hookListsDirty_ = true;
-            classLeaves_[&typeid(*b)] |= kLeavesPhysicsStep;
-        }
     }
     CompactHookLists();
 }

@@ -18,11 +18,11 @@ class UiText : public Component {
     TextAlign Align = TextAlign::Center;
 
     static void Describe(ClassTable<UiText>& t) {
-        t.Field("Text", &UiText::Text)
-            .Field("FontSize", &UiText::FontSize)
-            .Field("Bold", &UiText::Bold)
+        t.Field<&UiText::Text>()
+            .Field<&UiText::FontSize>()
+            .Field<&UiText::Bold>()
             .Field("Color", &UiText::Tint)
-            .Field("Align", &UiText::Align);
+            .Field<&UiText::Align>();
     }
 };
 

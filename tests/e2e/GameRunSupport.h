@@ -25,6 +25,7 @@
 #include "platform/io/PreferencesStore.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel::test {

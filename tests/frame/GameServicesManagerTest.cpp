@@ -24,9 +24,9 @@ using ::testing::IsEmpty;
 class GameServicesManagerTest : public WorldFixture {
   protected:
     GameServicesManagerTest() : prefs(log) {
-        types.Register<GameServicesManager>("GameServicesManager");
-        types.Register<ReportLeaderboardNrStarsGained>("ReportLeaderboardNrStarsGained");
-        types.Register<ReportAchievementsManager>("ReportAchievementsManager");
+        types.Register<GameServicesManager>();
+        types.Register<ReportLeaderboardNrStarsGained>();
+        types.Register<ReportAchievementsManager>();
         // Scene A starts the services, as the menu scene does; B holds only the reporter.
         assets.Write("scenes/A.json", R"({"version": 1, "entities": [
             {"name": "Services", "components": [{"type": "GameServicesManager"}]},

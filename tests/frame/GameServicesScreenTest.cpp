@@ -23,7 +23,7 @@ class ListingServices : public FakeGameServices {
 class GameServicesScreenTest : public WorldFixture {
   protected:
     GameServicesScreenTest() {
-        types.Register<GameServicesScreen>("GameServicesScreen");
+        types.Register<GameServicesScreen>();
         MakeWorld();
         auto owned = std::make_unique<ListingServices>();
         service = owned.get();

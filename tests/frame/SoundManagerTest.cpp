@@ -21,10 +21,10 @@ using ::testing::IsEmpty;
 class SoundManagerTest : public WorldFixture {
   protected:
     SoundManagerTest() {
-        types.Register<AudioSource>("AudioSource");
-        types.Register<SoundManager>("SoundManager");
-        types.Register<PlayGlobalSound>("PlayGlobalSound");
-        types.Register<PlaySoundOnEnableManager>("PlaySoundOnEnableManager");
+        types.Register<AudioSource>();
+        types.Register<SoundManager>();
+        types.Register<PlayGlobalSound>();
+        types.Register<PlaySoundOnEnableManager>();
         MakeWorld();
         auto audio = std::make_unique<AudioSystem>(std::make_unique<SilentAudio>());
         record = audio->Silent();

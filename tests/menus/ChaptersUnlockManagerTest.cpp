@@ -22,7 +22,7 @@ const char* const kChapters[] = {"Egypt", "Japan", "Industrial", "Challenges"};
 
 class ChaptersUnlockManagerTest : public MenuFixture {
   protected:
-    ChaptersUnlockManagerTest() { types.Register<ChaptersUnlockManager>("ChaptersUnlockManager"); }
+    ChaptersUnlockManagerTest() { types.Register<ChaptersUnlockManager>(); }
 
     // A chapter panel as the scene has it: four locked buttons, each with a visible badge. The
     // manager starts (reads the store) in the next frame.

@@ -14,8 +14,8 @@ namespace {
 class LevelSelectorTransitionTest : public MenuFixture {
   protected:
     LevelSelectorTransitionTest() {
-        types.Register<LevelSelector>("LevelSelector");
-        types.Register<Animator>("Animator");
+        types.Register<LevelSelector>();
+        types.Register<Animator>();
         assets.Write("sprites/locked.png", "placeholder");
         assets.Write("sprites/unlocked.png", "placeholder");
     }

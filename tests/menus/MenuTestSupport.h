@@ -14,8 +14,8 @@ namespace brasvel::test {
 class MenuFixture : public WorldFixture {
   protected:
     MenuFixture() : prefs(log) {
-        types.Register<UiButton>("UiButton");
-        types.Register<UiImage>("UiImage");
+        types.Register<UiButton>();
+        types.Register<UiImage>();
         assets.Write("scenes/scenes.json", R"({"version": 1, "scenes": ["MainMenu",
             {"name": "Level1", "file": "Level"}, {"name": "Level2", "file": "Level"},
             {"name": "Level3", "file": "Level"}]})");

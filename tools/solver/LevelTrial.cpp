@@ -16,6 +16,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "stage/TurnOnLights.h"
 
 namespace brasvel::solver {

@@ -85,7 +85,7 @@ class PlayOnFirstFrame : public Behaviour {
     Ref<AudioSource> Source;
     AssetPath Clip;
     static void Describe(ClassTable<PlayOnFirstFrame>& t) {
-        t.Field("Source", &PlayOnFirstFrame::Source).Field("Clip", &PlayOnFirstFrame::Clip);
+        t.Field<&PlayOnFirstFrame::Source>().Field<&PlayOnFirstFrame::Clip>();
     }
     void OnFirstFrame() override {
         if (AudioSystem* audio = GetWorld().Context().Find<AudioSystem>())
@@ -108,8 +108,7 @@ TEST(HeadlessHostAudioTest, AHeadlessRunRecordsWhatItWouldHavePlayed) {
     options.dataDir = data.Path().string();
     Host host(options);
     host.Log().SetEchoToStderr(false);
-    ASSERT_TRUE(
-        host.Init([](TypeRegistry& t) { t.Register<PlayOnFirstFrame>("PlayOnFirstFrame"); }));
+    ASSERT_TRUE(host.Init([](TypeRegistry& t) { t.Register<PlayOnFirstFrame>(); }));
     ASSERT_NE(host.GetWorld().Context().Find<UiSystem>(), nullptr);
     AudioSystem* audio = host.GetWorld().Context().Find<AudioSystem>();
     ASSERT_NE(audio, nullptr);

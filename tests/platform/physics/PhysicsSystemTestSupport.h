@@ -41,7 +41,7 @@ class PhysicsSystemTest : public WorldFixture {
 
     PhysicsSystemTest() {
         RegisterEngineTypes(types);
-        types.Register<ContactLog>("ContactLog");
+        types.Register<ContactLog>();
         assets.Write(
             "physics/materials.json",
             R"({"version": 1, "materials": {"Bouncy": {"friction": 0.4, "bounciness": 0.9}}})");

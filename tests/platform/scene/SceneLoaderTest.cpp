@@ -26,24 +26,24 @@ class Settings : public Behaviour {
     AssetPath Sprite;
 
     static void Describe(ClassTable<Settings>& t) {
-        t.Field("Count", &Settings::Count)
-            .Field("Speed", &Settings::Speed)
-            .Field("Flag", &Settings::Flag)
-            .Field("Label", &Settings::Label)
-            .Field("Offset", &Settings::Offset)
-            .Field("Tint", &Settings::Tint)
-            .Field("Numbers", &Settings::Numbers)
-            .Field("Target", &Settings::Target)
-            .Field("Recorder", &Settings::Recorder)
-            .Field("Effect", &Settings::Effect)
-            .Field("Sprite", &Settings::Sprite);
+        t.Field<&Settings::Count>()
+            .Field<&Settings::Speed>()
+            .Field<&Settings::Flag>()
+            .Field<&Settings::Label>()
+            .Field<&Settings::Offset>()
+            .Field<&Settings::Tint>()
+            .Field<&Settings::Numbers>()
+            .Field<&Settings::Target>()
+            .Field<&Settings::Recorder>()
+            .Field<&Settings::Effect>()
+            .Field<&Settings::Sprite>();
     }
 };
 
 class SceneLoaderTest : public WorldFixture {
   protected:
     SceneLoaderTest() {
-        types.Register<Settings>("Settings");
+        types.Register<Settings>();
         assets.Write("sprites/dot.png", "not really a png, only its existence matters here");
         assets.Write("templates/Spark.json", R"({"version": 1, "entity": {"name": "Spark",
             "tag": "Effect", "children": [{"name": "Glow"}]}})");

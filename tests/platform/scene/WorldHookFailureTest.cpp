@@ -13,7 +13,7 @@ namespace {
 class Thrower : public Behaviour {
   public:
     static void Describe(ClassTable<Thrower>& t) {
-        t.Method("Fail", &Thrower::Fail).Routine("FailLater", &Thrower::FailLater);
+        t.Method<&Thrower::Fail>().Routine<&Thrower::FailLater>();
     }
     void Fail() { throw std::runtime_error("boom"); }
     Task FailLater() {
@@ -62,8 +62,8 @@ class WorldHookFailureTest : public WorldFixture,
 
 TEST_P(WorldHookFailureTest, IsLoggedAndTheFrameGoesOn) {
     const FailureCase& c = GetParam();
-    types.Register<Thrower>("Thrower");
-    types.Register<FragileComponent>("FragileComponent");
+    types.Register<Thrower>();
+    types.Register<FragileComponent>();
     WorldEngine& w = MakeWorld();
     EntityRef other = w.CreateEntity("Other");
     other->Add<HookRecorder>();

@@ -30,6 +30,20 @@ class FramesAfterAll : public FirstFrameOnly {
     void OnFrame() override { GetWorld().Log().Write(GetEntity().Name() + ".OnFrame"); }
 };
 
+// Overrides both hooks and calls the base's versions from them, as an override may.
+class CallsTheBase : public Behaviour {
+  public:
+    int frames = 0, steps = 0;
+    void OnFrame() override {
+        ++frames;
+        Behaviour::OnFrame();
+    }
+    void OnPhysicsStep() override {
+        ++steps;
+        Behaviour::OnPhysicsStep();
+    }
+};
+
 class ActivateInPointerPhase : public System {
   public:
     explicit ActivateInPointerPhase(EntityRef e) : e_(e) {}
@@ -96,6 +110,29 @@ TEST_F(WorldHookListTest, InstancesMadeOnceTheirClassIsKnownStartInTheirPlaceToo
     EXPECT_THAT(Lines(),
                 ElementsAre("Before.OnFrame", "Late.OnFirstFrame", "Sub.OnFrame", "After.OnFrame",
                             "Before.OnFrame", "Sub.OnFrame", "After.OnFrame"));
+}
+
+TEST_F(WorldHookListTest, AnOverrideThatCallsTheBaseKeepsItsHooksAndSoDoLaterInstances) {
+    WorldEngine& w = MakeWorld();
+    auto& first = w.CreateEntity("First")->Add<CallsTheBase>();
+    Frames(3, FrameClock::kFixedStep);
+    auto& later = w.CreateEntity("Later")->Add<CallsTheBase>();  // made once its class ran
+    Frames(3, FrameClock::kFixedStep);
+    EXPECT_EQ(first.frames, 6);
+    EXPECT_EQ(first.steps, 6);
+    EXPECT_EQ(later.frames, 3);
+    EXPECT_EQ(later.steps, 3);
+}
+
+TEST_F(WorldHookListTest, WhetherAClassOverridesAHookIsKnownFromItsType) {
+    static_assert(!Behaviour::kOverridesOnFrame<FirstFrameOnly>);
+    static_assert(!Behaviour::kOverridesOnPhysicsStep<FirstFrameOnly>);
+    static_assert(Behaviour::kOverridesOnFrame<CountsFrames>);
+    static_assert(Behaviour::kOverridesOnFrame<InheritsFrame>);  // from the class between
+    static_assert(Behaviour::kOverridesOnPhysicsStep<InheritsFrame>);
+    static_assert(Behaviour::kOverridesOnFrame<FramesAfterAll>);
+    static_assert(!Behaviour::kOverridesOnPhysicsStep<FramesAfterAll>);
+    SUCCEED();
 }
 
 TEST_F(WorldHookListTest, SkippedBehaviourDeactivatedAndReactivatedDoesNotStartAgain) {

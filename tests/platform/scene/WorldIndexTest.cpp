@@ -71,7 +71,7 @@ TEST_F(WorldIndexTest, SceneLoadReplacesTheListedComponents) {
     assets.Write("scenes/B.json", R"({"version": 1, "entities": [
         {"name": "Side", "components": [{"type": "Camera", "IsMain": false}]},
         {"name": "CamB", "components": [{"type": "Camera"}]}]})");
-    types.Register<Camera>("Camera");
+    types.Register<Camera>();
     WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(0));
     EXPECT_EQ(Camera::Main(w)->GetEntity().Name(), "CamA");

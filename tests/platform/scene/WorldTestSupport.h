@@ -21,12 +21,12 @@ class HookRecorder : public Behaviour {
     std::string Note;
 
     static void Describe(ClassTable<HookRecorder>& t) {
-        t.Field("ActivateOnFirstFrame", &HookRecorder::ActivateOnFirstFrame)
-            .Field("Note", &HookRecorder::Note)
-            .Method("Ping", &HookRecorder::Ping)
-            .Method("PingInt", &HookRecorder::PingInt)
-            .Method("PingText", &HookRecorder::PingText)
-            .Routine("CountFrames", &HookRecorder::CountFrames);
+        t.Field<&HookRecorder::ActivateOnFirstFrame>()
+            .Field<&HookRecorder::Note>()
+            .Method<&HookRecorder::Ping>()
+            .Method<&HookRecorder::PingInt>()
+            .Method<&HookRecorder::PingText>()
+            .Routine<&HookRecorder::CountFrames>();
     }
     void Ping() { Write("Ping"); }
     void PingInt(int v) { Write("PingInt " + std::to_string(v)); }
@@ -58,7 +58,7 @@ class HookRecorder : public Behaviour {
 class WorldFixture : public ::testing::Test {
   protected:
     WorldFixture() {
-        types.Register<HookRecorder>("HookRecorder");
+        types.Register<HookRecorder>();
         log.SetEchoToStderr(false);
         log.StartCapture();
         assets.Write("scenes/scenes.json", R"({"version": 1, "scenes": ["A", "B"]})");
