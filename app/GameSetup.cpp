@@ -5,6 +5,7 @@
 
 #include "drawing/DrawingClasses.h"
 #include "economy/EconomyClasses.h"
+#include "frame/AchievementCatalogue.h"
 #include "frame/AchievementIds.h"
 #include "frame/DeploymentSettings.h"
 #include "frame/FrameClasses.h"
@@ -51,7 +52,7 @@ void InstallGameServices(Host& host) {
     for (std::string_view key : AchievementIds::kAll) {
         auto& catalogue =
             AchievementIds::IsLeaderboard(key) ? options.leaderboards : options.achievements;
-        catalogue.push_back({ids->Identifier(key), AchievementIds::DisplayName(key)});
+        catalogue.push_back({ids->Identifier(key), AchievementCatalogue::NameOf(key)});
     }
     WorldEngine& world = host.GetWorld();
     world.Context().Emplace(std::move(ids));

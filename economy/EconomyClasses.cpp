@@ -6,6 +6,7 @@
 #include "economy/CollectCoins.h"
 #include "economy/DebugManager.h"
 #include "economy/EndLevelCoinsManager.h"
+#include "economy/NotEnoughCoinsNotice.h"
 #include "economy/SetSkinsManager.h"
 #include "economy/Skin.h"
 #include "economy/SkinsBoughtManager.h"
@@ -26,6 +27,7 @@ void RegisterEconomyClasses(TypeRegistry& types) {
     types.Register<SkinsBoughtManager>();
     types.Register<SetSkinsManager>();
     types.Register<CharacterSkinTrailManager>();
+    types.Register<NotEnoughCoinsNotice>();
 }
 
 }  // namespace brasvel

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/AchievementCatalogue.h"
 #include "frame/AchievementIds.h"
 #include "frame/PrefKeys.h"
 #include "frame/Toast.h"
@@ -51,7 +52,7 @@ void GameServicesManager::TellFirstEarning(World& world, std::string_view id) {
         if (prefs.GetInt(key, 0) == 1) return;
         prefs.SetInt(key, 1);
     }
-    Toast::Show(world, "Achievement unlocked: " + AchievementIds::DisplayName(id));
+    Toast::Show(world, "Achievement unlocked: " + AchievementCatalogue::NameOf(id));
 }
 
 void GameServicesManager::UnlockAchievement(World& world, std::string_view id) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "economy/CoinBalance.h"
+#include "economy/NotEnoughCoinsNotice.h"
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
 #include "frame/GlobalRefs.h"
@@ -47,7 +48,7 @@ void PowerUpUpgrade::BuyPowerUp() {
     }
     const int total = CoinBalance::Read(Prefs());
     if (total < price) {
-        if (NotEnoughCoinsPanel) NotEnoughCoinsPanel->SetActive(true);
+        NotEnoughCoinsNotice::Show(NotEnoughCoinsPanel, price, total);
         return;
     }
     // What the player paid for is stored first, in this call, so both reach the same save.

@@ -253,13 +253,18 @@ bool Host::Frame(float dt) {
     if (options_.frames && frameCount_ >= *options_.frames) quit_ = true;
     if (world_->QuitRequested()) quit_ = true;
     if (lastFrame_ >= 0 && frameCount_ >= lastFrame_) quit_ = true;
-    if (renderer_ && (!options_.headless || quit_)) RenderFrame();
+    // Every frame is drawn wherever there is a picture, headless too: what a frame shows may
+    // depend on the frames drawn before it (copies made for the screen, simplification), and a
+    // headless screenshot must show what a window shows at that frame.
+    if (renderer_) RenderFrame();
     if (quit_ && !options_.screenshotFile.empty()) {
+        // Read before presenting: after a swap the back buffer's content is undefined.
         if (!renderer_ || !renderer_->SaveScreenshot(options_.screenshotFile)) {
             log_.Write("Cannot save the screenshot " + options_.screenshotFile);
             failed_ = true;
         }
     }
+    if (renderer_) renderer_->Present();
     return !quit_;
 }
 
@@ -270,7 +275,6 @@ void Host::RenderFrame() {
         renderer_->BeginFrame();
         renderer_->ComposeWorld();
     }
-    if (!options_.headless) renderer_->Present();
 }
 
 void Host::EndFrame() {

@@ -2,6 +2,8 @@
 // the frame loop, windowed (real frame times) or headless (a fixed 1/60 s); a replay always
 // plays at the fixed frame time. In a browser the page's animation frames drive the windowed
 // loop. At the end of every frame it saves the preferences if a write happened in that frame.
+// Whenever there is a picture (a window, or a headless run asked for a screenshot) every frame
+// is drawn, so a headless screenshot shows what a window shows at that frame.
 #pragma once
 
 #include <cstdint>

@@ -52,12 +52,14 @@ void RenderSystem::RenderFrame(World& world, Renderer& renderer) {
     const Vec2 center = camera ? camera->ViewCentre() : Vec2{};
     const float size = camera ? camera->ViewSize() : fallback.OrthographicSize;
 
-    BuildWorldList(world, world_, &renderer);
     const PostProcessImage image =
         CollectPostProcess(world, renderer.PixelWidth(), renderer.PixelHeight());
-
     renderer.BeginFrame(clear, image.effect);
-    renderer.DrawWorld(world_, renderer.CameraView(center, size));
+    // The view of this frame's output size, known to the components before they draw.
+    const ViewTransform view = renderer.CameraView(center, size);
+    renderer.SetWorldView(view);
+    BuildWorldList(world, world_, &renderer);
+    renderer.DrawWorld(world_, view);
     renderer.ComposeWorld();
     DrawUi(world, renderer);
 }

@@ -164,8 +164,11 @@ TEST_F(ShippedScenesTest, BuiltLevelsCarryWhatTheirBehavioursExpect) {
         if (auto* p = character->Get<SlowMotionPowerUp>()) {
             EXPECT_TRUE(p->SlowTimeLeftText);
         }
+        // The shield covers every enemy of the level, not only the one its pickup sits by.
         if (auto* p = character->Get<InvincibilityPowerUp>()) {
             EXPECT_TRUE(p->InvincibilityTimeLeftText);
+            for (const EntityRef& enemy : world.FindAllWithTag("Enemy"))
+                EXPECT_THAT(p->ObjectsToDisableTag, ::testing::Contains(enemy)) << enemy->Name();
         }
         if (auto* p = character->Get<ActivateMagnetCoinPowerUp>()) {
             EXPECT_TRUE(p->MagnetTimeLeftText);
