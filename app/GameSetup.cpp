@@ -46,6 +46,7 @@ void InstallGameServices(Host& host) {
     LocalGameServices::Options options;
     options.dataDir = host.DataDir();
     options.saving = host.DataFolderWritable();
+    options.mayWrite = [&host] { return host.ClaimDataFolder(); };
     // Headless runs and replays must see sign-in in the same frame every time; a page without
     // threads finishes it on the main thread too.
     options.signInOnWorker = !host.Options().headless && environment::kWorkerThreads;

@@ -13,6 +13,7 @@
 #include "platform/host/EngineTypes.h"
 #include "platform/io/PreferencesStore.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/scene/World.h"
 #include "platform/scene/WorldEngine.h"
 #include "platform/ui/UiSystem.h"
@@ -63,6 +64,11 @@ struct Game {
 };
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::DefaultMaxLen(argc, argv, SceneLoader::kMaxFileBytes);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Game game;

@@ -29,6 +29,8 @@ struct TemplateData {
 class SceneLoader {
   public:
     static constexpr int kFormatVersion = 1;
+    // Far above any scene we ship; a bigger file is a mistake, not something to parse.
+    static constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
 
     explicit SceneLoader(World& world) : world_(world) {}
 

@@ -59,6 +59,9 @@ class World {
     // False while another running copy of the game owns the data folder: nothing may be written
     // there, only read.
     bool DataFolderWritable() const { return dataFolderWritable_; }
+    // Ask right before writing into the data folder: true when this copy may write there now.
+    // The host makes the folder again if it was removed, as long as no other copy took it.
+    bool ClaimDataFolder() { return claimDataFolder_ ? claimDataFolder_() : dataFolderWritable_; }
 
     // The primary pointer of this frame, filled by the input system before the frame runs.
     const PointerFrame& Pointer() const { return pointer_; }
@@ -137,6 +140,7 @@ class World {
     void SetPrefs(PreferencesStore* prefs) { prefs_ = prefs; }
     void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
     void SetDataFolderWritable(bool writable) { dataFolderWritable_ = writable; }
+    void SetDataFolderClaim(std::function<bool()> claim) { claimDataFolder_ = std::move(claim); }
     SceneList& EditScenes() { return scenes_; }
     // Positions are kept within the screen: a pointer off the glass (a replay, a window edge)
     // must not reach the game as a place no finger can be.
@@ -261,6 +265,7 @@ class World {
     std::filesystem::path assetsRoot_;
     std::filesystem::path dataDir_;
     bool dataFolderWritable_ = true;
+    std::function<bool()> claimDataFolder_;
     PreferencesStore* prefs_ = nullptr;
     FrameClock clock_;
     PointerFrame pointer_;

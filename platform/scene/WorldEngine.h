@@ -33,6 +33,7 @@ class WorldEngine final : public World {
     using World::RunningTaskCount;
     using World::SetBackPressed;
     using World::SetDataDir;
+    using World::SetDataFolderClaim;
     using World::SetDataFolderWritable;
     using World::SetPointer;
     using World::SetPrefs;

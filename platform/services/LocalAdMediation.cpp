@@ -19,13 +19,13 @@ constexpr std::array<std::string_view, 4> kKnownUnits = {"rewardedvideo", "inter
 bool LocalAdMediation::Initialize(const std::string& appKey,
                                   const std::vector<std::string>& adUnits) {
     if (!IsAppKey(appKey)) {
-        log_.Write("Mediation: app key refused");
+        log_.Warn("Mediation: app key refused");
         return false;
     }
     adUnits_.clear();
     for (const std::string& unit : adUnits) {
         if (std::find(kKnownUnits.begin(), kKnownUnits.end(), unit) == kKnownUnits.end()) {
-            log_.Write("Mediation: unknown ad unit kind " + unit);
+            log_.Warn("Mediation: unknown ad unit kind " + unit);
             continue;
         }
         adUnits_.push_back(unit);
@@ -36,7 +36,7 @@ bool LocalAdMediation::Initialize(const std::string& appKey,
 
 bool LocalAdMediation::ValidateIntegration() {
     if (!initialized_) {
-        log_.Write("Mediation integration: not initialised");
+        log_.Warn("Mediation integration: not initialised");
         return false;
     }
     log_.Write("Mediation integration: " + std::to_string(adUnits_.size()) +
