@@ -14,7 +14,7 @@
 namespace brasvel {
 
 DrawLine::SharedFlags& DrawLine::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 namespace {

@@ -9,7 +9,6 @@
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
 #include "platform/io/PreferencesStore.h"
-#include "platform/physics/ShapeGuard.h"
 #include "platform/render/PolylineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Camera.h"
@@ -19,7 +18,7 @@
 namespace brasvel {
 
 DrawStraightLine::SharedFlags& DrawStraightLine::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 namespace {
@@ -160,7 +159,7 @@ void DrawStraightLine::RebuildSegment() {
     const Vec2 a = line.GetPosition(0).XY();
     const Vec2 b = line.GetPosition(1).XY();
     // A stroke that came back to its start has no edge to stand on: the last piece stays.
-    if (ShapeGuard::Segment(a, b).Rejected()) return;
+    if (!EdgeCollider2D::MakesEdge(a, b)) return;
 
     World& world = GetWorld();
     EntityRef piece = world.CreateEntity("Collider");

@@ -7,7 +7,7 @@
 namespace brasvel {
 
 LineCollision::SharedFlags& LineCollision::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 void LineCollision::OnCollisionBegin(Collider& other) {

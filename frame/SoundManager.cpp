@@ -24,11 +24,13 @@ void SoundManager::PlayOneShot(const std::string& name) {
 }
 
 void SoundManager::Mute() {
-    if (AudioSystem* audio = GetWorld().GetSystem<AudioSystem>()) audio->SetListenerVolume(0.0f);
+    if (AudioSystem* audio = GetWorld().Context().Find<AudioSystem>())
+        audio->SetListenerVolume(0.0f);
 }
 
 void SoundManager::Unmute() {
-    if (AudioSystem* audio = GetWorld().GetSystem<AudioSystem>()) audio->SetListenerVolume(1.0f);
+    if (AudioSystem* audio = GetWorld().Context().Find<AudioSystem>())
+        audio->SetListenerVolume(1.0f);
 }
 
 }  // namespace brasvel

@@ -21,12 +21,12 @@ class SoundManager : public Behaviour {
     bool DisableAudioWhenInEditor = false;
 
     static void Describe(ClassTable<SoundManager>& t) {
-        t.Field("OneShots", &SoundManager::OneShots)
-            .Field("SFXSource", &SoundManager::SFXSource)
-            .Field("DisableAudioWhenInEditor", &SoundManager::DisableAudioWhenInEditor)
-            .Method("PlayOneShot", &SoundManager::PlayOneShot)
-            .Method("Mute", &SoundManager::Mute)
-            .Method("Unmute", &SoundManager::Unmute);
+        t.Field<&SoundManager::OneShots>()
+            .Field<&SoundManager::SFXSource>()
+            .Field<&SoundManager::DisableAudioWhenInEditor>()
+            .Method<&SoundManager::PlayOneShot>()
+            .Method<&SoundManager::Mute>()
+            .Method<&SoundManager::Unmute>();
     }
 
     void OnFirstFrame() override;

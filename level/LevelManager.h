@@ -23,18 +23,18 @@ class LevelManager : public Behaviour {
     std::vector<EntityRef> ObjectsToDisable;  // the character first
 
     static void Describe(ClassTable<LevelManager>& t) {
-        t.Field("GhostParticle", &LevelManager::GhostParticle)
-            .Field("WinPanel", &LevelManager::WinPanel)
-            .Field("ObjectsToDisable", &LevelManager::ObjectsToDisable)
-            .Field("shakeDuration", &LevelManager::shakeDuration)
-            .Field("shakeAmount", &LevelManager::shakeAmount)
-            .Field("decreaseFactor", &LevelManager::decreaseFactor)
-            .Method("GoToNextLevel", &LevelManager::GoToNextLevel)
-            .Method("ResetCurrentLevel", &LevelManager::ResetCurrentLevel)
-            .Method("RestartLevel", &LevelManager::RestartLevel)
-            .Method("GoToMainMenu", &LevelManager::GoToMainMenu)
-            .Method("SaveNrOfStarsToXML", &LevelManager::SaveNrOfStarsToXML)
-            .Routine("ProcGhost", &LevelManager::ProcGhost);
+        t.Field<&LevelManager::GhostParticle>()
+            .Field<&LevelManager::WinPanel>()
+            .Field<&LevelManager::ObjectsToDisable>()
+            .Field<&LevelManager::shakeDuration>()
+            .Field<&LevelManager::shakeAmount>()
+            .Field<&LevelManager::decreaseFactor>()
+            .Method<&LevelManager::GoToNextLevel>()
+            .Method<&LevelManager::ResetCurrentLevel>()
+            .Method<&LevelManager::RestartLevel>()
+            .Method<&LevelManager::GoToMainMenu>()
+            .Method<&LevelManager::SaveNrOfStarsToXML>()
+            .Routine<&LevelManager::ProcGhost>();
     }
 
     void OnCreate() override;

@@ -18,8 +18,7 @@ class StarPickup : public Behaviour {
     std::string SoundName;   // played through the scene's sound player; empty: silent
 
     static void Describe(ClassTable<StarPickup>& t) {
-        t.Field("PickupEffect", &StarPickup::PickupEffect)
-            .Field("SoundName", &StarPickup::SoundName);
+        t.Field<&StarPickup::PickupEffect>().Field<&StarPickup::SoundName>();
     }
 
     void OnTriggerEnter(Collider& other) override;

@@ -18,11 +18,11 @@ class PauseManager : public Behaviour {
     Ref<LevelManager> Level;
 
     static void Describe(ClassTable<PauseManager>& t) {
-        t.Field("PausePanel", &PauseManager::PausePanel)
-            .Field("PauseButton", &PauseManager::PauseButton)
-            .Field("Level", &PauseManager::Level)
-            .Method("PauseGame", &PauseManager::PauseGame)
-            .Method("ContinueGame", &PauseManager::ContinueGame);
+        t.Field<&PauseManager::PausePanel>()
+            .Field<&PauseManager::PauseButton>()
+            .Field<&PauseManager::Level>()
+            .Method<&PauseManager::PauseGame>()
+            .Method<&PauseManager::ContinueGame>();
     }
 
     void OnFrame() override;

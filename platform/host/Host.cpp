@@ -13,6 +13,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/UiSystem.h"
 
@@ -75,14 +76,14 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
 
     RegisterEngineTypes(types_);
     if (registerGameTypes) registerGameTypes(types_);
-    world_ = std::make_unique<World>(log_, types_, assetsDir_);
+    world_ = std::make_unique<WorldEngine>(log_, types_, assetsDir_);
     world_->SetPrefs(prefs_.get());
     world_->SetDataDir(dataDir_);
     world_->SetDataFolderWritable(owner);
     world_->SetDataFolderClaim([this] { return ClaimDataFolder(); });
     world_->SetScreenSize(options_.width, options_.height);
     world_->SetSceneFilesReady(environment::SceneFilesArrived);
-    if (!world_->Scenes().Load(assetsDir_, log_)) return false;
+    if (!world_->EditScenes().Load(assetsDir_, log_)) return false;
     if (!OpenReplayAndRecorder()) return false;
     if (!CreateWindowAndSystems()) return false;
     if (installServices) installServices(*this);
@@ -203,9 +204,9 @@ bool Host::CreateWindowAndSystems() {
     world_->AddSystem(std::make_unique<PhysicsSystem>(*world_));
     // Headless runs note the addresses they would open; only a player's session opens them.
     if (options_.headless)
-        world_->AddSystem(std::make_unique<RecordingUrlOpener>());
+        world_->Context().Emplace<UrlOpener>(std::make_unique<RecordingUrlOpener>());
     else
-        world_->AddSystem(std::make_unique<SdlUrlOpener>());
+        world_->Context().Emplace<UrlOpener>(std::make_unique<SdlUrlOpener>());
     // Without a picture nothing is drawn, so trails and particles are not moved either.
     if (renderer_) world_->AddSystem(std::make_unique<RenderSystem>());
     return true;
@@ -320,7 +321,7 @@ bool Host::Frame(float dt) {
 }
 
 void Host::RenderFrame() {
-    if (RenderSystem* render = world_->GetSystem<RenderSystem>()) {
+    if (RenderSystem* render = world_->Context().Find<RenderSystem>()) {
         render->RenderFrame(*world_, *renderer_);
     } else {
         renderer_->BeginFrame();

@@ -19,12 +19,12 @@
 #include "platform/host/Replay.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/scene/ClassTable.h"
+#include "platform/scene/WorldEngine.h"
 
 union SDL_Event;
 
 namespace brasvel {
 
-class World;
 class PreferencesStore;
 class Renderer;
 
@@ -52,7 +52,7 @@ class Host {
     // One frame of `dt` seconds (clipped by the World); false once the host wants to stop.
     bool Frame(float dt);
 
-    World& GetWorld() { return *world_; }
+    WorldEngine& GetWorld() { return *world_; }
     Logger& Log() { return log_; }
     PreferencesStore& Prefs() { return *prefs_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
@@ -86,7 +86,7 @@ class Host {
     std::filesystem::path assetsDir_, dataDir_;
     DataFolderLock dataLock_;  // before the store: released only after its last save
     std::unique_ptr<PreferencesStore> prefs_;
-    std::unique_ptr<World> world_;
+    std::unique_ptr<WorldEngine> world_;
     std::unique_ptr<Renderer> renderer_;
     PointerState pointer_;
     std::optional<Replay> replay_;

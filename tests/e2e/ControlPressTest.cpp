@@ -49,7 +49,7 @@ std::vector<Control> ControlsOf(const std::string& level, bool paused = false, S
     run.Frames(1);
     World& world = run.GetWorld();
     if (paused) world.FindComponent<PauseManager>()->PauseGame();
-    UiSystem* ui = world.GetSystem<UiSystem>();
+    UiSystem* ui = world.Context().Find<UiSystem>();
     ui->Layout(world);
     std::vector<Control> out;
     for (const UiElement& e : ui->LastLayout().Elements()) {

@@ -128,8 +128,8 @@ TEST(ScreensFlowTest, NextLevelAfterAWinNeverCarriesAPause) {
 
 // Presses and releases the centre of the named button, as a finger would.
 void Tap(GameRun& run, const std::string& name) {
-    World& w = run.GetWorld();
-    auto* ui = w.GetSystem<UiSystem>();
+    WorldEngine& w = run.GetWorld();
+    auto* ui = w.Context().Find<UiSystem>();
     ui->Layout(w);
     const UiElement* found = nullptr;
     for (const UiElement& e : ui->LastLayout().Elements())
@@ -173,7 +173,7 @@ TEST(ScreensFlowTest, AStarTakenSparklesAndSoundsAndTheFirstWinTellsItsAchieveme
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         GameRun run(dir.Path(), "1", "level01.txt");
-        World& w = run.GetWorld();
+        WorldEngine& w = run.GetWorld();
         ASSERT_GT(run.FramesUntil([&] { return w.Find("Star1Sparkle"); }, 600), 0);
         EXPECT_EQ(run.Played("GainStar1"), 1) << "the pickup's own sound";
         ASSERT_GT(run.FramesUntil([&] { return run.Logged("Level won!"); }, 600), 0);
@@ -186,7 +186,7 @@ TEST(ScreensFlowTest, BackKeyInALevelOpensAndClosesThePausePanel) {
     TempDir dir;
     GameRun run(dir.Path(), "1");
     run.Frames(3);
-    World& w = run.GetWorld();
+    WorldEngine& w = run.GetWorld();
     w.SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
     w.SetBackPressed(false);
@@ -202,7 +202,7 @@ TEST(ScreensFlowTest, BackKeyOnTheMainMenuAsksBeforeQuitting) {
     TempDir dir;
     GameRun run(dir.Path(), "MainMenu");
     run.Frames(120);  // past the loading bar
-    World& w = run.GetWorld();
+    WorldEngine& w = run.GetWorld();
     w.SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
     w.SetBackPressed(false);
@@ -222,7 +222,7 @@ TEST(ScreensFlowTest, BackKeyOnTheChaptersGoesBackWithoutAskingToQuit) {
     Click(run, "PlayButton");
     run.Frames(2);
     ASSERT_TRUE(run.Find("ChaptersPanel"));
-    World& w = run.GetWorld();
+    WorldEngine& w = run.GetWorld();
     w.SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
     w.SetBackPressed(false);
@@ -240,14 +240,14 @@ TEST(ScreensFlowTest, SoundTurnedOffInTheMenuIsOffInALevelFromItsFirstFrame) {
         Click(run, "SoundOffButton");
         run.Frames(2);
         EXPECT_EQ(run.Prefs().GetInt("UseSoundHelper", 1), 0);
-        EXPECT_EQ(run.GetWorld().GetSystem<AudioSystem>()->GetListenerVolume(), 0);
+        EXPECT_EQ(run.GetWorld().Context().Find<AudioSystem>()->GetListenerVolume(), 0);
         // Into a level in the same run: the one enforcer carries over, still off.
         VerifySound* enforcer = run.GetWorld().FindComponent<VerifySound>();
         run.GetWorld().LoadScene(1);
         run.Frames(3);
         EXPECT_EQ(run.GetWorld().FindComponents<VerifySound>().size(), 1u);
         EXPECT_EQ(run.GetWorld().FindComponent<VerifySound>(), enforcer);
-        EXPECT_EQ(run.GetWorld().GetSystem<AudioSystem>()->GetListenerVolume(), 0);
+        EXPECT_EQ(run.GetWorld().Context().Find<AudioSystem>()->GetListenerVolume(), 0);
     }
     // A later run started straight into a level: nothing is ever heard, music included.
     GameRun level(dir.Path(), "1", "level01.txt");
@@ -264,7 +264,7 @@ TEST(ScreensFlowTest, LinksOpenOnlyTheConfiguredAddressesAndRatingIsKeptOnceOpen
     run.Frames(120);
     Click(run, "PrivacyButton");
     Click(run, "MoreGamesButton");
-    auto* opener = dynamic_cast<RecordingUrlOpener*>(run.GetWorld().GetSystem<UrlOpener>());
+    auto* opener = dynamic_cast<RecordingUrlOpener*>(run.GetWorld().Context().Find<UrlOpener>());
     ASSERT_NE(opener, nullptr);
     ASSERT_EQ(opener->Opened().size(), 2u);
     EXPECT_EQ(opener->Opened()[0],

@@ -16,6 +16,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "stage/TurnOnLights.h"
 
 namespace brasvel::solver {
@@ -125,7 +126,7 @@ LevelLayout LevelTrial::Layout() {
         return layout;
     }
     host->Frame(Host::kHeadlessFrameTime);
-    World& world = host->GetWorld();
+    WorldEngine& world = host->GetWorld();
     EntityRef character = world.FindWithTag("LightCharacter");
     if (!character) {
         layout.error = "no character";
@@ -183,7 +184,7 @@ TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFra
     auto host = StartHost(assetsDir_, workDir_ / "data", level_, screen, replayFile,
                           conditions.upgradedPowerUps);
     if (!host) return result;
-    World& world = host->GetWorld();
+    WorldEngine& world = host->GetWorld();
     Logger& log = host->Log();
     size_t seen = 0;
     std::optional<Vec2> finish;
