@@ -296,8 +296,7 @@ void Host::SetPaused(bool paused) {
     if (paused) {
         // What the hooks just changed is on disk before the game can be ended unseen.
         prefs_->Flush();
-        for (const std::string& line : environment::TakeStorageProblems()) log_.Write(line);
-        log_.Flush();
+        ReportStorageAndFlushLog();
     } else {
         lastCounter_ = SDL_GetPerformanceCounter();
     }
@@ -369,6 +368,10 @@ void Host::EndFrame() {
     } else {
         prefs_->Flush();  // no threads here: the save and its copy to storage happen now
     }
+    ReportStorageAndFlushLog();
+}
+
+void Host::ReportStorageAndFlushLog() {
     for (const std::string& line : environment::TakeStorageProblems()) log_.Warn(line);
     log_.Flush();
 }

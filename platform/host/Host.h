@@ -81,6 +81,7 @@ class Host {
     static int WatchEvent(void* self, SDL_Event* event);  // an SDL event watch
     void RenderFrame();
     void EndFrame();
+    void ReportStorageAndFlushLog();  // what the saves' copies to durable storage met
     bool WindowedStep();  // one turn of the windowed loop; false once the host wants to stop
 
     HostOptions options_;

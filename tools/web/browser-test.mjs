@@ -362,6 +362,17 @@ try {
     }
     await page.screenshot({ path: path.join(shots, `${name}.png`) });
   }
+  // A finger neither scrolls, zooms nor selects, and a long press opens no menu.
+  const feel = await page.evaluate(() => {
+    const press = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+    Module.canvas.dispatchEvent(press);
+    const body = getComputedStyle(document.body);
+    return { touch: getComputedStyle(Module.canvas).touchAction, select: body.userSelect,
+             overscroll: body.overscrollBehaviorY, longPress: press.defaultPrevented ? 'blocked' : 'open',
+             scrolls: document.scrollingElement.scrollHeight > innerHeight };
+  });
+  check(feel.touch === 'none' && feel.select === 'none' && feel.overscroll === 'none' &&
+        feel.longPress === 'blocked' && !feel.scrolls, `the page stands still under a finger (${JSON.stringify(feel)})`);
   await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {} }).catch(() => {});
   await cdp.detach();
   await page.close();
@@ -387,10 +398,12 @@ try {
   await wonOffline.catch(() => { offlineWin = false; });
   check(offlineWin, 'offline, level 1 is won by its replay');
   await sleep(1000);
+  const storedOffline = await page.evaluate(() => Module.brasvelSavedCount);
   menu = waitForLine(menuLine, 60000);
   await page.goto(base, { waitUntil: 'load' });
   const afterOffline = await menu;
-  check(Number(menuLine.exec(afterOffline)[1]) >= Number(menuLine.exec(offline)[1]), `offline, the progress is saved (${afterOffline})`);
+  check(storedOffline > 0 && Number(menuLine.exec(afterOffline)[1]) >= Number(menuLine.exec(offline)[1]),
+        `offline, the win's progress is stored (${storedOffline} saves; then ${afterOffline})`);
 
   // 9. A new build on the server: the open page stays wholly with the old one while the new
   //    one is cached; the next visit runs the new one, and the old cache is gone.
