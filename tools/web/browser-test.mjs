@@ -392,11 +392,18 @@ try {
   console.log(`time to menu: ${Date.now() - t0} ms (warm: offline, ${offline})`);
   check(Number(menuLine.exec(offline)[1]) > 0 && arrived === arrivedBefore,
         `offline, the menu opens with the progress kept (${arrived - arrivedBefore} requests left the page)`);
+  // The phone's motor, as the page sees it: each buzz asked for is kept.
+  await page.evaluateOnNewDocument(() => {
+    window.testBuzzes = [];
+    navigator.vibrate = (ms) => { window.testBuzzes.push(ms); return true; };
+  });
   const wonOffline = waitForLine(/^Level Won!$/, 90000);
   await page.goto(`${base}?scene=1&replay=replays/level01.txt`, { waitUntil: 'load' });
   let offlineWin = true;
   await wonOffline.catch(() => { offlineWin = false; });
   check(offlineWin, 'offline, level 1 is won by its replay');
+  const buzzes = await page.evaluate(() => window.testBuzzes);
+  check(buzzes.length === 3 && buzzes.every((ms) => ms > 0 && ms <= 50), `each star buzzes the phone briefly (${buzzes})`);
   await sleep(1000);
   const storedOffline = await page.evaluate(() => Module.brasvelSavedCount);
   menu = waitForLine(menuLine, 60000);
