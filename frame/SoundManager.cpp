@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/services/Vibration.h"
 
 namespace brasvel {
 
@@ -21,6 +22,14 @@ void SoundManager::PlayOneShot(const std::string& name) {
         if (AudioSource* output = SFXSource.Get()) output->PlayOneShot(clip, 1.0f);
         return;
     }
+}
+
+void SoundManager::Vibrate(int milliseconds) {
+    // The sound setting is the player's one switch for being told things.
+    const AudioSystem* audio = GetWorld().Context().Find<AudioSystem>();
+    if (audio && audio->GetListenerVolume() <= 0) return;
+    if (brasvel::Vibration* motor = GetWorld().Context().Find<brasvel::Vibration>())
+        motor->Vibrate(milliseconds);
 }
 
 void SoundManager::Mute() {

@@ -70,6 +70,7 @@ void LevelManager::LoseLevel() {
     Log().Write("Lose Level!");
     if (!_leaving) Toast::Show(GetWorld(), "Ouch! Try again");
     PlaySound("Die");
+    if (auto* s = GlobalRefs::Of(GetWorld()).SoundManager.Get()) s->Vibrate(kDeathBuzzMilliseconds);
     ResetCurrentLevel();
 }
 

@@ -52,6 +52,7 @@ class LevelManager : public Behaviour {
     bool IsOver() const { return _onlyOnce != 1 || _leaving; }
     // Raises this level's entry in the star file to the stars of the won attempt.
     void SaveNrOfStarsToXML();
+    static constexpr int kDeathBuzzMilliseconds = 120;  // felt as a knock, longer than a star's
 
   private:
     void WinLevel();

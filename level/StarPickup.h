@@ -1,7 +1,7 @@
 // One of a level's stars. The character's first entry hides the star's pictures, sets off its
-// sparkle and sound and, on the next frame, switches its colliders off, so the character's
-// contact flags count it once. The colliders stay on until then because a collider switched off
-// inside the contact would cut the character's own report of that same entry.
+// sparkle, sound and a short buzz and, on the next frame, switches its colliders off, so the
+// character's contact flags count it once. The colliders stay on until then because a collider
+// switched off inside the contact would cut the character's own report of that same entry.
 #pragma once
 
 #include <string>
@@ -25,6 +25,7 @@ class StarPickup : public Behaviour {
     void OnFrame() override;
 
     bool IsTaken() const { return _taken; }
+    static constexpr int kBuzzMilliseconds = 25;  // a tick, felt without breaking the flow
 
   private:
     bool _taken = false;

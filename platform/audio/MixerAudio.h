@@ -30,6 +30,7 @@ class MixerAudio final : public AudioOutput {
     void PlayMusic(std::string_view name, bool loop = true) override;
     void StopMusic() override;
     bool IsMusicPlaying() const override;
+    void SetPaused(bool paused) override;
     void SetListenerVolume(float volume) override;
     float GetListenerVolume() const override { return listenerVolume_; }
 

@@ -15,6 +15,7 @@
 #include "platform/scene/World.h"
 #include "platform/scene/WorldEngine.h"
 #include "platform/services/UrlOpener.h"
+#include "platform/services/Vibration.h"
 #include "platform/ui/UiSystem.h"
 
 namespace brasvel {
@@ -22,6 +23,7 @@ namespace brasvel {
 Host::Host(HostOptions options) : options_(std::move(options)) {}
 
 Host::~Host() {
+    SDL_DelEventWatch(&Host::WatchEvent, this);
     // Whatever was written in the last frame is kept, and so is a recording.
     if (prefs_) prefs_->Flush();
     if (recorder_ && !recorder_->Save(options_.recordFile))
@@ -202,14 +204,30 @@ bool Host::CreateWindowAndSystems() {
     world_->AddSystem(AudioSystem::Create(audio));
     world_->AddSystem(std::make_unique<UiSystem>());
     world_->AddSystem(std::make_unique<PhysicsSystem>(*world_));
-    // Headless runs note the addresses they would open; only a player's session opens them.
-    if (options_.headless)
+    // Headless runs note the addresses they would open and the buzzes they would make; only a
+    // player's session opens and buzzes them.
+    if (options_.headless) {
         world_->Context().Emplace<UrlOpener>(std::make_unique<RecordingUrlOpener>());
-    else
+        world_->Context().Emplace<Vibration>(std::make_unique<RecordingVibration>());
+    } else {
         world_->Context().Emplace<UrlOpener>(std::make_unique<SdlUrlOpener>());
+        world_->Context().Emplace<Vibration>(std::make_unique<DeviceVibration>());
+    }
     // Without a picture nothing is drawn, so trails and particles are not moved either.
     if (renderer_) world_->AddSystem(std::make_unique<RenderSystem>());
+    SDL_AddEventWatch(&Host::WatchEvent, this);
     return true;
+}
+
+int Host::WatchEvent(void* self, SDL_Event* e) {
+    // Going to the background is acted on as SDL learns of it, not at the next frame: a hidden
+    // browser page gets no frames at all, and a phone may end a background app without another.
+    const bool away =
+        e->type == SDL_APP_WILLENTERBACKGROUND ||
+        (e->type == SDL_WINDOWEVENT && (e->window.event == SDL_WINDOWEVENT_HIDDEN ||
+                                        e->window.event == SDL_WINDOWEVENT_MINIMIZED));
+    if (away) static_cast<Host*>(self)->SetPaused(true);
+    return 1;
 }
 
 void Host::HandleEvent(const SDL_Event& e) {
@@ -228,9 +246,11 @@ void Host::HandleEvent(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_HIDDEN:
                     SetPaused(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     SetPaused(false);
                     break;
@@ -270,7 +290,17 @@ void Host::HandleEvent(const SDL_Event& e) {
 void Host::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    // Silent at once (the sound device runs on without frames), and the hidden time is not
+    // counted into the first frame back.
+    if (auto* audio = world_->Context().Find<AudioSystem>()) audio->Output().SetPaused(paused);
     world_->BroadcastApplicationPause(paused);
+    if (paused) {
+        // What the hooks just changed is on disk before the game can be ended unseen.
+        prefs_->Flush();
+        ReportStorageAndFlushLog();
+    } else {
+        lastCounter_ = SDL_GetPerformanceCounter();
+    }
 }
 
 void Host::GatherInput(int frame) {
@@ -280,6 +310,8 @@ void Host::GatherInput(int frame) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e);
         if (renderer_) world_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
+        if (const auto inset = environment::SafeAreaInsets())
+            world_->SetSafeInsets({inset->left, inset->top, inset->right, inset->bottom});
     }
     if (replay_)
         for (const ReplayEvent& ev : replay_->EventsAt(frame)) {
@@ -337,6 +369,10 @@ void Host::EndFrame() {
     } else {
         prefs_->Flush();  // no threads here: the save and its copy to storage happen now
     }
+    ReportStorageAndFlushLog();
+}
+
+void Host::ReportStorageAndFlushLog() {
     for (const std::string& line : environment::TakeStorageProblems()) log_.Warn(line);
     log_.Flush();
 }

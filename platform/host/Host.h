@@ -75,9 +75,13 @@ class Host {
     bool CreateWindowAndSystems();
     void GatherInput(int frame);
     void HandleEvent(const SDL_Event& event);
+    // Goes to the background (true) or comes back: sound, the behaviours' pause hooks and a
+    // save of what they changed.
     void SetPaused(bool paused);
+    static int WatchEvent(void* self, SDL_Event* event);  // an SDL event watch
     void RenderFrame();
     void EndFrame();
+    void ReportStorageAndFlushLog();  // what the saves' copies to durable storage met
     bool WindowedStep();  // one turn of the windowed loop; false once the host wants to stop
 
     HostOptions options_;
@@ -96,7 +100,7 @@ class Host {
     bool quit_ = false;
     bool failed_ = false;  // something the run was asked for failed: Run returns non-zero
     long lastFrame_ = -1;  // Run stops after this frame (a headless replay's end), -1: never
-    bool paused_ = false;  // the window is minimised or lost focus
+    bool paused_ = false;  // the window is hidden, minimised or lost focus
 };
 
 }  // namespace brasvel

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,30 @@ TEST(ScreensFlowTest, BackKeyInALevelOpensAndClosesThePausePanel) {
     w.RunFrame(Host::kHeadlessFrameTime);
     EXPECT_FALSE(run.Find("PausePanel"));
     EXPECT_EQ(w.Time().timeScale, 1);
+}
+
+// A hidden window (a browser tab switched away from, a phone's app sent home) pauses as SDL
+// reports it, before any further frame, and saves; a window shown again still shows the panel.
+TEST(ScreensFlowTest, HidingTheWindowPausesTheLevelAndSavesAtOnce) {
+    TempDir dir;
+    GameRun run(dir.Path(), "1");
+    run.Frames(3);
+    World& w = run.GetWorld();
+    run.Prefs().SetInt("HiddenProbe", 7);  // saved by the next frame's end, unless hidden first
+    auto windowEvent = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    windowEvent(SDL_WINDOWEVENT_HIDDEN);
+    EXPECT_TRUE(run.Find("PausePanel"));
+    EXPECT_EQ(w.Time().timeScale, 0);
+    ASSERT_TRUE(run.Audio());
+    EXPECT_TRUE(run.Audio()->Paused());
+    std::ifstream saved(dir.Path() / "prefs.json");
+    const std::string text{std::istreambuf_iterator<char>(saved), {}};
+    EXPECT_NE(text.find("HiddenProbe"), std::string::npos) << text;
 }
 
 TEST(ScreensFlowTest, BackKeyOnTheMainMenuAsksBeforeQuitting) {
