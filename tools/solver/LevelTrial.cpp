@@ -168,18 +168,25 @@ Replay LevelTrial::StrokeReplay(const Stroke& stroke, const CameraMapping& mappi
 
 TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFrames,
                              bool recordPath, PlayConditions conditions) {
+    TrialResult result =
+        PlayReplay(StrokeReplay(stroke, Mapping(screen), conditions.firstStrokeFrame), maxFrames,
+                   recordPath, conditions);
+    for (size_t i = 1; i < stroke.size(); ++i)
+        result.inkUsed +=
+            Distance(stroke[i - 1], stroke[i]) * CameraMapping::kReferencePixelsPerUnit;
+    return result;
+}
+
+TrialResult LevelTrial::PlayReplay(const Replay& replay, int maxFrames, bool recordPath,
+                                   PlayConditions conditions) {
     TrialResult result;
+    const ScreenSize screen{replay.screenWidth, replay.screenHeight};
     const CameraMapping mapping = Mapping(screen);
-    const Replay replay = StrokeReplay(stroke, mapping, conditions.firstStrokeFrame);
     const std::filesystem::path replayFile = workDir_ / "replay.txt";
     {
         std::ofstream out(replayFile, std::ios::trunc);
         out << FormatReplay(replay);
     }
-    for (size_t i = 1; i < stroke.size(); ++i)
-        result.inkUsed +=
-            Distance(stroke[i - 1], stroke[i]) * CameraMapping::kReferencePixelsPerUnit;
-
     auto host = StartHost(assetsDir_, workDir_ / "data", level_, screen, replayFile,
                           conditions.upgradedPowerUps);
     if (!host) return result;
@@ -228,6 +235,12 @@ Stroke ReadStoredStroke(const std::filesystem::path& replay) {
         while (points >> open >> p.x >> comma >> p.y >> close) stroke.push_back(p);
     }
     return stroke;
+}
+
+Replay MirroredReplay(Replay replay) {
+    for (ReplayEvent& event : replay.events)
+        event.sample.position.x = static_cast<float>(replay.screenWidth) - event.sample.position.x;
+    return replay;
 }
 
 }  // namespace brasvel::solver

@@ -70,6 +70,10 @@ class LevelTrial {
     CameraMapping Mapping(ScreenSize screen);
     TrialResult Play(const Stroke& stroke, ScreenSize screen, int maxFrames,
                      bool recordPath = false, PlayConditions conditions = {});
+    // Plays pointer events as they are, on the replay's own screen; `firstStrokeFrame` says
+    // when they start, for the frame count.
+    TrialResult PlayReplay(const Replay& replay, int maxFrames, bool recordPath = false,
+                           PlayConditions conditions = {});
 
     // The pointer events that draw `stroke` on `mapping`'s screen, from `firstFrame`.
     static Replay StrokeReplay(const Stroke& stroke, const CameraMapping& mapping,
@@ -84,5 +88,8 @@ class LevelTrial {
 // The stroke a stored solution (assets/replays/levelNN.txt) names in its comment; empty when
 // it names none.
 Stroke ReadStoredStroke(const std::filesystem::path& replay);
+
+// The same pointer events mirrored left to right on their screen.
+Replay MirroredReplay(Replay replay);
 
 }  // namespace brasvel::solver

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/solver/CrossPlay.h"
 #include "tools/solver/StrokeSearch.h"
 
 namespace fs = std::filesystem;
@@ -90,6 +91,47 @@ int SuggestCoins(const std::vector<int>& levels, const fs::path& assets,
     return 0;
 }
 
+// Every level's stored solution on every other level of `levels` after the first lesson,
+// which many strokes may win. Fails on a win the allow-list does not hold (a missing list holds
+// none) and on an entry that no longer wins. --write-allowed rewrites the list to the entries
+// that still win; only a list that does not exist yet is started with every win found.
+int CheckCrossPlay(const std::vector<int>& levels, const fs::path& assets, const fs::path& work,
+                   const fs::path& allowedFile, bool write, unsigned threads, int maxFrames) {
+    std::vector<int> targets;
+    for (int l : levels)
+        if (l > 1) targets.push_back(l);
+    const CrossPlayReport report = PlayAcross(assets, work, targets, levels, threads, maxFrames);
+    for (int l : report.missing) std::printf("level %2d has no stored solution to play\n", l);
+    std::vector<CrossPlay> allowed;
+    std::string error;
+    if (!ReadAllowedCrossWins(allowedFile, allowed, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (write && !fs::exists(allowedFile)) allowed = report.wins;
+    const CrossPlayVerdict verdict = JudgeCrossPlay(report, targets, levels, allowed);
+    for (const CrossPlay& w : report.wins) {
+        const bool known = std::find(verdict.unlisted.begin(), verdict.unlisted.end(), w) ==
+                           verdict.unlisted.end();
+        std::printf("%s%s\n", DescribeCrossPlay(w).c_str(), known ? " (allowed)" : "");
+    }
+    std::printf(
+        "%zu of %d cross plays win: %zu allowed, %zu not on the allow-list; %zu listed "
+        "no longer win\n",
+        report.wins.size(), report.plays, report.wins.size() - verdict.unlisted.size(),
+        verdict.unlisted.size(), verdict.stale.size());
+    for (const CrossPlay& u : verdict.unlisted)
+        std::printf("NOT ALLOWED: %s\n", DescribeCrossPlay(u).c_str());
+    for (const CrossPlay& s : verdict.stale)
+        std::printf("NO LONGER WINS (take it off the list): %s\n", DescribeCrossPlay(s).c_str());
+    if (write) {
+        std::ofstream(allowedFile, std::ios::trunc) << FormatAllowedCrossWins(verdict.kept);
+        std::printf("%s: %zu cross wins allowed\n", allowedFile.c_str(), verdict.kept.size());
+        return verdict.unlisted.empty() ? 0 : 1;
+    }
+    return verdict.Passes() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +140,9 @@ int main(int argc, char** argv) {
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     bool write = false;
     bool suggestCoins = false;
+    bool crossPlay = false;
+    fs::path allowed = fs::path(BRASVEL_SOURCE_ASSETS).parent_path() / "tools" / "solver" /
+                       "cross_wins_allowed.txt";
     SearchOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -115,6 +160,12 @@ int main(int argc, char** argv) {
                 options.samples = std::max(1, std::stoi(argv[++i]));
             } else if (arg == "--max-trials" && hasValue) {
                 options.maxTrials = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--cross-play") {
+                crossPlay = true;
+            } else if (arg == "--allowed" && hasValue) {
+                allowed = argv[++i];
+            } else if (arg == "--write-allowed") {
+                crossPlay = write = true;
             } else if (arg == "--suggest-coins") {
                 suggestCoins = true;
             } else if (arg == "--suggest-stars") {
@@ -129,7 +180,7 @@ int main(int argc, char** argv) {
                 stderr,
                 "usage: brasvel_solver [--levels 4-45|4,7] [--threads N] [--write] "
                 "[--assets DIR] [--seed N] [--samples N] [--max-trials N] [--suggest-stars] "
-                "[--suggest-coins]\n");
+                "[--suggest-coins] [--cross-play [--allowed FILE] [--write-allowed]]\n");
             return 2;
         }
     }
@@ -142,6 +193,13 @@ int main(int argc, char** argv) {
     const fs::path temp =
         fs::is_directory("/dev/shm", shm) ? fs::path("/dev/shm") : fs::temp_directory_path();
     const fs::path work = temp / ("brasvel-solver-" + std::to_string(getpid()));
+    if (crossPlay) {
+        const int status =
+            CheckCrossPlay(levels, assets, work, allowed, write, threads, options.maxFrames);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        return status;
+    }
     std::vector<Solution> solutions(levels.size());
     std::atomic<size_t> next{0};
     std::mutex print;
