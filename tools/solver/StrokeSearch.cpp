@@ -196,12 +196,43 @@ class Search {
 
 }  // namespace
 
+std::vector<Vec2> ShiftsBetween(float from, float to) {
+    constexpr float kDiagonal = 0.70710678f;
+    std::vector<Vec2> shifts;
+    for (int d = static_cast<int>(std::floor(from)) + 1; d <= static_cast<int>(to); ++d) {
+        const float f = static_cast<float>(d);
+        for (Vec2 dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1},
+                         Vec2{kDiagonal, kDiagonal}, Vec2{-kDiagonal, kDiagonal},
+                         Vec2{kDiagonal, -kDiagonal}, Vec2{-kDiagonal, -kDiagonal}})
+            shifts.push_back(dir * f);
+    }
+    return shifts;
+}
+
+Replay ShiftedReplay(Replay replay, Vec2 byReferencePixels, float referenceScale) {
+    for (ReplayEvent& event : replay.events)
+        event.sample.position += byReferencePixels * referenceScale;
+    return replay;
+}
+
+std::vector<Vec2> FailingShifts(LevelTrial& trial, const Replay& replay, float margin,
+                                const SearchOptions& options, bool stopEarly) {
+    const float scale = trial.Mapping({replay.screenWidth, replay.screenHeight}).ReferenceScale();
+    std::vector<Vec2> failing;
+    for (Vec2 shift : ShiftsBetween(0, margin)) {
+        if (Succeeds(trial.PlayReplay(ShiftedReplay(replay, shift, scale), options.maxFrames),
+                     options))
+            continue;
+        failing.push_back(shift);
+        if (stopEarly) break;
+    }
+    return failing;
+}
+
 int RobustVariants(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,
                    bool stopEarly, int& trials) {
-    const float d = kMarginSteps[0];
-    const Vec2 shifts[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
     int wins = 0;
-    for (Vec2 shift : shifts) {
+    for (Vec2 shift : ShiftsBetween(0, kMarginSteps[0])) {
         ++trials;
         if (Succeeds(trial.Play(Shifted(stroke, shift), kReference, options.maxFrames), options))
             ++wins;
@@ -229,8 +260,7 @@ float WinningMargin(LevelTrial& trial, const Stroke& stroke, const SearchOptions
                     int& trials) {
     float margin = 0;
     for (float d : kMarginSteps) {
-        const Vec2 shifts[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
-        for (Vec2 shift : shifts) {
+        for (Vec2 shift : ShiftsBetween(margin, d)) {
             ++trials;
             if (!Succeeds(trial.Play(Shifted(stroke, shift), kReference, options.maxFrames),
                           options))

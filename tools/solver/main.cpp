@@ -55,8 +55,9 @@ std::string ReplayText(const Solution& s, const fs::path& assets, const fs::path
     char line[256];
     std::snprintf(line, sizeof line,
                   "# Level %d: won with 3 stars, every power-up taken and every lamp lit.\n"
-                  "# Still wins shifted by %.0f reference pixels, at 1920x1080 and 720x1280, "
-                  "drawn later, and with every power-up upgraded.\n",
+                  "# Still wins shifted by every whole reference pixel up to %.0f in eight "
+                  "directions, at 1920x1080 and 720x1280, drawn later, and with every power-up "
+                  "upgraded.\n",
                   s.level, s.marginPixels);
     out << line << "# Found by tools/solver (brasvel_solver). Stroke in world units:";
     for (Vec2 p : s.stroke) {
@@ -132,6 +133,37 @@ int CheckCrossPlay(const std::vector<int>& levels, const fs::path& assets, const
     return verdict.Passes() ? 0 : 1;
 }
 
+// Each level's stored solution, played as stored, shifted by every whole reference pixel up to
+// `margin` in eight directions: what a player gets who draws the answer almost where it is.
+int CheckStored(const std::vector<int>& levels, const fs::path& assets, const fs::path& work,
+                float margin, const SearchOptions& options) {
+    int failing = 0;
+    for (int level : levels) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level%02d.txt", level);
+        const ReplayParseResult stored = LoadReplayFile(assets / "replays" / name);
+        if (!stored.ok) {
+            std::printf("level %2d  no stored solution: %s\n", level, stored.error.c_str());
+            ++failing;
+            continue;
+        }
+        LevelTrial trial(assets, work, level);
+        const std::vector<Vec2> shifts =
+            FailingShifts(trial, stored.replay, margin, options, false);
+        if (shifts.empty()) {
+            std::printf("level %2d  holds a margin of %.0f px\n", level, margin);
+            continue;
+        }
+        ++failing;
+        std::printf("level %2d  FAILS shifted by", level);
+        for (Vec2 s : shifts) std::printf(" (%+.1f, %+.1f)", s.x, s.y);
+        std::printf(" reference px (x right, y down)\n");
+    }
+    std::printf("%zu of %zu stored solutions hold a margin of %.0f px\n",
+                levels.size() - static_cast<size_t>(failing), levels.size(), margin);
+    return failing == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +173,7 @@ int main(int argc, char** argv) {
     bool write = false;
     bool suggestCoins = false;
     bool crossPlay = false;
+    float checkMargin = 0;
     fs::path allowed = fs::path(BRASVEL_SOURCE_ASSETS).parent_path() / "tools" / "solver" /
                        "cross_wins_allowed.txt";
     SearchOptions options;
@@ -160,6 +193,11 @@ int main(int argc, char** argv) {
                 options.samples = std::max(1, std::stoi(argv[++i]));
             } else if (arg == "--max-trials" && hasValue) {
                 options.maxTrials = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--check-stored") {
+                checkMargin = kMarginSteps[0];
+            } else if (arg == "--margin" && hasValue) {
+                checkMargin = std::stof(argv[++i]);
+                if (!(checkMargin >= 1)) throw std::invalid_argument(arg);
             } else if (arg == "--cross-play") {
                 crossPlay = true;
             } else if (arg == "--allowed" && hasValue) {
@@ -180,7 +218,8 @@ int main(int argc, char** argv) {
                 stderr,
                 "usage: brasvel_solver [--levels 4-45|4,7] [--threads N] [--write] "
                 "[--assets DIR] [--seed N] [--samples N] [--max-trials N] [--suggest-stars] "
-                "[--suggest-coins] [--cross-play [--allowed FILE] [--write-allowed]]\n");
+                "[--suggest-coins] [--cross-play [--allowed FILE] [--write-allowed]] "
+                "[--check-stored [--margin PX]]\n");
             return 2;
         }
     }
@@ -193,6 +232,12 @@ int main(int argc, char** argv) {
     const fs::path temp =
         fs::is_directory("/dev/shm", shm) ? fs::path("/dev/shm") : fs::temp_directory_path();
     const fs::path work = temp / ("brasvel-solver-" + std::to_string(getpid()));
+    if (checkMargin > 0) {
+        const int status = CheckStored(levels, assets, work, checkMargin, options);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        return status;
+    }
     if (crossPlay) {
         const int status =
             CheckCrossPlay(levels, assets, work, allowed, write, threads, options.maxFrames);
