@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +22,8 @@
 #include <vector>
 
 #include "tools/solver/CrossPlay.h"
+#include "tools/solver/Difficulty.h"
+#include "tools/solver/Parallel.h"
 #include "tools/solver/StrokeSearch.h"
 
 namespace fs = std::filesystem;
@@ -164,6 +165,26 @@ int CheckStored(const std::vector<int>& levels, const fs::path& assets, const fs
     return failing == 0 ? 0 : 1;
 }
 
+// The difficulty table of `levels`: printed, and written to `table` when one is named.
+int WriteDifficulty(const std::vector<int>& levels, const fs::path& assets, const fs::path& work,
+                    const fs::path& table, int strokes, unsigned threads,
+                    const SearchOptions& options) {
+    std::vector<LevelDifficulty> rows(levels.size());
+    ForEachInParallel(levels.size(), threads, [&](size_t i, unsigned worker) {
+        rows[i] = MeasureDifficulty(assets, work / ("worker" + std::to_string(worker)), levels[i],
+                                    strokes, options.seed, options.maxFrames);
+    });
+    const std::string text = FormatDifficultyTable(rows, strokes, options.seed);
+    std::printf("%s", text.c_str());
+    if (!table.empty() && !(std::ofstream(table, std::ios::trunc) << text)) {
+        std::fprintf(stderr, "%s: cannot be written\n", table.c_str());
+        return 2;
+    }
+    for (const LevelDifficulty& d : rows)
+        if (!d.problem.empty()) return 1;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,6 +195,9 @@ int main(int argc, char** argv) {
     bool suggestCoins = false;
     bool crossPlay = false;
     float checkMargin = 0;
+    bool difficulty = false;
+    int strokes = 2000;
+    fs::path table;
     fs::path allowed = fs::path(BRASVEL_SOURCE_ASSETS).parent_path() / "tools" / "solver" /
                        "cross_wins_allowed.txt";
     SearchOptions options;
@@ -198,6 +222,12 @@ int main(int argc, char** argv) {
             } else if (arg == "--margin" && hasValue) {
                 checkMargin = std::stof(argv[++i]);
                 if (!(checkMargin >= 1)) throw std::invalid_argument(arg);
+            } else if (arg == "--difficulty") {
+                difficulty = true;
+            } else if (arg == "--strokes" && hasValue) {
+                strokes = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--table" && hasValue) {
+                table = argv[++i];
             } else if (arg == "--cross-play") {
                 crossPlay = true;
             } else if (arg == "--allowed" && hasValue) {
@@ -219,7 +249,7 @@ int main(int argc, char** argv) {
                 "usage: brasvel_solver [--levels 4-45|4,7] [--threads N] [--write] "
                 "[--assets DIR] [--seed N] [--samples N] [--max-trials N] [--suggest-stars] "
                 "[--suggest-coins] [--cross-play [--allowed FILE] [--write-allowed]] "
-                "[--check-stored [--margin PX]]\n");
+                "[--check-stored [--margin PX]] [--difficulty [--strokes N] [--table FILE]]\n");
             return 2;
         }
     }
@@ -245,34 +275,32 @@ int main(int argc, char** argv) {
         fs::remove_all(work, ec);
         return status;
     }
+    if (difficulty) {
+        const int status = WriteDifficulty(levels, assets, work, table, strokes, threads, options);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        return status;
+    }
     std::vector<Solution> solutions(levels.size());
-    std::atomic<size_t> next{0};
     std::mutex print;
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < std::min<size_t>(threads, levels.size()); ++t) {
-        pool.emplace_back([&, t] {
-            const fs::path dir = work / ("worker" + std::to_string(t));
-            for (size_t i; (i = next++) < levels.size();) {
-                SearchOptions mine = options;
-                mine.seed = options.seed * 7919u + static_cast<uint32_t>(levels[i]);
-                solutions[i] = SolveLevel(assets, dir, levels[i], mine);
-                const Solution& s = solutions[i];
-                std::lock_guard lock(print);
-                if (!s.problem.empty())
-                    std::printf("level %2d  cannot be tried: %s\n", s.level, s.problem.c_str());
-                else if (s.solved)
-                    std::printf("level %2d  3 stars, margin %2.0f px, %5d plays, %6.1f s\n",
-                                s.level, s.marginPixels, s.trials, s.seconds);
-                else
-                    std::printf(
-                        "level %2d  NOT SOLVED: best %s with %d stars, %5d plays, %6.1f s\n",
+    ForEachInParallel(levels.size(), threads, [&](size_t i, unsigned worker) {
+        SearchOptions mine = options;
+        mine.seed = options.seed * 7919u + static_cast<uint32_t>(levels[i]);
+        solutions[i] =
+            SolveLevel(assets, work / ("worker" + std::to_string(worker)), levels[i], mine);
+        const Solution& s = solutions[i];
+        std::lock_guard lock(print);
+        if (!s.problem.empty())
+            std::printf("level %2d  cannot be tried: %s\n", s.level, s.problem.c_str());
+        else if (s.solved)
+            std::printf("level %2d  3 stars, margin %2.0f px, %5d plays, %6.1f s\n", s.level,
+                        s.marginPixels, s.trials, s.seconds);
+        else
+            std::printf("level %2d  NOT SOLVED: best %s with %d stars, %5d plays, %6.1f s\n",
                         s.level, s.bestWon ? "won" : "lost", std::max(0, s.bestStars), s.trials,
                         s.seconds);
-                std::fflush(stdout);
-            }
-        });
-    }
-    for (auto& t : pool) t.join();
+        std::fflush(stdout);
+    });
 
     int unsolved = 0;
     double seconds = 0;
