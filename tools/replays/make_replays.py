@@ -112,12 +112,8 @@ REPLAYS["level06.txt"] = replay(
      "over the rocking seesaw and onto the moving lift with the portal."],
     stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
 
-# Level 7: the same line; the ball rolls down into the UFO's beam, which carries it up and out
-# onto the high shelf with the portal.
-REPLAYS["level07.txt"] = replay(
-    ["Level 7 won: a line under the ball sends it down the slope into the UFO's beam, which",
-     "carries it up and out onto the high shelf with the portal."],
-    stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
+# Level 7's solution is the solver's (tools/solver), like level 2's and those of levels 8-45:
+# the straight line of levels 1 and 6 won it too, but not moved 2 px down and to the left.
 
 # The whole first loop, from the menu's first visit: the loading bar runs 1.5 s; Play, the first
 # chapter, level 1's button (the fade and load take 0.5 s); the level 1 stroke; the win panel's

@@ -7,10 +7,10 @@
 #include <map>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "platform/Replay.h"
 #include "tools/solver/LevelTrial.h"
+#include "tools/solver/Parallel.h"
 
 namespace brasvel::solver {
 

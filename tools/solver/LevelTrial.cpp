@@ -10,6 +10,7 @@
 
 #include "app/GameSetup.h"
 #include "drawing/DrawLine.h"
+#include "drawing/DrawStraightLine.h"
 #include "level/LightCollision.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
@@ -76,6 +77,15 @@ int PickupsLeft(const World& world) {
     return static_cast<int>(left);
 }
 
+// The ink the level's line has taken so far, by its own count (its ink bar).
+float InkSpent(World& world) {
+    if (auto* draw = world.FindComponent<DrawLine>())
+        return draw->MaxInk - std::max(draw->CurrentInk(), 0.0f);
+    if (auto* straight = world.FindComponent<DrawStraightLine>())
+        return straight->MaxInk - std::max(straight->CurrentInk(), 0.0f);
+    return 0;
+}
+
 struct Lamps {
     int count = 0, lit = 0;
 };
@@ -136,7 +146,10 @@ LevelLayout LevelTrial::Layout() {
         layout.hasFinish = true;
         layout.finish = finish->Position().XY();
     }
-    if (auto* draw = world.FindComponent<DrawLine>()) layout.maxInk = draw->MaxInk;
+    if (auto* draw = world.FindComponent<DrawLine>())
+        layout.maxInk = draw->MaxInk;
+    else if (auto* straight = world.FindComponent<DrawStraightLine>())
+        layout.maxInk = straight->MaxInk;
     const CameraMapping m = Mapping({});
     const Vec2 half{640.0f / m.pixelsPerUnit, 360.0f / m.pixelsPerUnit};
     layout.viewMin = m.center - half;
@@ -205,6 +218,7 @@ TrialResult LevelTrial::PlayReplay(const Replay& replay, int maxFrames, bool rec
         ReadOutcome(log, seen, result);
         lampsLit = std::max(lampsLit, CountLamps(world).lit);
         result.frames = std::max(0, frame - conditions.firstStrokeFrame);
+        if (frame == released + 1) result.inkSpent = InkSpent(world);
         if (result.won || result.lost) break;
         EntityRef character = world.FindWithTag("LightCharacter");
         if (!character) break;
@@ -215,6 +229,7 @@ TrialResult LevelTrial::PlayReplay(const Replay& replay, int maxFrames, bool rec
         if (frame > released + kFramesToRelease && !character->Get<Rigidbody2D>()) break;
         if (at.y < bottom) break;  // fell out of the level
     }
+    result.inkSpent = std::max(result.inkSpent, InkSpent(world));
     // The level manager counts the stars of a won level; a lost run keeps what it picked up.
     result.stars = std::clamp(LightCollision::Flags(world).NrOfStarsCollected, 0, 3);
     result.unmet = PickupsLeft(world) + (lamps - lampsLit);

@@ -54,7 +54,8 @@ struct TrialResult {
     int stars = 0;
     int frames = 0;                // frames played after the stroke began
     float closestToFinish = 1e9f;  // world units, over the whole run
-    float inkUsed = 0;             // reference pixels
+    float inkUsed = 0;             // reference pixels of the stroke asked for
+    float inkSpent = 0;            // reference pixels the level's ink bar lost to it
     int unmet = 0;                 // power-up pickups never taken and lamps never lit
     std::vector<Vec2> path;        // the character each frame after the release, if asked
 };

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +22,8 @@
 #include <vector>
 
 #include "tools/solver/CrossPlay.h"
+#include "tools/solver/Difficulty.h"
+#include "tools/solver/Parallel.h"
 #include "tools/solver/StrokeSearch.h"
 
 namespace fs = std::filesystem;
@@ -55,8 +56,9 @@ std::string ReplayText(const Solution& s, const fs::path& assets, const fs::path
     char line[256];
     std::snprintf(line, sizeof line,
                   "# Level %d: won with 3 stars, every power-up taken and every lamp lit.\n"
-                  "# Still wins shifted by %.0f reference pixels, at 1920x1080 and 720x1280, "
-                  "drawn later, and with every power-up upgraded.\n",
+                  "# Still wins shifted by every whole reference pixel up to %.0f in eight "
+                  "directions, at 1920x1080 and 720x1280, drawn later, and with every power-up "
+                  "upgraded.\n",
                   s.level, s.marginPixels);
     out << line << "# Found by tools/solver (brasvel_solver). Stroke in world units:";
     for (Vec2 p : s.stroke) {
@@ -132,6 +134,57 @@ int CheckCrossPlay(const std::vector<int>& levels, const fs::path& assets, const
     return verdict.Passes() ? 0 : 1;
 }
 
+// Each level's stored solution, played as stored, shifted by every whole reference pixel up to
+// `margin` in eight directions: what a player gets who draws the answer almost where it is.
+int CheckStored(const std::vector<int>& levels, const fs::path& assets, const fs::path& work,
+                float margin, const SearchOptions& options) {
+    int failing = 0;
+    for (int level : levels) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level%02d.txt", level);
+        const ReplayParseResult stored = LoadReplayFile(assets / "replays" / name);
+        if (!stored.ok) {
+            std::printf("level %2d  no stored solution: %s\n", level, stored.error.c_str());
+            ++failing;
+            continue;
+        }
+        LevelTrial trial(assets, work, level);
+        const std::vector<Vec2> shifts =
+            FailingShifts(trial, stored.replay, margin, options, false);
+        if (shifts.empty()) {
+            std::printf("level %2d  holds a margin of %.0f px\n", level, margin);
+            continue;
+        }
+        ++failing;
+        std::printf("level %2d  FAILS shifted by", level);
+        for (Vec2 s : shifts) std::printf(" (%+.1f, %+.1f)", s.x, s.y);
+        std::printf(" reference px (x right, y down)\n");
+    }
+    std::printf("%zu of %zu stored solutions hold a margin of %.0f px\n",
+                levels.size() - static_cast<size_t>(failing), levels.size(), margin);
+    return failing == 0 ? 0 : 1;
+}
+
+// The difficulty table of `levels`: printed, and written to `table` when one is named.
+int WriteDifficulty(const std::vector<int>& levels, const fs::path& assets, const fs::path& work,
+                    const fs::path& table, int strokes, unsigned threads,
+                    const SearchOptions& options) {
+    std::vector<LevelDifficulty> rows(levels.size());
+    ForEachInParallel(levels.size(), threads, [&](size_t i, unsigned worker) {
+        rows[i] = MeasureDifficulty(assets, work / ("worker" + std::to_string(worker)), levels[i],
+                                    strokes, options.seed, options.maxFrames);
+    });
+    const std::string text = FormatDifficultyTable(rows, strokes, options.seed);
+    std::printf("%s", text.c_str());
+    if (!table.empty() && !(std::ofstream(table, std::ios::trunc) << text)) {
+        std::fprintf(stderr, "%s: cannot be written\n", table.c_str());
+        return 2;
+    }
+    for (const LevelDifficulty& d : rows)
+        if (!d.problem.empty()) return 1;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +194,10 @@ int main(int argc, char** argv) {
     bool write = false;
     bool suggestCoins = false;
     bool crossPlay = false;
+    float checkMargin = 0;
+    bool difficulty = false;
+    int strokes = 2000;
+    fs::path table;
     fs::path allowed = fs::path(BRASVEL_SOURCE_ASSETS).parent_path() / "tools" / "solver" /
                        "cross_wins_allowed.txt";
     SearchOptions options;
@@ -160,6 +217,17 @@ int main(int argc, char** argv) {
                 options.samples = std::max(1, std::stoi(argv[++i]));
             } else if (arg == "--max-trials" && hasValue) {
                 options.maxTrials = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--check-stored") {
+                checkMargin = kMarginSteps[0];
+            } else if (arg == "--margin" && hasValue) {
+                checkMargin = std::stof(argv[++i]);
+                if (!(checkMargin >= 1)) throw std::invalid_argument(arg);
+            } else if (arg == "--difficulty") {
+                difficulty = true;
+            } else if (arg == "--strokes" && hasValue) {
+                strokes = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--table" && hasValue) {
+                table = argv[++i];
             } else if (arg == "--cross-play") {
                 crossPlay = true;
             } else if (arg == "--allowed" && hasValue) {
@@ -180,7 +248,8 @@ int main(int argc, char** argv) {
                 stderr,
                 "usage: brasvel_solver [--levels 4-45|4,7] [--threads N] [--write] "
                 "[--assets DIR] [--seed N] [--samples N] [--max-trials N] [--suggest-stars] "
-                "[--suggest-coins] [--cross-play [--allowed FILE] [--write-allowed]]\n");
+                "[--suggest-coins] [--cross-play [--allowed FILE] [--write-allowed]] "
+                "[--check-stored [--margin PX]] [--difficulty [--strokes N] [--table FILE]]\n");
             return 2;
         }
     }
@@ -193,6 +262,12 @@ int main(int argc, char** argv) {
     const fs::path temp =
         fs::is_directory("/dev/shm", shm) ? fs::path("/dev/shm") : fs::temp_directory_path();
     const fs::path work = temp / ("brasvel-solver-" + std::to_string(getpid()));
+    if (checkMargin > 0) {
+        const int status = CheckStored(levels, assets, work, checkMargin, options);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        return status;
+    }
     if (crossPlay) {
         const int status =
             CheckCrossPlay(levels, assets, work, allowed, write, threads, options.maxFrames);
@@ -200,34 +275,32 @@ int main(int argc, char** argv) {
         fs::remove_all(work, ec);
         return status;
     }
+    if (difficulty) {
+        const int status = WriteDifficulty(levels, assets, work, table, strokes, threads, options);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        return status;
+    }
     std::vector<Solution> solutions(levels.size());
-    std::atomic<size_t> next{0};
     std::mutex print;
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < std::min<size_t>(threads, levels.size()); ++t) {
-        pool.emplace_back([&, t] {
-            const fs::path dir = work / ("worker" + std::to_string(t));
-            for (size_t i; (i = next++) < levels.size();) {
-                SearchOptions mine = options;
-                mine.seed = options.seed * 7919u + static_cast<uint32_t>(levels[i]);
-                solutions[i] = SolveLevel(assets, dir, levels[i], mine);
-                const Solution& s = solutions[i];
-                std::lock_guard lock(print);
-                if (!s.problem.empty())
-                    std::printf("level %2d  cannot be tried: %s\n", s.level, s.problem.c_str());
-                else if (s.solved)
-                    std::printf("level %2d  3 stars, margin %2.0f px, %5d plays, %6.1f s\n",
-                                s.level, s.marginPixels, s.trials, s.seconds);
-                else
-                    std::printf(
-                        "level %2d  NOT SOLVED: best %s with %d stars, %5d plays, %6.1f s\n",
+    ForEachInParallel(levels.size(), threads, [&](size_t i, unsigned worker) {
+        SearchOptions mine = options;
+        mine.seed = options.seed * 7919u + static_cast<uint32_t>(levels[i]);
+        solutions[i] =
+            SolveLevel(assets, work / ("worker" + std::to_string(worker)), levels[i], mine);
+        const Solution& s = solutions[i];
+        std::lock_guard lock(print);
+        if (!s.problem.empty())
+            std::printf("level %2d  cannot be tried: %s\n", s.level, s.problem.c_str());
+        else if (s.solved)
+            std::printf("level %2d  3 stars, margin %2.0f px, %5d plays, %6.1f s\n", s.level,
+                        s.marginPixels, s.trials, s.seconds);
+        else
+            std::printf("level %2d  NOT SOLVED: best %s with %d stars, %5d plays, %6.1f s\n",
                         s.level, s.bestWon ? "won" : "lost", std::max(0, s.bestStars), s.trials,
                         s.seconds);
-                std::fflush(stdout);
-            }
-        });
-    }
-    for (auto& t : pool) t.join();
+        std::fflush(stdout);
+    });
 
     int unsolved = 0;
     double seconds = 0;
