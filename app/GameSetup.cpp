@@ -13,11 +13,13 @@
 #include "economy/CollectCoins.h"
 #include "economy/DebugManager.h"
 #include "economy/EndLevelCoinsManager.h"
+#include "economy/NotEnoughCoinsNotice.h"
 #include "economy/SetSkinsManager.h"
 #include "economy/Skin.h"
 #include "economy/SkinsBoughtManager.h"
 #include "economy/UnlockSkinsManager.h"
 #include "economy/UpdateUITotalCoins.h"
+#include "frame/AchievementCatalogue.h"
 #include "frame/AchievementIds.h"
 #include "frame/DeploymentSettings.h"
 #include "frame/GameServicesManager.h"
@@ -53,9 +55,9 @@
 #include "menus/UpdateUITotalStars.h"
 #include "menus/VerifySound.h"
 #include "menus/Watermark.h"
-#include "platform/Host.h"
-#include "platform/World.h"
 #include "platform/environment/Environment.h"
+#include "platform/host/Host.h"
+#include "platform/scene/World.h"
 #include "platform/services/LocalAdMediation.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalAttribution.h"
@@ -178,6 +180,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     types.Register<SkinsBoughtManager>("SkinsBoughtManager");
     types.Register<SetSkinsManager>("SetSkinsManager");
     types.Register<CharacterSkinTrailManager>("CharacterSkinTrailManager");
+    types.Register<NotEnoughCoinsNotice>("NotEnoughCoinsNotice");
     types.Register<PowerUpUpgrade>("PowerUpUpgrade");
     types.Register<AdManager>("AdManager");
     types.Register<AdServiceInit>("AdServiceInit");
@@ -197,7 +200,7 @@ void InstallGameServices(Host& host) {
     for (std::string_view key : AchievementIds::kAll) {
         auto& catalogue =
             AchievementIds::IsLeaderboard(key) ? options.leaderboards : options.achievements;
-        catalogue.push_back({ids->Identifier(key), AchievementIds::DisplayName(key)});
+        catalogue.push_back({ids->Identifier(key), AchievementCatalogue::NameOf(key)});
     }
     World& world = host.GetWorld();
     world.AddService(std::move(ids));

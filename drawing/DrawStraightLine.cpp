@@ -8,13 +8,13 @@
 #include "frame/GlobalRefs.h"
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/io/PreferencesStore.h"
 #include "platform/physics/ShapeGuard.h"
 #include "platform/render/PolylineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

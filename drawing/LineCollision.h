@@ -3,7 +3,7 @@
 // caps), so a line serves for exactly one bounce.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

@@ -5,9 +5,9 @@
 // stroke's travel when the piece was made: soft, then medium, then high.
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Refs.h"
+#include "platform/core/Math.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

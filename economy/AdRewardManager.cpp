@@ -1,9 +1,9 @@
 #include "economy/AdRewardManager.h"
 
 #include "economy/CoinBalance.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -4,8 +4,8 @@
 
 #include "economy/CoinBalance.h"
 #include "frame/GlobalRefs.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -6,9 +6,9 @@
 #include "economy/CollectCoins.h"
 #include "frame/GlobalRefs.h"
 #include "frame/SoundManager.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "economy/CoinBalance.h"
+#include "economy/NotEnoughCoinsNotice.h"
+#include "economy/SetSkinsManager.h"
 #include "economy/Skin.h"
 #include "economy/SkinOwnership.h"
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -33,13 +35,16 @@ void UnlockSkinsManager::BuySkin() {
     const int price = skin->SkinPrice;
     const int total = CoinBalance::Read(Prefs());
     if (total < price) {
-        if (NotEnoughCoinsPanel) NotEnoughCoinsPanel->SetActive(true);
+        NotEnoughCoinsNotice::Show(NotEnoughCoinsPanel, price, total);
         return;
     }
     // Both writes before anything else can fail; the host saves them together.
     UnlockCharacterSkin(skin->SkinNumber);
     SubtractCoins(price, total);
     ShowOwned();
+    // A skin just bought is the one the player wants to wear.
+    if (auto* chooser = GetWorld().FindComponent<SetSkinsManager>())
+        chooser->SetCharacterSkin(skin->SkinNumber);
     GameServicesManager::UnlockAchievement(GetWorld(),
                                            AchievementIds::achievement_achievement_fancy_skin);
     Log().Write("Bought your first Skin!");

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy/CoinBalance.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/SceneLoader.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -77,25 +77,10 @@ std::string AchievementIds::Resolve(const World& world, std::string_view key) {
     return std::string(key);
 }
 
-std::string AchievementIds::DisplayName(std::string_view key) {
-    for (std::string_view prefix : {"achievement_achievement_", "leaderboard_"}) {
-        if (key.starts_with(prefix)) {
-            key.remove_prefix(prefix.size());
-            break;
-        }
-    }
-    std::string out;
-    bool wordStart = true;
-    for (char c : key) {
-        if (c == '_') {
-            out += ' ';
-            wordStart = true;
-            continue;
-        }
-        out += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        wordStart = false;
-    }
-    return out;
+std::string_view AchievementIds::KeyOf(std::string_view identifier) const {
+    for (const auto& [key, id] : ids_)
+        if (id == identifier) return key;
+    return {};
 }
 
 }  // namespace brasvel

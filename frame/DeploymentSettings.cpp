@@ -4,12 +4,12 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/SceneLoader.h"
-#include "platform/UrlOpener.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/World.h"
 #include "platform/services/Attribution.h"
+#include "platform/services/UrlOpener.h"
 
 namespace brasvel {
 

@@ -3,7 +3,7 @@
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
 #include "frame/PrefKeys.h"
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
 
 namespace brasvel {
 

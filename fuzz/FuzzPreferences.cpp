@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
 
 using namespace brasvel;
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzSupport.h"
-#include "platform/Replay.h"
+#include "platform/host/Replay.h"
 
 using namespace brasvel;
 

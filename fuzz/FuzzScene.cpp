@@ -8,12 +8,12 @@
 
 #include "app/GameSetup.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/EngineTypes.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/host/EngineTypes.h"
+#include "platform/io/PreferencesStore.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiSystem.h"
 
 using namespace brasvel;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 
 namespace brasvel::fuzz {
 

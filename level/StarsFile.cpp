@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 
 namespace brasvel {
 

@@ -6,9 +6,9 @@
 #include "frame/GameServicesManager.h"
 #include "frame/PrefKeys.h"
 #include "frame/Toast.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "frame/DeploymentSettings.h"
-#include "platform/Log.h"
-#include "platform/UrlOpener.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
+#include "platform/services/UrlOpener.h"
 
 namespace brasvel {
 

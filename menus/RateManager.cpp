@@ -3,11 +3,11 @@
 #include "frame/DeploymentSettings.h"
 #include "frame/PrefKeys.h"
 #include "menus/SessionCountsManager.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/UrlOpener.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
+#include "platform/services/UrlOpener.h"
 
 namespace brasvel {
 

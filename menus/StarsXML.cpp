@@ -9,10 +9,10 @@
 #include "frame/PrefKeys.h"
 #include "level/StarsFile.h"
 #include "menus/LevelSelector.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiImage.h"
 
 namespace brasvel {

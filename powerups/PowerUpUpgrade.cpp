@@ -4,15 +4,16 @@
 #include <string_view>
 
 #include "economy/CoinBalance.h"
+#include "economy/NotEnoughCoinsNotice.h"
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
 #include "frame/GlobalRefs.h"
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -47,7 +48,7 @@ void PowerUpUpgrade::BuyPowerUp() {
     }
     const int total = CoinBalance::Read(Prefs());
     if (total < price) {
-        if (NotEnoughCoinsPanel) NotEnoughCoinsPanel->SetActive(true);
+        NotEnoughCoinsNotice::Show(NotEnoughCoinsPanel, price, total);
         return;
     }
     // What the player paid for is stored first, in this call, so both reach the same save.

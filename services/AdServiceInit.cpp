@@ -1,7 +1,7 @@
 #include "services/AdServiceInit.h"
 
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 #include "platform/services/RewardedAds.h"
 #include "services/AdSettings.h"
 

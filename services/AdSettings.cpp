@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/SceneLoader.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/World.h"
 #include "platform/services/LocalAdMediation.h"
 
 namespace brasvel {

@@ -1,8 +1,8 @@
 #include "services/AttributionInitManager.h"
 
 #include "frame/DeploymentSettings.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 #include "platform/services/Attribution.h"
 
 namespace brasvel {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 #include "platform/services/AdMediation.h"
 #include "services/AdSettings.h"
 

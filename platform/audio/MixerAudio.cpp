@@ -5,8 +5,9 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/Math.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/environment/SoundFiles.h"
 
 namespace brasvel {
 

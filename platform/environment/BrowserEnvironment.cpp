@@ -10,10 +10,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/audio/Audio.h"
 #include "platform/environment/Environment.h"
 #include "platform/environment/NamedFiles.h"
 #include "platform/environment/PageQuery.h"
+#include "platform/environment/SoundFiles.h"
 
 namespace brasvel::environment {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/physics/SmoothJoins.h"
 
 namespace brasvel {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Entity.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 
@@ -101,7 +101,7 @@ void PolylineRenderer::Draw(DrawList& out, Renderer* renderer) {
         const float largest = std::max(std::fabs(scale.x), std::fabs(scale.y));
         unitsPerWorldUnit = largest > 0 ? 1 / largest : 0;
     }
-    // A quarter pixel at the zoom of the last frame drawn: no visible change.
+    // A quarter pixel at the zoom of the frame being drawn: no visible change.
     const float pixelsPerUnit = renderer ? renderer->WorldPixelsPerUnit() : 0;
     const float tolerance = pixelsPerUnit > 0 && std::isfinite(unitsPerWorldUnit)
                                 ? kSimplifyPixels / pixelsPerUnit * unitsPerWorldUnit

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace brasvel {
 

@@ -6,9 +6,9 @@
 #include <exception>
 #include <system_error>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/SceneLoader.h"
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace brasvel {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

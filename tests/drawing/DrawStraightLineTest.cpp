@@ -8,11 +8,11 @@
 #include "drawing/LineCollision.h"
 #include "drawing/PlayerTouch.h"
 #include "frame/PrefKeys.h"
-#include "platform/Camera.h"
-#include "platform/SceneLoader.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/PolylineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiRect.h"
 #include "tests/GameTestSupport.h"
 

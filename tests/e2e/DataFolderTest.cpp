@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "frame/PrefKeys.h"
-#include "platform/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 #include "tests/e2e/GameRunSupport.h"
 #include "tests/level/StarsTestSupport.h"
 

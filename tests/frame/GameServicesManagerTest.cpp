@@ -10,10 +10,10 @@
 #include "frame/ReportAchievementsManager.h"
 #include "frame/ReportLeaderboardNrStarsGained.h"
 #include "frame/Toast.h"
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
 #include "platform/services/LocalGameServices.h"
 #include "tests/frame/FakeGameServices.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 namespace {
@@ -180,9 +180,9 @@ TEST_F(GameServicesManagerTest, ThePlayerIsToldOfAnAchievementTheFirstTimeEverOn
     GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_getting_better);
     GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_baloon_danger);
     GameServicesManager::AddNrStarsToLeaderboard(*world, Ids::leaderboard_nr_stars_gained, 3);
-    EXPECT_THAT(Toast::Flags(*world).Waiting, ElementsAre("Achievement unlocked: Fun In Egypt",
+    EXPECT_THAT(Toast::Flags(*world).Waiting, ElementsAre("Achievement unlocked: Fun in Egypt",
                                                           "Achievement unlocked: Getting Better",
-                                                          "Achievement unlocked: Baloon Danger"));
+                                                          "Achievement unlocked: Balloon Danger"));
     EXPECT_EQ(sdk->progressReports.size(), 5u) << "every report still reaches the service";
     EXPECT_EQ(
         prefs.GetInt(PrefKeys::AchievementEarned(Ids::achievement_achievement_fun_in_egypt), 0), 1);

@@ -200,7 +200,7 @@ def balance(owner_id, left=False):
 
 
 def not_enough_coins_panel():
-    return modal(NOT_ENOUGH, "Not enough coins", "Watch a video to earn %d coins." % COIN_REWARD, [
+    panel = modal(NOT_ENOUGH, "Not enough coins", "Watch a video to earn %d coins." % COIN_REWARD, [
         entity("AdReward", [comp("AdRewardManager", AdManager=ADS, ModalWatchAdPanel=NOT_ENOUGH)],
                id="AdReward"),
         button("WatchVideoButton", "ui_button.png", (-120, -100), (260, 90),
@@ -212,6 +212,11 @@ def not_enough_coins_panel():
         label_button("NoThanks", "Later", (140, -100), [call(NOT_ENOUGH, "ModalPanel", "Close")],
                      size=(220, 90), id="NotEnoughLater"),
     ])
+    # The shop that opens it says how many coins are missing in the message line.
+    message = next(c for c in panel["children"] if c["name"] == "Message")
+    message["id"] = "NotEnoughMessage"
+    panel["components"].append(comp("NotEnoughCoinsNotice", Message="NotEnoughMessage"))
+    return panel
 
 
 def glow_button(n):

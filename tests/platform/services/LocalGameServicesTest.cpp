@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/LocalGameServices.h"
 #include "tests/TestSupport.h"
 
