@@ -38,9 +38,23 @@ def blade(name, x, y, length=2.4, speed=270.0, direction=1):
 
 
 LEVELS = {
+    # The kicker: the ball rolls down its ramp straight at a spinning blade; the line is drawn
+    # on the floor ahead of it, a ramp of ink that hops the ball over the blade's sweep.
+    8: {
+        "character": (-6.4, 1.96),
+        "ink": 600,
+        "hint": "Spinning blades are deadly: hop the ball over",
+        "platforms": [(-3.6, 0.4, 12, -18.0), (4.5, -2.5, 15), wall("Wall", 8.75, -2.2, 0.2)],
+        "enemies": [blade("Blade", 1.8, -1.3, length=2.4)],
+        "stars": [(-2.72, 0.75), (1.03, -0.06), (4.57, -1.13)],
+        "coins": [(-5.0, 1.47), (-4.2, 1.21), (-1.5, 0.33), (-0.8, 0.1), (5.6, -1.9), (6.4, -1.9)],
+        # High over the blade: a steeper kicker, which must still land short of the wall.
+        "skill_coins": [(1.0, 1.1), (1.8, 1.4), (2.6, 1.1)],
+        "finish": (7.6, -1.6),
+    },
     # The catch: the ball rolls off its chute into the pit; the line goes down in the pit, where
     # it falls, and throws it up under the spiked roof onto the far shelf with the lamp.
-    8: {
+    9: {
         "character": (-6.8, 2.9),
         "ink": 650,
         "platforms": [(-5.0, 0.8, 8, -15.0), (1.5, 2.0, 10), (6.4, -0.9, 8),
@@ -53,19 +67,20 @@ LEVELS = {
         "skill_coins": [(1.4, 0.4), (2.4, 0.7), (3.4, 0.5)],
         "finish": (7.4, -0.3),
     },
-    # The kicker: the ball rolls down its ramp straight at a spinning blade; the line is drawn
-    # on the floor ahead of it, a ramp of ink that hops the ball over the blade's sweep.
-    9: {
-        "character": (-7.0, 2.16),
-        "ink": 600,
-        "hint": "Spinning blades are deadly: hop the ball over",
-        "platforms": [(-3.6, 0.4, 12, -18.0), (4.5, -2.5, 15), wall("Wall", 8.75, -2.2, 0.2)],
-        "enemies": [blade("Blade", 3.2, -1.1, length=2.0)],
-        "stars": [(-3.31, 0.94), (0.62, -0.39), (4.09, -1.90)],
-        "coins": [(-5.5, 1.63), (-4.6, 1.3), (-2.0, 0.5), (-1.2, 0.24), (5.5, -1.9), (6.3, -1.9)],
-        # High over the blade: a steeper kicker, which must still land short of the wall.
-        "skill_coins": [(2.4, 0.6), (3.2, 0.9), (4.0, 0.6)],
-        "finish": (7.6, -1.6),
+    # The float: the pit is too wide for any throw; the straight bar must send the ball through
+    # the slow-motion pickup and under the UFO, so it falls half as hard and sails on to the
+    # far shelf.
+    10: {
+        "character": (5.5, 2.5),
+        "ink": 550,
+        "straight": True,
+        "power_ups": ["Slow"],
+        "platforms": [(-5.8, -2.6, 10), wall("Wall", -8.75, -2.3, -0.3)],
+        "enemies": [spikes("PitSpikes", 2.1, -5.0, 8), ufo("Ufo", -0.6, 1.5)],
+        "pickups_at": [("Slow", 3.5, 1.1)],
+        "stars": [(2.20, 0.80), (-1.14, -0.24), (-4.03, -2.00)],
+        "coins": [(1.2, 0.5), (0.2, 0.2), (-2.3, -0.9), (-5.4, -2.0), (-6.2, -2.0)],
+        "finish": (-7.2, -2.0),
     },
 }
 
