@@ -232,6 +232,7 @@ TrialResult LevelTrial::PlayReplay(const Replay& replay, int maxFrames, bool rec
     // A lit lamp goes a few seconds later: count them before the first frame, lit ones as seen.
     const int lamps = CountLamps(world).count;
     int lampsLit = 0;
+    result.coins = static_cast<int>(world.FindAllWithTag("Coin").size());
     const float bottom = mapping.center.y - 3.0f * 360.0f / mapping.pixelsPerUnit;
     for (int frame = 1; frame <= released + maxFrames; ++frame) {
         host->Frame(Host::kHeadlessFrameTime);
@@ -253,6 +254,7 @@ TrialResult LevelTrial::PlayReplay(const Replay& replay, int maxFrames, bool rec
     // The level manager counts the stars of a won level; a lost run keeps what it picked up.
     result.stars = std::clamp(LightCollision::Flags(world).NrOfStarsCollected, 0, 3);
     result.unmet = PickupsLeft(world) + (lamps - lampsLit);
+    result.coinsTaken = result.coins - static_cast<int>(world.FindAllWithTag("Coin").size());
     return result;
 }
 

@@ -56,12 +56,13 @@ struct PlayConditions {
 struct TrialResult {
     bool won = false, lost = false;
     int stars = 0;
-    int frames = 0;                // frames played after the stroke began
-    float closestToFinish = 1e9f;  // world units, over the whole run
-    float inkUsed = 0;             // reference pixels of the stroke asked for
-    float inkSpent = 0;            // reference pixels the level's ink bar lost to it
-    int unmet = 0;                 // power-up pickups never taken and lamps never lit
-    std::vector<Vec2> path;        // the character each frame after the release, if asked
+    int frames = 0;                 // frames played after the stroke began
+    float closestToFinish = 1e9f;   // world units, over the whole run
+    float inkUsed = 0;              // reference pixels of the stroke asked for
+    float inkSpent = 0;             // reference pixels the level's ink bar lost to it
+    int unmet = 0;                  // power-up pickups never taken and lamps never lit
+    int coins = 0, coinsTaken = 0;  // the level's coins, and how many of them were picked up
+    std::vector<Vec2> path;         // the character each frame after the release, if asked
 };
 
 class LevelTrial {
