@@ -6,6 +6,7 @@
 #include "drawing/DrawLine.h"
 #include "drawing/DrawStraightLine.h"
 #include "drawing/LineCollision.h"
+#include "drawing/LineFade.h"
 #include "drawing/PlayerTouch.h"
 #include "economy/AdRewardManager.h"
 #include "economy/AddCoinsManager.h"
@@ -118,6 +119,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<DrawLine>("DrawLine");
     types.Register<DrawStraightLine>("DrawStraightLine");
     types.Register<LineCollision>("LineCollision");
+    types.Register<LineFade>("LineFade");
     types.Register<PlayerTouch>("PlayerTouch");
     types.Register<LightCollision>("LightCollision");
     types.Register<LevelManager>("LevelManager");

@@ -78,7 +78,8 @@ void PolylineRenderer::RebuildIfChanged(float tolerance) {
     if (tolerance > 0 && !Loop && scratch_.size() > 2) {
         // A finger's line has a point every pixel or two; the points that bend it by less than
         // a fraction of a pixel only cost vertices (drawn twice with an emission pass).
-        const std::vector<size_t> kept = SimplifyPolylineIndices(scratch_, tolerance);
+        std::vector<size_t> kept = SimplifyPolylineIndices(scratch_, tolerance);
+        KeepColorKeyIndices(scratch_, Colors, kept);
         for (size_t i = 0; i < kept.size(); ++i) scratch_[i] = scratch_[kept[i]];
         scratch_.resize(kept.size());
     }

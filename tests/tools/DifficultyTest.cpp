@@ -1,6 +1,7 @@
 // The difficulty measure plays the same sampled strokes on every level: the first lesson, which
 // many strokes win, measures easier than level 2, the same seed gives the same table, and the
-// ink a win takes is what the level's ink bar lost, never more than the level has.
+// ink a win takes is what the level's ink bar lost, never more than the level has; the coins a
+// play picks up are counted (the playthrough's coin figure).
 #include <gtest/gtest.h>
 
 #include "tests/TestSupport.h"
@@ -52,6 +53,19 @@ TEST(DifficultyTest, InkSpentIsTheStrokesLengthUntilTheLevelsInkRunsOut) {
     const TrialResult all = trial.Play(longLine, {1280, 720}, 60);
     EXPECT_NEAR(all.inkSpent, layout.maxInk, 1);
     EXPECT_GT(all.inkUsed, layout.maxInk);  // what was asked for, not what the level allowed
+}
+
+TEST(DifficultyTest, ATrialCountsTheLevelsCoinsAndThoseItsPlayPicksUp) {
+    TempDir work;
+    LevelTrial trial(kAssets, work.Path(), 1);
+    // Level 1's four coins lie on its answer's way; a tap far away takes none.
+    const TrialResult answer = trial.Play({{-7.0f, 1.2f}, {-4.6f, 0.4f}}, {1280, 720}, 900);
+    EXPECT_TRUE(answer.won);
+    EXPECT_EQ(answer.coins, 4);
+    EXPECT_EQ(answer.coinsTaken, 4);
+    const TrialResult tap = trial.Play({{8.0f, 4.5f}}, {1280, 720}, 300);
+    EXPECT_EQ(tap.coins, 4);
+    EXPECT_EQ(tap.coinsTaken, 0);
 }
 
 }  // namespace

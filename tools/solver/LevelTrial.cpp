@@ -99,6 +99,17 @@ Lamps CountLamps(const World& world) {
     return lamps;
 }
 
+// The main camera's scale and the world point at the middle of `mapping.screen`.
+bool ReadCamera(World& world, CameraMapping& mapping) {
+    Camera* camera = Camera::Main(world);
+    if (!camera) return false;
+    const Vec2 origin = camera->WorldToScreen({0, 0});
+    mapping.pixelsPerUnit = camera->WorldToScreen({1, 0}).x - origin.x;
+    mapping.center = camera->ScreenToWorld({static_cast<float>(mapping.screen.width) / 2,
+                                            static_cast<float>(mapping.screen.height) / 2});
+    return true;
+}
+
 }  // namespace
 
 Vec2 CameraMapping::ToScreen(Vec2 world) const {
@@ -115,13 +126,8 @@ CameraMapping LevelTrial::Mapping(ScreenSize screen) {
     CameraMapping mapping;
     mapping.screen = screen;
     if (auto host = StartHost(assetsDir_, workDir_ / "data", level_, screen, {})) {
-        for (int i = 0; i < 3; ++i) host->Frame(Host::kHeadlessFrameTime);
-        if (Camera* camera = Camera::Main(host->GetWorld())) {
-            const Vec2 origin = camera->WorldToScreen({0, 0});
-            mapping.pixelsPerUnit = camera->WorldToScreen({1, 0}).x - origin.x;
-            mapping.center = camera->ScreenToWorld(
-                {static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2});
-        }
+        for (int i = 0; i < kFirstStrokeFrame; ++i) host->Frame(Host::kHeadlessFrameTime);
+        ReadCamera(host->GetWorld(), mapping);
     }
     mappings_.push_back({screen, mapping});
     return mapping;
@@ -145,6 +151,20 @@ LevelLayout LevelTrial::Layout() {
     if (EntityRef finish = world.FindWithTag("FinishLine")) {
         layout.hasFinish = true;
         layout.finish = finish->Position().XY();
+    }
+    // Nothing drawn, the camera must stand still until the latest a stroke is tried (from the
+    // second frame: a camera fitter has had its first).
+    CameraMapping first, later;
+    host->Frame(Host::kHeadlessFrameTime);
+    ReadCamera(world, first);
+    for (int frame = 3; frame <= kFirstStrokeFrame + kLatestStrokeDelay; ++frame) {
+        host->Frame(Host::kHeadlessFrameTime);
+        ReadCamera(world, later);
+        if (Distance(first.center, later.center) > 1e-3f ||
+            std::abs(first.pixelsPerUnit - later.pixelsPerUnit) > 1e-3f) {
+            layout.cameraMovesBeforeTheStroke = true;
+            break;
+        }
     }
     if (auto* draw = world.FindComponent<DrawLine>())
         layout.maxInk = draw->MaxInk;
@@ -212,6 +232,7 @@ TrialResult LevelTrial::PlayReplay(const Replay& replay, int maxFrames, bool rec
     // A lit lamp goes a few seconds later: count them before the first frame, lit ones as seen.
     const int lamps = CountLamps(world).count;
     int lampsLit = 0;
+    result.coins = static_cast<int>(world.FindAllWithTag("Coin").size());
     const float bottom = mapping.center.y - 3.0f * 360.0f / mapping.pixelsPerUnit;
     for (int frame = 1; frame <= released + maxFrames; ++frame) {
         host->Frame(Host::kHeadlessFrameTime);
@@ -233,6 +254,7 @@ TrialResult LevelTrial::PlayReplay(const Replay& replay, int maxFrames, bool rec
     // The level manager counts the stars of a won level; a lost run keeps what it picked up.
     result.stars = std::clamp(LightCollision::Flags(world).NrOfStarsCollected, 0, 3);
     result.unmet = PickupsLeft(world) + (lamps - lampsLit);
+    result.coinsTaken = result.coins - static_cast<int>(world.FindAllWithTag("Coin").size());
     return result;
 }
 

@@ -16,7 +16,7 @@ const ScreenSize kOtherScreens[] = {{1920, 1080}, {720, 1280}};
 // scenery stands elsewhere, and by a player with every power-up upgraded, must win too.
 const PlayConditions kOtherConditions[] = {
     {.firstStrokeFrame = PlayConditions{}.firstStrokeFrame + 40},
-    {.firstStrokeFrame = PlayConditions{}.firstStrokeFrame + 100},
+    {.firstStrokeFrame = PlayConditions{}.firstStrokeFrame + LevelTrial::kLatestStrokeDelay},
     {.upgradedPowerUps = true},
 };
 
@@ -244,9 +244,11 @@ Solution SolveLevel(const std::filesystem::path& assets, const std::filesystem::
     LevelTrial trial(assets, workDir, level);
     const LevelLayout layout = trial.Layout();
     Solution solution;
-    if (!layout.ok) {
+    if (!layout.ok || layout.cameraMovesBeforeTheStroke) {
         solution.level = level;
-        solution.problem = layout.error;
+        solution.problem = layout.ok ? "the camera moves before anything is drawn (start a "
+                                       "follower where it follows the hanging character from)"
+                                     : layout.error;
     } else {
         Search search(trial, layout, options);
         solution = search.Run(level);

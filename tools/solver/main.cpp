@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "economy/CollectCoins.h"
 #include "tools/solver/CrossPlay.h"
 #include "tools/solver/Difficulty.h"
 #include "tools/solver/Parallel.h"
@@ -185,6 +186,41 @@ int WriteDifficulty(const std::vector<int>& levels, const fs::path& assets, cons
     return 0;
 }
 
+// What a full playthrough earns: each level's stored solution played, its coins counted, and
+// how many such passes (with the win panel's video doubling every level's coins) reach the
+// Challenges' price. A pass is every level asked for (the Challenges are what is bought).
+int CountCoins(const std::vector<int>& levels, const fs::path& assets, const fs::path& work,
+               const SearchOptions& options) {
+    int laid = 0, taken = 0;
+    for (int level : levels) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level%02d.txt", level);
+        const ReplayParseResult stored = LoadReplayFile(assets / "replays" / name);
+        if (!stored.ok) {
+            std::printf("level %2d  no stored solution: %s\n", level, stored.error.c_str());
+            return 1;
+        }
+        LevelTrial trial(assets, work, level);
+        const TrialResult r = trial.PlayReplay(stored.replay, options.maxFrames);
+        std::printf("level %2d  %2d of %2d coins taken by its stored solution%s\n", level,
+                    r.coinsTaken, r.coins, r.won ? "" : " (NOT WON)");
+        laid += r.coins;
+        taken += r.coinsTaken;
+    }
+    constexpr int kCoinValue = CollectCoins::kCoinValue, kChallenges = 3000;
+    const auto passes = [&](int coins) {
+        const int perPass = 2 * kCoinValue * coins;  // the video doubles each level's coins
+        return perPass > 0 ? static_cast<double>(kChallenges) / perPass : 0.0;
+    };
+    std::printf(
+        "a pass takes %d of the %d coins laid (%d and %d with the videos); the "
+        "Challenges (%d) open after %.1f passes taking what the stored solutions take, "
+        "%.1f taking every coin\n",
+        taken, laid, kCoinValue * taken, 2 * kCoinValue * taken, kChallenges, passes(taken),
+        passes(laid));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,6 +231,7 @@ int main(int argc, char** argv) {
     bool suggestCoins = false;
     bool crossPlay = false;
     float checkMargin = 0;
+    bool coins = false;
     bool difficulty = false;
     int strokes = 2000;
     fs::path table;
@@ -222,6 +259,8 @@ int main(int argc, char** argv) {
             } else if (arg == "--margin" && hasValue) {
                 checkMargin = std::stof(argv[++i]);
                 if (!(checkMargin >= 1)) throw std::invalid_argument(arg);
+            } else if (arg == "--coins") {
+                coins = true;
             } else if (arg == "--difficulty") {
                 difficulty = true;
             } else if (arg == "--strokes" && hasValue) {
@@ -249,12 +288,14 @@ int main(int argc, char** argv) {
                 "usage: brasvel_solver [--levels 4-45|4,7] [--threads N] [--write] "
                 "[--assets DIR] [--seed N] [--samples N] [--max-trials N] [--suggest-stars] "
                 "[--suggest-coins] [--cross-play [--allowed FILE] [--write-allowed]] "
-                "[--check-stored [--margin PX]] [--difficulty [--strokes N] [--table FILE]]\n");
+                "[--check-stored [--margin PX]] [--difficulty [--strokes N] [--table FILE]] "
+                "[--coins]\n");
             return 2;
         }
     }
+    // A playthrough for --coins is every level before the Challenges it buys.
     if (levels.empty())
-        for (int l = 1; l <= 45; ++l) levels.push_back(l);
+        for (int l = 1; l <= (coins ? 40 : 45); ++l) levels.push_back(l);
     if (suggestCoins) return SuggestCoins(levels, assets, options);
 
     // Every play saves progress with fsync; a memory-backed folder keeps that off the disk.
@@ -262,6 +303,12 @@ int main(int argc, char** argv) {
     const fs::path temp =
         fs::is_directory("/dev/shm", shm) ? fs::path("/dev/shm") : fs::temp_directory_path();
     const fs::path work = temp / ("brasvel-solver-" + std::to_string(getpid()));
+    if (coins) {
+        const int status = CountCoins(levels, assets, work, options);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        return status;
+    }
     if (checkMargin > 0) {
         const int status = CheckStored(levels, assets, work, checkMargin, options);
         std::error_code ec;
