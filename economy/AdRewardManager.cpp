@@ -13,12 +13,12 @@ void AdRewardManager::OnFirstFrame() {
 
 void AdRewardManager::WatchAdGetCoins(int nrCoinsReward) {
     if (nrCoinsReward <= 0) {
-        Log().Write("Coin reward refused: not a positive amount");
+        Log().Warn("Coin reward refused: not a positive amount");
         return;
     }
     brasvel::AdManager* ads = AdManager.Get();
     if (!ads) {
-        Log().Write("Coin reward: no ad manager");
+        Log().Warn("Coin reward: no ad manager");
         return;
     }
     if (!brasvel::AdManager::Flags(GetWorld()).AdIsAvailable) {

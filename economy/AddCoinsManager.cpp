@@ -21,7 +21,7 @@ void AddCoinsManager::OnFrame() {
 void AddCoinsManager::AddCoins(int nrCoinsToAdd) {
     Log().Write("Added coins: " + std::to_string(nrCoinsToAdd));
     if (nrCoinsToAdd < 0) {
-        Log().Write("Negative coins refused");
+        Log().Warn("Negative coins refused");
         return;
     }
     _totalNrOfCoins = CoinBalance::Add(Prefs(), nrCoinsToAdd);

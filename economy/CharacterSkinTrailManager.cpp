@@ -46,7 +46,7 @@ TrailRenderer* CharacterSkinTrailManager::FindTrail() const {
 void CharacterSkinTrailManager::OnCreate() {
     _aquiredSkin = Prefs().GetInt(PrefKeys::SkinAquired, 0);
     if (!SkinOwnership::IsOwned(Prefs(), _aquiredSkin)) {
-        Log().Write("Stored skin not usable, the scene's is kept: " + std::to_string(_aquiredSkin));
+        Log().Warn("Stored skin not usable, the scene's is kept: " + std::to_string(_aquiredSkin));
         return;
     }
     _aquiredSprite = SpriteOf(_aquiredSkin);

@@ -33,7 +33,7 @@ void EndLevelCoinsManager::WatchAdDoubleCoins() {
     if (_doubled) return;
     brasvel::AdManager* ads = AdManager.Get();
     if (!ads) {
-        Log().Write("Double coins: no ad manager");
+        Log().Warn("Double coins: no ad manager");
         return;
     }
     if (!brasvel::AdManager::Flags(GetWorld()).AdIsAvailable) {

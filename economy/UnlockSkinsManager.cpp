@@ -9,6 +9,7 @@
 #include "economy/SkinOwnership.h"
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
+#include "frame/SavingNotice.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
@@ -19,12 +20,12 @@ void UnlockSkinsManager::BuySkin() {
     Entity* card = GetEntity().Parent().Get();
     const Skin* skin = card ? card->Get<Skin>() : nullptr;
     if (!skin) {
-        Log().Write("Buy skin: no skin on the card");
+        Log().Warn("Buy skin: no skin on the card");
         return;
     }
     if (!Skin::IsSkinNumber(skin->SkinNumber) || skin->SkinPrice < 0) {
-        Log().Write("Buy skin: card refused (skin " + std::to_string(skin->SkinNumber) +
-                    ", price " + std::to_string(skin->SkinPrice) + ")");
+        Log().Warn("Buy skin: card refused (skin " + std::to_string(skin->SkinNumber) + ", price " +
+                   std::to_string(skin->SkinPrice) + ")");
         return;
     }
     if (SkinOwnership::IsOwned(Prefs(), skin->SkinNumber)) {
@@ -32,6 +33,7 @@ void UnlockSkinsManager::BuySkin() {
         ShowOwned();
         return;
     }
+    if (!SavingNotice::AllowPurchase(GetWorld())) return;
     const int price = skin->SkinPrice;
     const int total = CoinBalance::Read(Prefs());
     if (total < price) {

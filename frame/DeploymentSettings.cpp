@@ -54,21 +54,21 @@ void ReadFile(const std::filesystem::path& root, std::string_view name,
     if (!error.empty()) {
         std::string off;
         for (const FieldRule& r : rules) off += (off.empty() ? "" : ", ") + std::string(r.needs);
-        log.Write("Settings " + file + ": " + error + "; off: " + off);
+        log.Warn("Settings " + file + ": " + error + "; off: " + off);
         return;
     }
     bool allGood = true;
     for (const FieldRule& r : rules) {
         auto it = j->find(r.key);
         if (it == j->end() || !it->is_string()) {
-            log.Write("Settings " + file + ": \"" + r.key + "\" is missing; off: " + r.needs);
+            log.Warn("Settings " + file + ": \"" + r.key + "\" is missing; off: " + r.needs);
             allGood = false;
             continue;
         }
         const std::string value = it->get<std::string>();
         if (!r.valid(value)) {
             // The value itself is not repeated: a key is not for the log.
-            log.Write("Settings " + file + ": \"" + r.key + "\" is malformed; off: " + r.needs);
+            log.Warn("Settings " + file + ": \"" + r.key + "\" is malformed; off: " + r.needs);
             allGood = false;
             continue;
         }

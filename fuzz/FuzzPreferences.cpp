@@ -10,6 +10,11 @@
 
 using namespace brasvel;
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::DefaultMaxLen(argc, argv, PreferencesStore::kMaxFileBytes);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const auto dir = fuzz::FreshDir("prefs");

@@ -13,6 +13,7 @@
 #include "platform/host/EngineTypes.h"
 #include "platform/io/PreferencesStore.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiSystem.h"
 
@@ -62,6 +63,11 @@ struct Game {
 };
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::DefaultMaxLen(argc, argv, SceneLoader::kMaxFileBytes);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Game game;

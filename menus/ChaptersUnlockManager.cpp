@@ -48,7 +48,7 @@ void ChaptersUnlockManager::ShowRequirement(const std::string& chapter) {
     const std::string words = Requirement(chapter, Prefs().GetInt(PrefKeys::TotalNumberOfStars, 0),
                                           Prefs().GetInt(PrefKeys::TotalNumberOfCoins, 0));
     if (words.empty()) {
-        Log().Write("No requirement known for chapter " + chapter);
+        Log().Warn("No requirement known for chapter " + chapter);
         return;
     }
     Toast::Show(GetWorld(), words);

@@ -15,7 +15,7 @@ namespace {
 void OpenAddress(World& world, const std::optional<std::string>& address, const char* what) {
     UrlOpener* opener = world.GetSystem<UrlOpener>();
     if (!address || !opener || !opener->Open(*address))
-        world.Log().Write(std::string("Links: the ") + what + " did not open");
+        world.Log().Warn(std::string("Links: the ") + what + " did not open");
 }
 
 }  // namespace

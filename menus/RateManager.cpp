@@ -40,7 +40,7 @@ void RateManager::Rate() {
     const auto address = DeploymentSettings::Of(world).StoreDetailsAddress();
     UrlOpener* opener = world.GetSystem<UrlOpener>();
     if (!address || !opener || !opener->Open(*address)) {
-        Log().Write("Rate: the store page did not open");
+        Log().Warn("Rate: the store page did not open");
         return;
     }
     Prefs().SetInt(PrefKeys::UserRated, 1);

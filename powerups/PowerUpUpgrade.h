@@ -63,6 +63,7 @@ class PowerUpUpgrade : public Behaviour {
     void UnlockAchievement();
 
     int _powerUpLevel = 0;
+    int _loggedLevel = -2;  // the level the log last showed; below any level at first
 };
 
 }  // namespace brasvel

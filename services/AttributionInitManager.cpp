@@ -12,7 +12,7 @@ bool AttributionInitManager::Connect(const char* doneLine) {
     if (!sdk) return false;
     const std::string& key = DeploymentSettings::Of(GetWorld()).AttributionKey();
     if (!Attribution::IsWellFormedKey(key) || !sdk->Connect(key)) {
-        Log().Write("Attribution: no valid API key, not connected");
+        Log().Warn("Attribution: no valid API key, not connected");
         return false;
     }
     Log().Write(doneLine);

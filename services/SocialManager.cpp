@@ -49,7 +49,7 @@ void SocialManager::InitCallback() {
         sdk->ActivateApp();
         Log().Write("Social: app activated");
     } else {
-        Log().Write("Social: failed to initialise the social SDK");
+        Log().Warn("Social: failed to initialise the social SDK");
     }
 }
 

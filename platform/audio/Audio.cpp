@@ -9,7 +9,7 @@ namespace brasvel {
 std::unique_ptr<AudioOutput> CreateAudioOutput(const AudioConfig& config) {
     if (!config.silent) {
         if (auto mixer = MixerAudio::Open(config)) return mixer;
-        if (config.log) config.log->Write("No sound device: playing silently");
+        if (config.log) config.log->Warn("Sound is off: no sound device was found");
     }
     return std::make_unique<SilentAudio>(config.assetRoot);
 }

@@ -24,7 +24,7 @@ Host::~Host() {
     // Whatever was written in the last frame is kept, and so is a recording.
     if (prefs_) prefs_->Flush();
     if (recorder_ && !recorder_->Save(options_.recordFile))
-        log_.Write("Cannot write the recording " + options_.recordFile);
+        log_.Warn("Cannot write the recording " + options_.recordFile);
     world_.reset();
     renderer_.reset();
     SDL_Quit();
@@ -59,19 +59,15 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
     std::filesystem::create_directories(dataDir_, ec);
     std::string lockError;
     const bool owner = dataLock_.TryLock(dataDir_, lockError);
-    const std::filesystem::path logPath =
-        options_.logFile.empty() ? dataDir_ / "log.txt" : std::filesystem::path(options_.logFile);
+    log_.SetVerbose(options_.verbose);
     log_.FlushOnExitAndCrash();
-    std::string why;
-    if (!log_.OpenFile(logPath, &why))
-        log_.WriteError("Cannot open the log file " + logPath.string() + " (" + why +
-                        "); the log goes to standard error only");
+    OpenLog(owner);
     if (owner) {
         // Only a writer killed mid-save leaves these, and no other copy writes here now.
         RemoveLeftoverTempFilesIn(dataDir_);
     } else {
-        log_.Write("Data folder " + dataDir_.string() + ": " + lockError +
-                   "; this copy runs without saving");
+        log_.Warn("Data folder " + dataDir_.string() + ": " + lockError +
+                  "; this copy runs without saving");
     }
 
     prefs_ = std::make_unique<PreferencesStore>(log_);
@@ -83,6 +79,7 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
     world_->SetPrefs(prefs_.get());
     world_->SetDataDir(dataDir_);
     world_->SetDataFolderWritable(owner);
+    world_->SetDataFolderClaim([this] { return ClaimDataFolder(); });
     world_->SetScreenSize(options_.width, options_.height);
     world_->SetSceneFilesReady(environment::SceneFilesArrived);
     if (!world_->Scenes().Load(assetsDir_, log_)) return false;
@@ -97,26 +94,73 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
                                           options_.scene.data() + options_.scene.size(), index);
         if (err == std::errc() && ptr == options_.scene.data() + options_.scene.size()) {
             if (!world_->Scenes().NameAt(index)) {
-                log_.Write("Scene index not in the scene list: " + options_.scene);
+                log_.Warn("Scene index not in the scene list: " + options_.scene);
                 return false;
             }
             first = index;
         } else if (auto found = world_->Scenes().IndexOf(options_.scene)) {
             first = *found;
         } else {
-            log_.Write("Scene not in the scene list: " + options_.scene);
+            log_.Warn("Scene not in the scene list: " + options_.scene);
             return false;
         }
     }
     return world_->LoadSceneNow(first);
 }
 
+void Host::OpenLog(bool owner) {
+    const bool inDataDir = options_.logFile.empty();
+    const std::filesystem::path logPath =
+        inDataDir ? dataDir_ / "log.txt" : std::filesystem::path(options_.logFile);
+    std::string why;
+    if (log_.OpenFile(logPath, &why)) return;
+    // The folder's own log is mended like any damaged file: a link, a folder or a FIFO in its
+    // place is kept aside and a new file made, so one planted thing does not silence every run.
+    std::error_code ec;
+    if (inDataDir && owner &&
+        std::filesystem::symlink_status(logPath, ec).type() !=
+            std::filesystem::file_type::not_found) {
+        std::string moveError;
+        if (const auto aside = MoveAside(logPath, ".corrupt-", &moveError)) {
+            std::string again;
+            if (log_.OpenFile(logPath, &again)) {
+                log_.Warn("Log file was " + why + ": kept aside as " + aside->filename().string());
+                return;
+            }
+            why = again;
+        }
+    }
+    log_.WriteError("Cannot open the log file " + logPath.string() + " (" + why +
+                    "); the log goes to standard error only");
+}
+
+bool Host::ClaimDataFolder() {
+    if (!dataLock_.Held()) return false;
+    if (dataLock_.StillHeld(dataDir_)) return true;
+    // The folder (or its lock file) went while the game ran. Until this copy locks a new lock
+    // file there, a copy started now could take the folder: whoever locks first owns it.
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    std::string error;
+    if (!dataLock_.TryLock(dataDir_, error)) {
+        world_->SetDataFolderWritable(false);
+        prefs_->StopSaving("the data folder is owned by another copy now");
+        log_.Warn("Data folder " + dataDir_.string() + " was removed, and then " + error +
+                  "; this copy runs without saving");
+        return false;
+    }
+    if (options_.logFile.empty()) OpenLog(true);
+    log_.Warn("Data folder " + dataDir_.string() + " was removed while the game ran: made again");
+    prefs_->SaveAllAgain();
+    return true;
+}
+
 bool Host::OpenReplayAndRecorder() {
     if (!options_.replayFile.empty()) {
         ReplayParseResult r = LoadReplayFile(options_.replayFile);
         if (!r.ok) {
-            log_.Write("Replay " + options_.replayFile + " line " + std::to_string(r.errorLine) +
-                       ": " + r.error);
+            log_.Warn("Replay " + options_.replayFile + " line " + std::to_string(r.errorLine) +
+                      ": " + r.error);
             return false;
         }
         replay_ = std::move(r.replay);
@@ -143,7 +187,7 @@ bool Host::CreateWindowAndSystems() {
         std::string error;
         renderer_ = Renderer::Create(config, &error);
         if (!renderer_) {
-            log_.Write("No picture: " + error);
+            log_.Warn("No picture: " + error);
             if (!options_.headless) return false;
         } else if (!options_.headless) {
             world_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
@@ -237,10 +281,18 @@ void Host::GatherInput(int frame) {
         if (renderer_) world_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
     }
     if (replay_)
-        for (const ReplayEvent& ev : replay_->EventsAt(frame)) pointer_.Apply(ev.sample);
+        for (const ReplayEvent& ev : replay_->EventsAt(frame)) {
+            if (ev.backKey)
+                world_->SetBackPressed(true);
+            else
+                pointer_.Apply(ev.sample);
+        }
     world_->SetPointer(
         {pointer_.WentDown(), pointer_.IsHeld(), pointer_.WentUp(), pointer_.Position(), false});
-    if (recorder_) recorder_->RecordFrame(frame, pointer_);
+    if (recorder_) {
+        recorder_->RecordFrame(frame, pointer_);
+        if (world_->BackPressed()) recorder_->RecordBackKey(frame);
+    }
 }
 
 bool Host::Frame(float dt) {
@@ -259,7 +311,7 @@ bool Host::Frame(float dt) {
     if (quit_ && !options_.screenshotFile.empty()) {
         // Read before presenting: after a swap the back buffer's content is undefined.
         if (!renderer_ || !renderer_->SaveScreenshot(options_.screenshotFile)) {
-            log_.Write("Cannot save the screenshot " + options_.screenshotFile);
+            log_.Warn("Cannot save the screenshot " + options_.screenshotFile);
             failed_ = true;
         }
     }
@@ -277,13 +329,14 @@ void Host::RenderFrame() {
 }
 
 void Host::EndFrame() {
+    if (prefs_->IsDirty()) ClaimDataFolder();
     if (environment::kWorkerThreads) {
         // The writer thread syncs the disk; the frame goes on. The destructor's Flush waits.
         prefs_->SaveInBackground();
     } else {
         prefs_->Flush();  // no threads here: the save and its copy to storage happen now
     }
-    for (const std::string& line : environment::TakeStorageProblems()) log_.Write(line);
+    for (const std::string& line : environment::TakeStorageProblems()) log_.Warn(line);
     log_.Flush();
 }
 

@@ -58,6 +58,10 @@ class Host {
     const std::filesystem::path& DataDir() const { return dataDir_; }
     // False when another running copy owns the data folder: this one saves nothing.
     bool DataFolderWritable() const { return dataLock_.Held(); }
+    // Called before each write into the data folder: true when this copy may write there now.
+    // A folder removed while the game runs is made again and locked anew; when another copy
+    // locked it first, this one stops saving for the rest of the run.
+    bool ClaimDataFolder();
     const std::filesystem::path& AssetsDir() const { return assetsDir_; }
     const HostOptions& Options() const { return options_; }
 
@@ -67,6 +71,7 @@ class Host {
     std::filesystem::path FindAssets() const;
     std::filesystem::path FindDataDir() const;
     bool OpenReplayAndRecorder();
+    void OpenLog(bool owner);
     bool CreateWindowAndSystems();
     void GatherInput(int frame);
     void HandleEvent(const SDL_Event& event);

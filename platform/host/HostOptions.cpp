@@ -14,21 +14,24 @@ bool ParseLong(const std::string& s, long& out) {
 const char* HostOptions::Usage() {
     return "usage: brasvel [--headless] [--scene NAME|INDEX] [--frames N] [--replay FILE]\n"
            "               [--record FILE] [--data-dir DIR] [--log FILE] [--screenshot FILE.png]\n"
-           "               [--assets DIR] [--fullscreen] [--size WxH] [--help]\n"
+           "               [--assets DIR] [--fullscreen] [--size WxH] [--verbose] [--help]\n"
            "\n"
            "  --headless          no window or sound, a fixed frame time of 1/60 s\n"
            "  --scene NAME|INDEX  the first scene (default: the first of the scene list)\n"
            "  --frames N          stop after N frames. Without it a headless run with a replay\n"
            "                      stops 10 s (600 frames) after the replay's last event; one\n"
            "                      without a replay runs until it is stopped\n"
-           "  --replay FILE       drive the pointer from a replay file\n"
-           "  --record FILE       write the pointer of this session as a replay file\n"
+           "  --replay FILE       drive the pointer and the back key from a replay file\n"
+           "  --record FILE       write the pointer and the back key of this session as a replay\n"
+           "                      file\n"
            "  --data-dir DIR      where progress and log.txt go (default: the per-user folder)\n"
            "  --log FILE          the debug log file (default: log.txt in the data folder)\n"
            "  --screenshot FILE   save the last frame as a PNG; exits non-zero if it cannot\n"
            "  --assets DIR        the assets folder (default: found beside the executable)\n"
            "  --fullscreen        start fullscreen (F11 toggles)\n"
            "  --size WxH          the window (or headless picture) size, default 1280x720\n"
+           "  --verbose           every log line on the terminal too (default: only warnings\n"
+           "                      and errors; the log file always holds every line)\n"
            "  --help, -h          print this and exit\n";
 }
 
@@ -50,6 +53,8 @@ bool HostOptions::Parse(const std::vector<std::string>& args, HostOptions& o, st
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return false;
         } else if (a == "--frames") {

@@ -18,6 +18,7 @@ struct HostOptions {
     std::string screenshotFile;
     std::string assetsDir;  // empty: the assets folder found next to the executable or source
     bool fullscreen = false;
+    bool verbose = false;  // every log line on standard error, not only warnings and errors
     int width = 1280, height = 720;
     bool help = false;  // --help / -h: print Usage() and exit
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -206,9 +207,44 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> NewestAside(const std::filesystem::path& file,
+                                                 std::string_view marker) {
+    const std::string prefix = file.filename().string() + std::string(marker);
+    std::optional<std::filesystem::path> newest;
+    std::filesystem::file_time_type newestTime{};
+    int newestNumber = 0;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(FolderOf(file), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.rfind(prefix, 0) != 0) continue;
+        int number = 0;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        const auto [ptr, err] = std::from_chars(first, last, number);
+        if (err != std::errc() || ptr != last || number < 1) continue;
+        std::error_code timeError;
+        const auto time = std::filesystem::last_write_time(it->path(), timeError);
+        if (timeError) continue;
+        if (!newest || time > newestTime || (time == newestTime && number > newestNumber)) {
+            newest = it->path();
+            newestTime = time;
+            newestNumber = number;
+        }
+    }
+    return newest;
+}
+
 std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file,
                                                std::string_view bytes, std::string_view marker,
                                                std::string* error) {
+    // A repair killed between its copy and its replace finds the same damage again: one copy
+    // of it is enough.
+    if (const auto newest = NewestAside(file, marker)) {
+        std::error_code ec;
+        const auto held = ReadWholeFile(*newest, &ec, bytes.size());
+        if (held && *held == bytes) return newest;
+    }
     for (int n = 1; n <= kMaxAsideCopies; ++n) {
         const auto aside = Numbered(file, marker, n);
         if (!IsFree(aside)) continue;

@@ -40,9 +40,13 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
                                                std::string_view marker,
                                                std::string* error = nullptr);
 // Writes `bytes` (crash-safe) to "<file><marker><n>" under the first free n from 1; `file`
-// itself is left as it is.
+// itself is left as it is, for a crash-safe replace after it. When the newest copy already
+// holds these bytes (a repair cut short before its replace), that copy is returned instead.
 std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file,
                                                std::string_view bytes, std::string_view marker,
                                                std::string* error = nullptr);
+// The newest "<file><marker><n>" (latest modification, then highest n), or nullopt.
+std::optional<std::filesystem::path> NewestAside(const std::filesystem::path& file,
+                                                 std::string_view marker);
 
 }  // namespace brasvel

@@ -16,8 +16,6 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kBackupSuffix = ".bak";
 constexpr std::string_view kAsideMarker = ".corrupt-";
-// Far above any real store; a bigger file is damage, not something to load into memory.
-constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
     std::filesystem::path result = path;
@@ -66,7 +64,8 @@ void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
         // Whatever is on disk belongs to the copy that owns the folder: read it, change nothing.
         refusal_ = "the data folder is in use by another copy";
         Map loaded;
-        std::string bytes, problem;
+        std::optional<std::string> bytes;
+        std::string problem;
         if (LoadFile(file_, loaded, bytes, problem, false) == Load::Loaded ||
             LoadFile(backup_, loaded, bytes, problem, false) == Load::Loaded)
             values_ = std::move(loaded);
@@ -76,14 +75,14 @@ void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec)
-        log_.Write("Preferences folder cannot be created: " + dataDir.string() + ": " +
-                   ec.message());
+        log_.Warn("Preferences folder cannot be created: " + dataDir.string() + ": " +
+                  ec.message());
     // Only a writer killed mid-save leaves these; nothing else writes here while we start.
     RemoveLeftoverTempFiles(file_);
     RemoveLeftoverTempFiles(backup_);
 
     Map loaded;
-    std::string bytes;
+    std::optional<std::string> bytes;
     std::string problem;
     const Load main = LoadFile(file_, loaded, bytes, problem);
     if (main == Load::Loaded) {
@@ -93,33 +92,34 @@ void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
     }
     if (main == Load::Unreadable) {
         // Saving now would replace a file that may hold good data we merely failed to read.
-        log_.Write("Preferences file cannot be read, saving is off: " + file_.string() + ": " +
-                   problem);
+        log_.Warn("Preferences file cannot be read, saving is off: " + file_.string() + ": " +
+                  problem);
         refusal_ = "cannot read " + file_.string();
     } else if (main == Load::Corrupt) {
-        ReportCorrupt(file_, problem);
+        ReportCorrupt(file_, problem, bytes);
     }
 
     loaded.clear();
     problem.clear();
+    bytes.reset();
     switch (LoadFile(backup_, loaded, bytes, problem)) {
         case Load::Loaded:
             values_ = std::move(loaded);
             lastGood_ = std::move(bytes);
             backupMatches_ = true;
-            log_.Write("Preferences restored from backup: " + backup_.string());
+            log_.Warn("Preferences restored from backup: " + backup_.string());
             return;
         case Load::Missing:
-            if (main != Load::Missing) log_.Write("Preferences start from defaults: no backup");
+            if (main != Load::Missing) log_.Warn("Preferences start from defaults: no backup");
             return;
         case Load::Unreadable:
-            log_.Write("Preferences backup cannot be read, saving is off: " + backup_.string() +
-                       ": " + problem);
+            log_.Warn("Preferences backup cannot be read, saving is off: " + backup_.string() +
+                      ": " + problem);
             refusal_ = "cannot read " + backup_.string();
             return;
         case Load::Corrupt:
-            ReportCorrupt(backup_, problem);
-            log_.Write("Preferences start from defaults: backup unusable");
+            ReportCorrupt(backup_, problem, bytes);
+            log_.Warn("Preferences start from defaults: backup unusable");
             return;
     }
 }
@@ -135,17 +135,28 @@ void PreferencesStore::SetInt(std::string_view key, int value) {
     dirty_ = true;
 }
 
+void PreferencesStore::StopSaving(std::string reason) {
+    WaitForSaves();
+    refusal_ = std::move(reason);
+}
+
+void PreferencesStore::SaveAllAgain() {
+    WaitForSaves();
+    backupMatches_ = false;
+    dirty_ = true;
+}
+
 bool PreferencesStore::Flush() {
     WaitForSaves();
     if (!dirty_) return true;
     if (!refusal_.empty()) {
-        if (!failing_) log_.Write("Preferences not saved (" + refusal_ + "): " + file_.string());
+        if (!failing_) log_.Warn("Preferences not saved (" + refusal_ + "): " + file_.string());
         failing_ = true;
         return false;
     }
     std::vector<std::string> lines;
     const bool saved = Write(Serialize(), lines);
-    for (const std::string& line : lines) log_.Write(line);
+    for (const std::string& line : lines) log_.Warn(line);
     if (saved) dirty_ = false;
     return saved;
 }
@@ -183,7 +194,7 @@ void PreferencesStore::TakeWriterResults(std::unique_lock<std::mutex>& lock) {
     if (lastFailed_ && !queued_ && !writing_) dirty_ = true;  // try again with the next save
     lastFailed_ = false;
     lock.unlock();
-    for (const std::string& line : lines) log_.Write(line);
+    for (const std::string& line : lines) log_.Warn(line);
     lock.lock();
 }
 
@@ -235,8 +246,8 @@ bool PreferencesStore::Write(std::string bytes, std::vector<std::string>& lines)
 }
 
 PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& path, Map& into,
-                                                  std::string& bytes, std::string& problem,
-                                                  bool mayKeepAside) {
+                                                  std::optional<std::string>& bytes,
+                                                  std::string& problem, bool mayKeepAside) {
     std::error_code ec;
     auto content = ReadWholeFile(path, &ec, kMaxFileBytes);
     if (!content) {
@@ -248,7 +259,9 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
         problem = ec.message();
         return Load::Unreadable;
     }
-    if (content->empty()) {
+    bytes = std::move(content);  // a damaged file is copied aside from these
+    const std::string& text = *bytes;
+    if (text.empty()) {
         problem = "empty file";
         return Load::Corrupt;
     }
@@ -274,7 +287,7 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
     };
     Json doc;
     try {
-        doc = Json::parse(*content, bound);
+        doc = Json::parse(text, bound);
     } catch (const Json::exception& e) {
         // parse_error for bad syntax, out_of_range for a number beyond a double: both damage.
         problem = e.what();
@@ -302,37 +315,40 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
             skipped.push_back(key);
     }
     for (const auto& key : skipped)
-        log_.Write("Preferences key skipped, not a 32-bit integer: \"" + key + "\" in " +
-                   path.string());
+        log_.Warn("Preferences key skipped, not a 32-bit integer: \"" + key + "\" in " +
+                  path.string());
     if (!skipped.empty() && mayKeepAside) {
         // The next saves drop what was skipped: keep the file as it was, like a damaged one.
         std::string why;
-        if (const auto aside = CopyAside(path, *content, kAsideMarker, &why)) {
-            log_.Write("Preferences file had skipped keys: " + path.string() +
-                       ", a copy kept aside as " + aside->filename().string());
+        if (const auto aside = CopyAside(path, text, kAsideMarker, &why)) {
+            log_.Warn("Preferences file had skipped keys: " + path.string() +
+                      ", a copy kept aside as " + aside->filename().string());
         } else {
-            log_.Write(
+            log_.Warn(
                 "Preferences file had skipped keys and cannot be kept aside, saving is off: " +
                 why);
             refusal_ = "cannot keep aside " + path.string();
         }
     }
-    bytes = std::move(*content);
     return Load::Loaded;
 }
 
-void PreferencesStore::ReportCorrupt(const std::filesystem::path& path,
-                                     const std::string& problem) {
-    // Set aside under the first free number, so earlier bad copies are never overwritten.
+void PreferencesStore::ReportCorrupt(const std::filesystem::path& path, const std::string& problem,
+                                     const std::optional<std::string>& bytes) {
+    // Copied aside under the first free number, so earlier bad copies are never overwritten; the
+    // file itself stays until a save replaces it in one step, so a kill never leaves none. What
+    // could not be read whole (past the size limit) holds nothing to keep but itself.
     std::string why;
-    if (const auto aside = MoveAside(path, kAsideMarker, &why)) {
-        log_.Write("Preferences file corrupt (" + problem + "): " + path.string() +
-                   ", kept aside as " + aside->filename().string());
+    const auto aside =
+        bytes ? CopyAside(path, *bytes, kAsideMarker, &why) : MoveAside(path, kAsideMarker, &why);
+    if (aside) {
+        log_.Warn("Preferences file corrupt (" + problem + "): " + path.string() +
+                  ", kept aside as " + aside->filename().string());
         return;
     }
     // It stays where it is; a save would replace it, so none happens this run.
-    log_.Write("Preferences file corrupt (" + problem +
-               ") and cannot be kept aside, saving is off: " + path.string());
+    log_.Warn("Preferences file corrupt (" + problem +
+              ") and cannot be kept aside, saving is off: " + path.string());
     refusal_ = "cannot keep aside " + path.string();
 }
 

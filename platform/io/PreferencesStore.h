@@ -56,6 +56,11 @@ class PreferencesStore {
     // Returns once the writer has nothing left to write (its log lines then written too).
     void WaitForSaves();
 
+    // From now on nothing is saved (another copy took the folder over); `reason` says why.
+    void StopSaving(std::string reason);
+    // The file went with its folder: the next save writes the whole store again.
+    void SaveAllAgain();
+
     bool IsDirty() const { return dirty_; }
     int SaveCount() const { return saveCount_.load(); }
 
@@ -64,6 +69,8 @@ class PreferencesStore {
 
     static constexpr std::string_view kFileName = "prefs.json";
     static constexpr int kFormatVersion = 1;
+    // Far above any real store; a bigger file is damage, not something to load into memory.
+    static constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
 
   private:
     // Lets find() take a string_view without building a std::string per read.
@@ -75,9 +82,11 @@ class PreferencesStore {
 
     enum class Load { Loaded, Missing, Unreadable, Corrupt };
     // `mayKeepAside`: a file with a skipped key is copied aside before a save can drop the key.
-    Load LoadFile(const std::filesystem::path& path, Map& into, std::string& bytes,
+    // `bytes` gets what was read, whether it loaded or not (nullopt when nothing could be).
+    Load LoadFile(const std::filesystem::path& path, Map& into, std::optional<std::string>& bytes,
                   std::string& problem, bool mayKeepAside = true);
-    void ReportCorrupt(const std::filesystem::path& path, const std::string& problem);
+    void ReportCorrupt(const std::filesystem::path& path, const std::string& problem,
+                       const std::optional<std::string>& bytes);
     std::string Serialize() const;
     // Writes the backup (when due) and then `bytes`; lines to log go to `lines`. Runs on the
     // calling thread for Flush and on the writer thread for SaveInBackground, never both at once.

@@ -21,12 +21,12 @@ bool SceneList::Load(const std::filesystem::path& assetsRoot, Logger& log) {
     const auto path = assetsRoot / "scenes" / "scenes.json";
     std::ifstream in(path);
     if (!in) {
-        log.Write("Scene list missing: " + path.string());
+        log.Warn("Scene list missing: " + path.string());
         return false;
     }
     auto j = nlohmann::json::parse(in, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
-        log.Write("Scene list unreadable: " + path.string());
+        log.Warn("Scene list unreadable: " + path.string());
         return false;
     }
     std::vector<std::string> names, files;
@@ -42,7 +42,7 @@ bool SceneList::Load(const std::filesystem::path& assetsRoot, Logger& log) {
         }
         if (!IsPlainName(name) || !IsPlainName(file) ||
             !seen.emplace(name, static_cast<int>(names.size())).second) {
-            log.Write("Scene list has a bad or repeated name: " + path.string());
+            log.Warn("Scene list has a bad or repeated name: " + path.string());
             return false;
         }
         names.push_back(std::move(name));

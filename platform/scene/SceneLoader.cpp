@@ -13,9 +13,6 @@ namespace brasvel {
 
 namespace {
 
-// Far above any scene we ship; a bigger file is a mistake, not something to parse.
-constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
-
 struct LoadFailure {
     std::string message;
 };
@@ -377,7 +374,7 @@ bool SceneLoader::ReadJsonFile(const std::string& rel, Json& out, std::string& e
         return false;
     }
     std::error_code ec;
-    const auto text = ReadWholeFile(world_.AssetsRoot() / rel, &ec, kMaxFileBytes);
+    const auto text = ReadWholeFile(world_.AssetsRoot() / rel, &ec, SceneLoader::kMaxFileBytes);
     if (!text) {
         error = "Scene file error: " + rel + ": cannot read: " + ec.message();
         return false;

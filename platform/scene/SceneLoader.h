@@ -30,6 +30,8 @@ class SceneLoader {
   public:
     static constexpr int kMaxJsonDepth = 48;
     static constexpr int kFormatVersion = 1;
+    // Far above any scene we ship; a bigger file is a mistake, not something to parse.
+    static constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
 
     explicit SceneLoader(World& world) : world_(world) {}
 

@@ -65,6 +65,10 @@ class World {
     // there, only read.
     bool DataFolderWritable() const { return dataFolderWritable_; }
     void SetDataFolderWritable(bool writable) { dataFolderWritable_ = writable; }
+    // Ask right before writing into the data folder: true when this copy may write there now.
+    // The host makes the folder again if it was removed, as long as no other copy took it.
+    bool ClaimDataFolder() { return claimDataFolder_ ? claimDataFolder_() : dataFolderWritable_; }
+    void SetDataFolderClaim(std::function<bool()> claim) { claimDataFolder_ = std::move(claim); }
     const SceneList& Scenes() const { return scenes_; }
     SceneList& Scenes() { return scenes_; }
 
@@ -276,6 +280,7 @@ class World {
     std::filesystem::path assetsRoot_;
     std::filesystem::path dataDir_;
     bool dataFolderWritable_ = true;
+    std::function<bool()> claimDataFolder_;
     PreferencesStore* prefs_ = nullptr;
     FrameClock clock_;
     PointerFrame pointer_;

@@ -138,14 +138,14 @@ bool World::CallOperation(Component& target, std::string_view operation, const M
     const TypeInfo* info = types_.Find(typeid(target));
     auto it = info ? info->methods.find(operation) : decltype(info->methods.end()){};
     if (!info || it == info->methods.end()) {
-        log_.Write(target.TypeName() + " has no operation '" + std::string(operation) + "'");
+        log_.Warn(target.TypeName() + " has no operation '" + std::string(operation) + "'");
         return false;
     }
     const ArgKind given = std::holds_alternative<int>(arg)           ? ArgKind::Int
                           : std::holds_alternative<std::string>(arg) ? ArgKind::String
                                                                      : ArgKind::None;
     if (given != it->second.arg) {
-        log_.Write(target.TypeName() + "." + std::string(operation) + " takes another argument");
+        log_.Warn(target.TypeName() + "." + std::string(operation) + " takes another argument");
         return false;
     }
     CallHook(target, it->first.c_str(), [&] { it->second.call(target, arg); });

@@ -14,7 +14,7 @@ std::string World::ActiveSceneName() const {
 
 bool World::LoadScene(int index) {
     if (!scenes_.NameAt(index)) {
-        log_.Write("Scene index not in the scene list: " + std::to_string(index));
+        log_.Warn("Scene index not in the scene list: " + std::to_string(index));
         return false;
     }
     pendingScene_ = index;
@@ -25,7 +25,7 @@ bool World::LoadScene(int index) {
 bool World::LoadScene(std::string_view name) {
     auto index = scenes_.IndexOf(name);
     if (!index) {
-        log_.Write("Scene not in the scene list: " + std::string(name));
+        log_.Warn("Scene not in the scene list: " + std::string(name));
         return false;
     }
     pendingScene_ = *index;
@@ -48,7 +48,7 @@ void World::ApplyPendingSceneLoad() {
 
 bool World::LoadSceneNow(int index) {
     if (!scenes_.NameAt(index)) {
-        log_.Write("Scene index not in the scene list: " + std::to_string(index));
+        log_.Warn("Scene index not in the scene list: " + std::to_string(index));
         return false;
     }
     return SwapScene(index);
@@ -59,7 +59,7 @@ bool World::SwapScene(int index) {
     std::string error;
     std::vector<ObjectId> roots;
     if (!loader_->InstantiateSceneFile(file, roots, error)) {
-        log_.Write(error);
+        log_.Warn(error);
         return false;  // the previous scene stays
     }
     // Everything but the survivors and the freshly staged scene goes now.

@@ -11,7 +11,7 @@ namespace brasvel {
 TaskHandle World::StartTask(Behaviour& owner, Task task) {
     if (!task.Valid()) return {};
     if (!owner.entity_->activeInHierarchy_) {
-        log_.Write("Task not started: '" + owner.GetEntity().Name() + "' is inactive");
+        log_.Warn("Task not started: '" + owner.GetEntity().Name() + "' is inactive");
         return {};
     }
     auto entry = std::make_unique<TaskEntry>();
@@ -121,7 +121,7 @@ TaskHandle Behaviour::StartTask(std::string_view routineName) {
     const TypeInfo* info = w.Types().Find(typeid(*this));
     auto it = info ? info->routines.find(routineName) : decltype(info->routines.end()){};
     if (!info || it == info->routines.end()) {
-        w.Log().Write(TypeName() + " has no routine '" + std::string(routineName) + "'");
+        w.Log().Warn(TypeName() + " has no routine '" + std::string(routineName) + "'");
         return {};
     }
     return w.StartTask(*this, it->second(*this));

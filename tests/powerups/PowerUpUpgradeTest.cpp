@@ -186,10 +186,15 @@ TEST_F(PowerUpUpgradeTest, CoinsAndLevelAreStoredBeforeTheAchievementIsAsked) {
     EXPECT_EQ(Stored("SlowMotionTimer"), 1);
 }
 
-TEST_F(PowerUpUpgradeTest, AFreshRowLogsMinusOneEachFrame) {
-    Row();
+TEST_F(PowerUpUpgradeTest, ARowLogsItsLevelOnceAndAgainOnlyWhenItChanges) {
+    prefs.SetInt("TotalNumberOfCoins", 5000);
+    PowerUpUpgrade& row = Row();
     Frames(3);
-    EXPECT_EQ(log.Count("PowerUpLevel: -1"), 3);
+    EXPECT_EQ(log.Count("PowerUpLevel: -1"), 1);
+    row.BuyPowerUp();
+    Frames(3);
+    EXPECT_EQ(log.Count("PowerUpLevel: -1"), 1);
+    EXPECT_EQ(log.Count("PowerUpLevel: 0"), 1);
 }
 
 }  // namespace

@@ -98,6 +98,101 @@ TEST_F(LogTest, TheFileStaysWithinItsSizeWithOneEarlierCopy) {
     EXPECT_EQ(text.substr(0, line.size() + 1), line + "\n");  // rotated on a line boundary
 }
 
+// Text a line carries (a stored key, a setting, a file name) is data: a newline in it must not
+// start a line of its own, nor an escape sequence reach a terminal.
+TEST_F(LogTest, ControlCharactersAreWrittenEscapedSoNoLineCanBeForged) {
+    Logger log;
+    log.SetEchoToStderr(false);
+    log.StartCapture();
+    ASSERT_TRUE(log.OpenFile(File()));
+    log.Write("Preferences key skipped: \"x\nSettings config/store.json: ok\"");
+    log.Write("Scene file error: \x1b[2J\r\x7f\x01\tname");
+    log.Write("Total Line Length: ", 12.5f);
+    log.Flush();
+    EXPECT_EQ(test::ReadText(File()),
+              "Preferences key skipped: \"x\\nSettings config/store.json: ok\"\n"
+              "Scene file error: \\x1b[2J\\r\\x7f\\x01\tname\n"
+              "Total Line Length: 12.5\n");
+    EXPECT_EQ(log.Captured().front(),
+              "Preferences key skipped: \"x\\nSettings config/store.json: ok\"");
+}
+
+// As the lock file: a planted link would make the game append to any file the user can write.
+TEST_F(LogTest, ALinkIsNeverFollowed) {
+    test::TempDir other;
+    other.Write("victim", "keep me\n");
+    std::filesystem::create_symlink(other / "victim", File());
+    Logger log;
+    log.SetEchoToStderr(false);
+    std::string why;
+    bool isLink = false;
+    EXPECT_FALSE(log.OpenFile(File(), &why, &isLink));
+    EXPECT_TRUE(isLink);
+    log.Write("appended?");
+    log.Flush();
+    EXPECT_EQ(test::ReadText(other / "victim"), "keep me\n");
+}
+
+// The saves need the last bytes of a nearly full disk more than the log does: the file stops
+// growing before it eats into the reserve, says so once, and goes on when there is room again
+// (twice the reserve, so that a disk at the edge does not flip it every frame).
+TEST_F(LogTest, TheFileStopsGrowingWhileTheDiskIsNearlyFull) {
+    uintmax_t free = Logger::kReservedDiskBytes + 100;
+    Logger log;
+    log.SetEchoToStderr(false);
+    log.SetFreeSpaceProbe([&](int) { return free; });
+    ASSERT_TRUE(log.OpenFile(File()));
+    log.Write("fits");
+    log.Flush();
+    log.Write(std::string(200, 'x'));  // would take 100 bytes of the reserve
+    log.Flush();
+    log.Write("short, but stopped");
+    log.Flush();
+    free = 2 * Logger::kReservedDiskBytes;
+    log.Write("not yet");
+    log.Flush();
+    free = 0;
+    log.Write("none at all");
+    log.Flush();
+    free = 10 * Logger::kReservedDiskBytes;
+    log.Write("room again");
+    log.Flush();
+    EXPECT_EQ(test::ReadText(File()),
+              "fits\n"
+              "Log file stops: the disk is nearly full and the saves come first\n"
+              "Log file goes on: the disk has room again\n"
+              "room again\n");
+}
+
+// The terminal shows what needs a look (warnings and errors); the file keeps every line, and
+// --verbose puts every line on the terminal too.
+TEST_F(LogTest, TheTerminalShowsWarningsAndErrorsOnlyUnlessVerbose) {
+    const std::filesystem::path terminal = dir / "stderr.txt";
+    const int saved = ::dup(STDERR_FILENO);
+    const int fd = ::open(terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ::dup2(fd, STDERR_FILENO);
+    {
+        Logger log;
+        ASSERT_TRUE(log.OpenFile(File()));
+        log.Write("Total number of stars gained: 3");
+        log.Warn("Stars file damaged (torn)");
+        log.WriteError("Task of X failed");
+        log.Flush();
+        log.SetVerbose(true);
+        log.Write("Total Line Length: 5");
+        log.Flush();
+    }
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(fd);
+    EXPECT_EQ(test::ReadText(terminal),
+              "Stars file damaged (torn)\nTask of X failed\nTotal Line Length: 5\n");
+    EXPECT_EQ(test::ReadText(File()),
+              "Total number of stars gained: 3\nStars file damaged (torn)\nTask of X failed\n"
+              "Total Line Length: 5\n");
+}
+
 // A child logs a line and dies in one of these ways before any frame end; the line must be
 // in the file.
 enum class Death { Abort, Segfault, Exit };

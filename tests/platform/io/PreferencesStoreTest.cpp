@@ -152,7 +152,17 @@ TEST_P(PreferencesStoreDamagedTest, StartsFromTheLastGoodCopyAndKeepsTheBadFileA
     EXPECT_EQ(LinesWith("corrupt", Main().string()), 1);
     const auto aside = Data() / "prefs.json.corrupt-1";
     EXPECT_EQ(ReadWholeFile(aside), damage.bytes);
-    EXPECT_FALSE(fs::exists(Main()));
+    // The damaged file is copied, and stays until a save replaces it in one step: a kill at any
+    // moment leaves a file to start from. One past the size limit holds nothing to copy and is
+    // moved. A start before that save finds the same damage and keeps no second copy.
+    const bool oversized = std::string(damage.name) == "Oversized";
+    EXPECT_EQ(fs::exists(Main()), !oversized);
+    {
+        PreferencesStore again(log);
+        again.Open(Data());
+        EXPECT_EQ(again.GetInt("Coins", -1), withBackup ? 10 : -1);
+    }
+    EXPECT_FALSE(fs::exists(Data() / "prefs.json.corrupt-2"));
 
     store.SetInt("Coins", 11);
     ASSERT_TRUE(store.Flush());
