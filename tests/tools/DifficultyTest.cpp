@@ -42,9 +42,10 @@ TEST(DifficultyTest, InkSpentIsTheStrokesLengthUntilTheLevelsInkRunsOut) {
     const LevelLayout layout = trial.Layout();
     ASSERT_TRUE(layout.ok) << layout.error;
     ASSERT_GT(layout.maxInk, 200);
-    // A short line far above the character, and one across the whole screen, longer than the
-    // level's ink, both along the top.
-    const float y = layout.viewMax.y - 0.5f;
+    // A short line far below the character, and one across the whole screen, longer than the
+    // level's ink, both along the bottom: the top row holds the HUD, whose controls take a
+    // press that starts on them.
+    const float y = layout.viewMin.y + 0.5f;
     const Stroke shortLine{{layout.viewMin.x + 1, y}, {layout.viewMin.x + 2.5f, y}};
     const Stroke longLine{{layout.viewMin.x + 0.5f, y}, {layout.viewMax.x - 0.5f, y}};
     ASSERT_GT(longLine[1].x - longLine[0].x, layout.maxInk / 72.0f);
