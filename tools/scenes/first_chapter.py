@@ -1,5 +1,5 @@
-"""The first chapter after its lessons, levels 8 to 12: each a puzzle of its own, built from the
-pieces levels 1-7 taught (and, in level 9, the spinning blade, met here first).
+"""The first chapter after its lessons, levels 8 to 10 so far: each a puzzle of its own, built
+from the pieces levels 1-7 taught (and, in level 8, the spinning blade, met there first).
 
 Every level is one idea, written beside it; its stars lie on the way a good stroke gives
 (tools/solver --suggest-stars), while some of its coins lie off that way, on a riskier line a
@@ -8,7 +8,7 @@ origin; the top corners belong to the HUD, so nothing the player must see is put
 """
 
 import powerup_levels
-from levels import platform, spikes, tower, ufo
+from levels import spikes, ufo
 from scene_kit import comp, entity, sprite
 from stage_kit import glow_row, lamp, spin
 
@@ -85,7 +85,7 @@ LEVELS = {
 }
 
 
-def built(number, layout):
+def built(layout):
     """The level description levels.level() reads, from the short form above."""
     level = {k: v for k, v in layout.items()
              if k not in ("scenery_fn", "skill_coins", "pickups_at", "straight")}
@@ -103,4 +103,4 @@ def built(number, layout):
     return level
 
 
-BUILT = {n: built(n, layout) for n, layout in LEVELS.items()}
+BUILT = {n: built(layout) for n, layout in LEVELS.items()}
