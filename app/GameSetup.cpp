@@ -14,11 +14,13 @@
 #include "economy/CollectCoins.h"
 #include "economy/DebugManager.h"
 #include "economy/EndLevelCoinsManager.h"
+#include "economy/NotEnoughCoinsNotice.h"
 #include "economy/SetSkinsManager.h"
 #include "economy/Skin.h"
 #include "economy/SkinsBoughtManager.h"
 #include "economy/UnlockSkinsManager.h"
 #include "economy/UpdateUITotalCoins.h"
+#include "frame/AchievementCatalogue.h"
 #include "frame/AchievementIds.h"
 #include "frame/DeploymentSettings.h"
 #include "frame/GameServicesManager.h"
@@ -54,9 +56,9 @@
 #include "menus/UpdateUITotalStars.h"
 #include "menus/VerifySound.h"
 #include "menus/Watermark.h"
-#include "platform/Host.h"
-#include "platform/World.h"
 #include "platform/environment/Environment.h"
+#include "platform/host/Host.h"
+#include "platform/scene/World.h"
 #include "platform/services/LocalAdMediation.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalAttribution.h"
@@ -180,6 +182,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     types.Register<SkinsBoughtManager>("SkinsBoughtManager");
     types.Register<SetSkinsManager>("SetSkinsManager");
     types.Register<CharacterSkinTrailManager>("CharacterSkinTrailManager");
+    types.Register<NotEnoughCoinsNotice>("NotEnoughCoinsNotice");
     types.Register<PowerUpUpgrade>("PowerUpUpgrade");
     types.Register<AdManager>("AdManager");
     types.Register<AdServiceInit>("AdServiceInit");
@@ -193,13 +196,14 @@ void InstallGameServices(Host& host) {
     LocalGameServices::Options options;
     options.dataDir = host.DataDir();
     options.saving = host.DataFolderWritable();
+    options.mayWrite = [&host] { return host.ClaimDataFolder(); };
     // Headless runs and replays must see sign-in in the same frame every time; a page without
     // threads finishes it on the main thread too.
     options.signInOnWorker = !host.Options().headless && environment::kWorkerThreads;
     for (std::string_view key : AchievementIds::kAll) {
         auto& catalogue =
             AchievementIds::IsLeaderboard(key) ? options.leaderboards : options.achievements;
-        catalogue.push_back({ids->Identifier(key), AchievementIds::DisplayName(key)});
+        catalogue.push_back({ids->Identifier(key), AchievementCatalogue::NameOf(key)});
     }
     World& world = host.GetWorld();
     world.AddService(std::move(ids));

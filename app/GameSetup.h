@@ -2,7 +2,7 @@
 // game's own systems in a started host.
 #pragma once
 
-#include "platform/ClassTable.h"
+#include "platform/scene/ClassTable.h"
 
 namespace brasvel {
 

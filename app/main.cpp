@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/GameSetup.h"
-#include "platform/Host.h"
 #include "platform/environment/Environment.h"
+#include "platform/host/Host.h"
 
 int main(int argc, char** argv) {
     using namespace brasvel;

@@ -17,12 +17,12 @@
 
 #include "bench/StrokeWorld.h"
 #include "drawing/DrawLine.h"
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 namespace {

@@ -13,11 +13,11 @@
 #include "bench/StrokeWorld.h"
 #include "drawing/DrawLine.h"
 #include "drawing/DrawStraightLine.h"
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 namespace {

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace brasvel::bench {
 

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "platform/EngineTypes.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/DrawnLineScene.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace brasvel {

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "bench/DrawnLineScene.h"
-#include "platform/EngineTypes.h"
-#include "platform/FrameClock.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/FrameClock.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 namespace {

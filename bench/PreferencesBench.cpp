@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
 
 namespace brasvel {
 namespace {

@@ -1,8 +1,9 @@
 // Frame rate of a shipped level as a player sees it: the real host, game types and services
 // over the shipped assets, playing level 1 by its replay (the character hangs, the line is
 // drawn, the character falls, rolls and wins, the win panel shows), drawn at 1280x720
-// offscreen every frame. The same 600 frames each run; each ends with a one-pixel read, so it
-// is really drawn before the next.
+// offscreen every frame (the host draws and presents each frame it runs when it has a picture).
+// The same 600 frames each run; each ends with a one-pixel read, so it is really drawn before
+// the next.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,11 +11,11 @@
 #include <string>
 
 #include "app/GameSetup.h"
-#include "platform/Host.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/host/Host.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 namespace {
@@ -43,9 +44,7 @@ void RenderShippedLevel(benchmark::State& state) {
     RenderSystem* render = host.GetWorld().GetSystem<RenderSystem>();
     for (auto _ : state) {
         host.Frame(Host::kHeadlessFrameTime);
-        render->RenderFrame(host.GetWorld(), renderer);
         benchmark::DoNotOptimize(renderer.ReadPixel(640, 360));
-        renderer.Present();
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -12,13 +12,13 @@
 #include <memory>
 
 #include "app/GameSetup.h"
-#include "platform/Camera.h"
-#include "platform/EngineTypes.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/World.h"
 #include "stage/CameraSizeManager.h"
 #include "stage/FollowPlayer.h"
 #include "stage/MoveCamera.h"

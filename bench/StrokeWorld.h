@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiImage.h"
 
 namespace brasvel {

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/EngineTypes.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"

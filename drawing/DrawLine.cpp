@@ -5,11 +5,11 @@
 
 #include "drawing/LineCollision.h"
 #include "drawing/StrokeInk.h"
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
 #include "platform/render/PolylineRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -8,13 +8,13 @@
 #include "frame/GlobalRefs.h"
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/io/PreferencesStore.h"
 #include "platform/physics/ShapeGuard.h"
 #include "platform/render/PolylineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -220,7 +220,6 @@ void DrawStraightLine::CreateLine() {
     _currentPolyline = Ref<PolylineRenderer>(&renderer);
     renderer.Mat = LineMaterial;  // the renderer's own copy
     renderer.Mat.EnableKeyword(Material::kEmissionKeyword);
-    renderer.Mat.SetColor(Material::kEmissionColor, StrokeInk::kGlow);
     renderer.SetPositionCount(0);
     renderer.StartWidth = kLineWidth;
     renderer.EndWidth = kLineWidth;
@@ -230,8 +229,10 @@ void DrawStraightLine::CreateLine() {
 
 void DrawStraightLine::ShowBand(PolylineRenderer& renderer) const {
     // The single edge has the surface of the whole stroke's travel so far: the bar shows that
-    // band's colour, and changes as the stroke crosses into the next.
+    // band's colour, glow and all (the bar is one colour), and changes as the stroke crosses
+    // into the next.
     const Color band = StrokeInk::BandColor(_lineLength, LineColor);
+    renderer.Mat.SetColor(Material::kEmissionColor, band);
     renderer.SetColors(band, band);
 }
 

@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Math.h"
-#include "platform/PointSet.h"
-#include "platform/Refs.h"
+#include "platform/core/Math.h"
+#include "platform/core/PointSet.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MaterialCodec.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiImage.h"
 
 namespace brasvel {

@@ -1,9 +1,9 @@
 #include "drawing/LineCollision.h"
 
 #include "drawing/LineFade.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -4,7 +4,7 @@
 // (LineFade).
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

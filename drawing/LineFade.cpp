@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Entity.h"
-#include "platform/World.h"
 #include "platform/render/PolylineRenderer.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

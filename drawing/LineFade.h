@@ -4,10 +4,10 @@
 // instead of blinking out. The copy has no collider and no tag: nothing but the picture knows it.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/render/Gradient.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
 
 namespace brasvel {
 

@@ -1,8 +1,8 @@
 #include "drawing/PlayerTouch.h"
 
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

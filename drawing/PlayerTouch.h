@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

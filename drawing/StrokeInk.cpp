@@ -5,10 +5,10 @@
 #include "drawing/LineCollision.h"
 #include "drawing/PlayerTouch.h"
 #include "frame/Toast.h"
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 

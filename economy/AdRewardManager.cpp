@@ -1,9 +1,9 @@
 #include "economy/AdRewardManager.h"
 
 #include "economy/CoinBalance.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -13,12 +13,12 @@ void AdRewardManager::OnFirstFrame() {
 
 void AdRewardManager::WatchAdGetCoins(int nrCoinsReward) {
     if (nrCoinsReward <= 0) {
-        Log().Write("Coin reward refused: not a positive amount");
+        Log().Warn("Coin reward refused: not a positive amount");
         return;
     }
     brasvel::AdManager* ads = AdManager.Get();
     if (!ads) {
-        Log().Write("Coin reward: no ad manager");
+        Log().Warn("Coin reward: no ad manager");
         return;
     }
     if (!brasvel::AdManager::Flags(GetWorld()).AdIsAvailable) {

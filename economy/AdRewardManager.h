@@ -3,9 +3,9 @@
 // balance as stored when it is granted, so purchases made meanwhile are kept.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "services/AdManager.h"
 
 namespace brasvel {

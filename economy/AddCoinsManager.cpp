@@ -4,8 +4,8 @@
 
 #include "economy/CoinBalance.h"
 #include "frame/GlobalRefs.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -21,7 +21,7 @@ void AddCoinsManager::OnFrame() {
 void AddCoinsManager::AddCoins(int nrCoinsToAdd) {
     Log().Write("Added coins: " + std::to_string(nrCoinsToAdd));
     if (nrCoinsToAdd < 0) {
-        Log().Write("Negative coins refused");
+        Log().Warn("Negative coins refused");
         return;
     }
     _totalNrOfCoins = CoinBalance::Add(Prefs(), nrCoinsToAdd);

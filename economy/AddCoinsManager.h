@@ -3,8 +3,8 @@
 // stored at the moment of the call, so other changes in the same frame are kept.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
 
 namespace brasvel {
 

@@ -4,12 +4,12 @@
 
 #include "economy/SkinOwnership.h"
 #include "frame/PrefKeys.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -46,7 +46,7 @@ TrailRenderer* CharacterSkinTrailManager::FindTrail() const {
 void CharacterSkinTrailManager::OnCreate() {
     _aquiredSkin = Prefs().GetInt(PrefKeys::SkinAquired, 0);
     if (!SkinOwnership::IsOwned(Prefs(), _aquiredSkin)) {
-        Log().Write("Stored skin not usable, the scene's is kept: " + std::to_string(_aquiredSkin));
+        Log().Warn("Stored skin not usable, the scene's is kept: " + std::to_string(_aquiredSkin));
         return;
     }
     _aquiredSprite = SpriteOf(_aquiredSkin);

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "frame/PrefKeys.h"
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
 
 namespace brasvel {
 

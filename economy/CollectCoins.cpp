@@ -6,10 +6,10 @@
 #include "economy/CoinBalance.h"
 #include "frame/GlobalRefs.h"
 #include "frame/SoundManager.h"
-#include "platform/Entity.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/io/PreferencesStore.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

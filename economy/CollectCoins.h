@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Ids.h"
-#include "platform/Refs.h"
+#include "platform/core/Ids.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/UiText.h"
 

@@ -1,7 +1,7 @@
 #include "economy/DebugManager.h"
 
 #include "frame/PrefKeys.h"
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
 
 namespace brasvel {
 

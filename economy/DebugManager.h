@@ -2,8 +2,8 @@
 // try the shops and the chapters.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
 
 namespace brasvel {
 

@@ -6,9 +6,9 @@
 #include "economy/CollectCoins.h"
 #include "frame/GlobalRefs.h"
 #include "frame/SoundManager.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -33,7 +33,7 @@ void EndLevelCoinsManager::WatchAdDoubleCoins() {
     if (_doubled) return;
     brasvel::AdManager* ads = AdManager.Get();
     if (!ads) {
-        Log().Write("Double coins: no ad manager");
+        Log().Warn("Double coins: no ad manager");
         return;
     }
     if (!brasvel::AdManager::Flags(GetWorld()).AdIsAvailable) {

@@ -3,9 +3,9 @@
 // line follows the level's count, so a coin picked up in the winning frame is shown and doubled.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiText.h"
 #include "services/AdManager.h"
 

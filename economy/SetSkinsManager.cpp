@@ -6,10 +6,10 @@
 #include "frame/GlobalRefs.h"
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -1,8 +1,8 @@
 // Marks a card of the skin shop with the skin it sells and its price.
 #pragma once
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
 
 namespace brasvel {
 

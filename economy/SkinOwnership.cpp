@@ -2,7 +2,7 @@
 
 #include "economy/Skin.h"
 #include "frame/PrefKeys.h"
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
 
 namespace brasvel {
 

@@ -1,8 +1,8 @@
 #include "economy/SkinsBoughtManager.h"
 
 #include "frame/PrefKeys.h"
-#include "platform/Entity.h"
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 

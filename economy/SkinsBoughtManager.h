@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "economy/Skin.h"
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiButton.h"
 
 namespace brasvel {

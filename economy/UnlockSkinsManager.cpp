@@ -3,13 +3,16 @@
 #include <string>
 
 #include "economy/CoinBalance.h"
+#include "economy/NotEnoughCoinsNotice.h"
+#include "economy/SetSkinsManager.h"
 #include "economy/Skin.h"
 #include "economy/SkinOwnership.h"
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "frame/SavingNotice.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -17,12 +20,12 @@ void UnlockSkinsManager::BuySkin() {
     Entity* card = GetEntity().Parent().Get();
     const Skin* skin = card ? card->Get<Skin>() : nullptr;
     if (!skin) {
-        Log().Write("Buy skin: no skin on the card");
+        Log().Warn("Buy skin: no skin on the card");
         return;
     }
     if (!Skin::IsSkinNumber(skin->SkinNumber) || skin->SkinPrice < 0) {
-        Log().Write("Buy skin: card refused (skin " + std::to_string(skin->SkinNumber) +
-                    ", price " + std::to_string(skin->SkinPrice) + ")");
+        Log().Warn("Buy skin: card refused (skin " + std::to_string(skin->SkinNumber) + ", price " +
+                   std::to_string(skin->SkinPrice) + ")");
         return;
     }
     if (SkinOwnership::IsOwned(Prefs(), skin->SkinNumber)) {
@@ -30,16 +33,20 @@ void UnlockSkinsManager::BuySkin() {
         ShowOwned();
         return;
     }
+    if (!SavingNotice::AllowPurchase(GetWorld())) return;
     const int price = skin->SkinPrice;
     const int total = CoinBalance::Read(Prefs());
     if (total < price) {
-        if (NotEnoughCoinsPanel) NotEnoughCoinsPanel->SetActive(true);
+        NotEnoughCoinsNotice::Show(NotEnoughCoinsPanel, price, total);
         return;
     }
     // Both writes before anything else can fail; the host saves them together.
     UnlockCharacterSkin(skin->SkinNumber);
     SubtractCoins(price, total);
     ShowOwned();
+    // A skin just bought is the one the player wants to wear.
+    if (auto* chooser = GetWorld().FindComponent<SetSkinsManager>())
+        chooser->SetCharacterSkin(skin->SkinNumber);
     GameServicesManager::UnlockAchievement(GetWorld(),
                                            AchievementIds::achievement_achievement_fancy_skin);
     Log().Write("Bought your first Skin!");

@@ -4,9 +4,9 @@
 // the disk in one save: a kill can never leave coins paid without the skin or the reverse.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiButton.h"
 
 namespace brasvel {

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "economy/CoinBalance.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
 void UpdateUITotalCoins::OnCreate() {
-    _totalNrOfCoins = CoinBalance::Read(Prefs());
+    // A scene loaded at the end of a frame is drawn once before its first-frame hooks run, so
+    // the balance is shown from creation on: the counter never flashes its placeholder.
+    Show();
 }
 
 void UpdateUITotalCoins::OnFirstFrame() {

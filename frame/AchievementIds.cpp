@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/SceneLoader.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -31,8 +31,8 @@ std::unique_ptr<AchievementIds> AchievementIds::Load(const std::filesystem::path
     std::error_code readError;
     std::optional<std::string> text = ReadWholeFile(file, &readError);
     if (!text) {
-        log.Write(name + ": cannot read (" + readError.message() +
-                  "); achievements are reported by key name");
+        log.Warn(name + ": cannot read (" + readError.message() +
+                 "); achievements are reported by key name");
         return table;
     }
     std::string error;
@@ -46,24 +46,24 @@ std::unique_ptr<AchievementIds> AchievementIds::Load(const std::filesystem::path
     auto ids = error.empty() ? j->find("ids") : Json::iterator{};
     if (error.empty() && (ids == j->end() || !ids->is_object())) error = "no \"ids\" object";
     if (!error.empty()) {
-        log.Write(name + ": " + error + "; achievements are reported by key name");
+        log.Warn(name + ": " + error + "; achievements are reported by key name");
         return table;
     }
     for (auto& [key, value] : ids->items()) {
         auto slot = table->ids_.find(key);
         if (slot == table->ids_.end()) {
-            log.Write(name + ": unknown key " + key);
+            log.Warn(name + ": unknown key " + key);
             continue;
         }
         if (!value.is_string() || !IsIdentifier(value.get<std::string>())) {
-            log.Write(name + ": " + key + " is not an identifier of " +
-                      std::to_string(kIdentifierLength) + " letters and digits");
+            log.Warn(name + ": " + key + " is not an identifier of " +
+                     std::to_string(kIdentifierLength) + " letters and digits");
             continue;
         }
         slot->second = value.get<std::string>();
     }
     for (std::string_view key : kAll)
-        if (!ids->contains(key)) log.Write(name + ": no identifier for " + std::string(key));
+        if (!ids->contains(key)) log.Warn(name + ": no identifier for " + std::string(key));
     return table;
 }
 
@@ -77,25 +77,10 @@ std::string AchievementIds::Resolve(const World& world, std::string_view key) {
     return std::string(key);
 }
 
-std::string AchievementIds::DisplayName(std::string_view key) {
-    for (std::string_view prefix : {"achievement_achievement_", "leaderboard_"}) {
-        if (key.starts_with(prefix)) {
-            key.remove_prefix(prefix.size());
-            break;
-        }
-    }
-    std::string out;
-    bool wordStart = true;
-    for (char c : key) {
-        if (c == '_') {
-            out += ' ';
-            wordStart = true;
-            continue;
-        }
-        out += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        wordStart = false;
-    }
-    return out;
+std::string_view AchievementIds::KeyOf(std::string_view identifier) const {
+    for (const auto& [key, id] : ids_)
+        if (id == identifier) return key;
+    return {};
 }
 
 }  // namespace brasvel

@@ -83,9 +83,8 @@ class AchievementIds {
     static bool IsLeaderboard(std::string_view key) {
         return key.starts_with("leaderboard_");
     }
-    // A title for lists shown to the player: "achievement_achievement_fun_in_egypt" is
-    // "Fun In Egypt", "leaderboard_nr_stars_gained" is "Nr Stars Gained".
-    static std::string DisplayName(std::string_view key);
+    // The key whose identifier this is; empty for an identifier of no key.
+    std::string_view KeyOf(std::string_view identifier) const;
 
   private:
     std::map<std::string, std::string, std::less<>> ids_;

@@ -4,12 +4,12 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/SceneLoader.h"
-#include "platform/UrlOpener.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/World.h"
 #include "platform/services/Attribution.h"
+#include "platform/services/UrlOpener.h"
 
 namespace brasvel {
 
@@ -54,21 +54,21 @@ void ReadFile(const std::filesystem::path& root, std::string_view name,
     if (!error.empty()) {
         std::string off;
         for (const FieldRule& r : rules) off += (off.empty() ? "" : ", ") + std::string(r.needs);
-        log.Write("Settings " + file + ": " + error + "; off: " + off);
+        log.Warn("Settings " + file + ": " + error + "; off: " + off);
         return;
     }
     bool allGood = true;
     for (const FieldRule& r : rules) {
         auto it = j->find(r.key);
         if (it == j->end() || !it->is_string()) {
-            log.Write("Settings " + file + ": \"" + r.key + "\" is missing; off: " + r.needs);
+            log.Warn("Settings " + file + ": \"" + r.key + "\" is missing; off: " + r.needs);
             allGood = false;
             continue;
         }
         const std::string value = it->get<std::string>();
         if (!r.valid(value)) {
             // The value itself is not repeated: a key is not for the log.
-            log.Write("Settings " + file + ": \"" + r.key + "\" is malformed; off: " + r.needs);
+            log.Warn("Settings " + file + ": \"" + r.key + "\" is malformed; off: " + r.needs);
             allGood = false;
             continue;
         }

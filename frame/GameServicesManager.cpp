@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/AchievementCatalogue.h"
 #include "frame/AchievementIds.h"
 #include "frame/PrefKeys.h"
 #include "frame/Toast.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/World.h"
 #include "platform/services/GameServices.h"
 
 namespace brasvel {
@@ -51,7 +52,7 @@ void GameServicesManager::TellFirstEarning(World& world, std::string_view id) {
         if (prefs.GetInt(key, 0) == 1) return;
         prefs.SetInt(key, 1);
     }
-    Toast::Show(world, "Achievement unlocked: " + AchievementIds::DisplayName(id));
+    Toast::Show(world, "Achievement unlocked: " + AchievementCatalogue::NameOf(id));
 }
 
 void GameServicesManager::UnlockAchievement(World& world, std::string_view id) {

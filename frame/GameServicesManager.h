@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/services/GameServices.h"
 #include "platform/ui/UiText.h"
 
@@ -19,9 +19,12 @@ class GameServicesScreen : public Behaviour {
   public:
     EntityRef Panel;
     Ref<UiText> Title;
-    // The entries are spread over these texts in order, one line each, filling one before
-    // the next.
+    // The entries are spread over these texts in order, filling one before the next.
     std::vector<Ref<UiText>> Columns;
+    // How many entries one column holds before the list goes on to another page; 0: all.
+    int EntriesPerColumn = 0;
+    // Shows "page/pages" while there is more than one page; optional.
+    Ref<UiText> PageText;
     std::string AchievementsTitle = "Achievements";
     std::string LeaderboardTitle = "Leaderboard";
 
@@ -29,9 +32,13 @@ class GameServicesScreen : public Behaviour {
         t.Field("Panel", &GameServicesScreen::Panel)
             .Field("Title", &GameServicesScreen::Title)
             .Field("Columns", &GameServicesScreen::Columns)
+            .Field("EntriesPerColumn", &GameServicesScreen::EntriesPerColumn)
+            .Field("PageText", &GameServicesScreen::PageText)
             .Field("AchievementsTitle", &GameServicesScreen::AchievementsTitle)
             .Field("LeaderboardTitle", &GameServicesScreen::LeaderboardTitle)
-            .Method("Close", &GameServicesScreen::Close);
+            .Method("Close", &GameServicesScreen::Close)
+            .Method("NextPage", &GameServicesScreen::NextPage)
+            .Method("PreviousPage", &GameServicesScreen::PreviousPage);
     }
 
     void OnFrame() override;
@@ -39,14 +46,21 @@ class GameServicesScreen : public Behaviour {
     // (the same frame when a button calls it), so the back key that closed it is not also
     // taken by the menu behind it.
     void Close();
-
-    // The lines shown for a screen.
-    static std::vector<std::string> Lines(const GameServices& service, GameServices::Screen screen);
+    // Turn the list's pages; both wrap around.
+    void NextPage();
+    void PreviousPage();
 
   private:
-    void Fill(const GameServices& service, GameServices::Screen screen);
+    // The entries shown for a screen, one text each (an achievement's has two lines: its name,
+    // then how it is earned and the player's progress).
+    std::vector<std::string> Entries(const GameServices& service,
+                                     GameServices::Screen screen) const;
+    void Fill();
+    int PageCount() const;
 
     GameServices::Screen _shown = GameServices::Screen::None;
+    std::vector<std::string> _entries;
+    int _page = 0;
 };
 
 }  // namespace brasvel

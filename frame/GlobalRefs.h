@@ -3,8 +3,8 @@
 // registry belongs to the World, so no reference outlives it and two Worlds never share one.
 #pragma once
 
-#include "platform/Refs.h"
-#include "platform/World.h"
+#include "platform/scene/Refs.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -3,7 +3,7 @@
 // (which names these flags its own) opens the chapter selection directly once it is set.
 #pragma once
 
-#include "platform/World.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -5,9 +5,9 @@
 // entity is gone, so a later copy then takes over instead of meeting a dangling pointer.
 #pragma once
 
-#include "platform/Entity.h"
-#include "platform/Refs.h"
-#include "platform/World.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/Refs.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

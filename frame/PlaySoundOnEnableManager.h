@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
 
 namespace brasvel {
 

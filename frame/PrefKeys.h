@@ -13,6 +13,8 @@ struct PrefKeys {
     static constexpr std::string_view LevelReached = "LevelReached";
     static constexpr std::string_view StarsXmlCreated = "StarsXmlCreated";
     static constexpr std::string_view TotalNumberOfStars = "TotalNumberOfStars";
+    // The total before the star record was last mended or made again; 0 once it caught up.
+    static constexpr std::string_view TotalNumberOfStarsKept = "TotalNumberOfStarsKept";
     static constexpr std::string_view TotalNumberOfCoins = "TotalNumberOfCoins";
     static constexpr std::string_view UnlockedChallenges = "UnlockedChallenges";
     static constexpr std::string_view SkinAquired = "SkinAquired";

@@ -1,9 +1,13 @@
-// Sends the player's total stars to the star leaderboard each time it starts (dropped while
-// the run has not signed in yet), and opens the service's leaderboard screen from a button.
+// Sends the player's total stars to the star leaderboard once both are known: the run has
+// signed in and the scene's first frame (where the star record is counted) has passed. A total
+// that changes while the reporter runs is sent again, so the board never keeps a stale score.
+// It also opens the service's leaderboard screen from a button.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
+#include <optional>
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
 
 namespace brasvel {
 
@@ -19,6 +23,8 @@ class ReportLeaderboardNrStarsGained : public Behaviour {
 
   private:
     int _nrStarsGained = 0;
+    // The total this start of the reporter last sent; none until it has sent one.
+    std::optional<int> _sentNrStars;
 };
 
 }  // namespace brasvel

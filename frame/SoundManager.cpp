@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "frame/GlobalRefs.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

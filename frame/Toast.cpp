@@ -1,8 +1,9 @@
 #include "frame/Toast.h"
 
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "frame/SavingNotice.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -25,6 +26,7 @@ void Toast::OnFirstFrame() {
 }
 
 void Toast::Hide() {
+    _standing = false;
     _showing.clear();
     _left = 0;
     if (Panel) Panel->SetActive(false);
@@ -32,7 +34,7 @@ void Toast::Hide() {
 
 void Toast::OnFrame() {
     std::deque<std::string>& waiting = Flags(GetWorld()).Waiting;
-    if (!_showing.empty()) {
+    if (!_showing.empty() && !_standing) {
         // The message on the panel posted again: it stays for a full time from now.
         if (!waiting.empty() && waiting.front() == _showing) {
             waiting.pop_front();
@@ -42,10 +44,21 @@ void Toast::OnFrame() {
         if (_left > 0) return;
         Hide();
     }
-    if (waiting.empty()) return;
-    _showing = std::move(waiting.front());
-    waiting.pop_front();
-    _left = Seconds;
+    if (!waiting.empty()) {
+        _standing = false;
+        _showing = std::move(waiting.front());
+        waiting.pop_front();
+        _left = Seconds;
+    } else {
+        const std::string_view standing = SavingNotice::Standing(GetWorld());
+        if (standing.empty()) {
+            if (_standing) Hide();
+            return;
+        }
+        if (_standing) return;
+        _standing = true;
+        _showing = standing;
+    }
     if (UiText* label = Label.Get()) label->Text = _showing;
     if (Panel) Panel->SetActive(true);
 }

@@ -2,16 +2,17 @@
 // stars to open Egypt", "Achievement unlocked: Newbie"). Any code posts one with Toast::Show;
 // the scene's Toast behaviour shows them in the order posted, each for `Seconds` of unscaled
 // time (it is read during a pause too). Messages wait across a scene load, so one posted just
-// before a level ends is still seen on the next screen.
+// before a level ends is still seen on the next screen. Between messages the panel keeps showing
+// a standing line while there is one (this copy cannot save).
 #pragma once
 
 #include <cstddef>
 #include <deque>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiText.h"
 
 namespace brasvel {
@@ -54,6 +55,7 @@ class Toast : public Behaviour {
 
     std::string _showing;
     float _left = 0;
+    bool _standing = false;  // _showing is the standing line, shown without a time limit
 };
 
 }  // namespace brasvel

@@ -5,10 +5,15 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
 
 using namespace brasvel;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::DefaultMaxLen(argc, argv, PreferencesStore::kMaxFileBytes);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

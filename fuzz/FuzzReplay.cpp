@@ -5,9 +5,14 @@
 #include <string_view>
 
 #include "fuzz/FuzzSupport.h"
-#include "platform/Replay.h"
+#include "platform/host/Replay.h"
 
 using namespace brasvel;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::DefaultMaxLen(argc, argv, kMaxReplayBytes);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -8,12 +8,13 @@
 
 #include "app/GameSetup.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/EngineTypes.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/host/EngineTypes.h"
+#include "platform/io/PreferencesStore.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiSystem.h"
 
 using namespace brasvel;
@@ -62,6 +63,11 @@ struct Game {
 };
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::DefaultMaxLen(argc, argv, SceneLoader::kMaxFileBytes);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Game game;

@@ -27,6 +27,11 @@ std::vector<int> StarsOf(const StarsFile& file) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::DefaultMaxLen(argc, argv, StarsFile::kMaxFileBytes);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto dir = fuzz::FreshDir("stars");
     const auto path = StarsFile::PathIn(dir);

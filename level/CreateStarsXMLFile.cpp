@@ -6,16 +6,17 @@
 
 #include "frame/PrefKeys.h"
 #include "level/StarsFile.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "level/StarsTotal.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
 void CreateStarsXMLFile::OnFirstFrame() {
     World& world = GetWorld();
     const auto path = StarsFile::PathIn(world.DataDir());
-    const bool mayWrite = world.DataFolderWritable();
+    const bool mayWrite = world.ClaimDataFolder();
     std::error_code ec;
     const bool exists = !path.empty() && std::filesystem::symlink_status(path, ec).type() !=
                                              std::filesystem::file_type::not_found;
@@ -26,7 +27,7 @@ void CreateStarsXMLFile::OnFirstFrame() {
         std::string error;
         // On failure the flag stays 0, so the next start tries again.
         if (!file.Save(path, error)) {
-            Log().Write("Stars file not created: " + error);
+            Log().Warn("Stars file not created: " + error);
             return;
         }
         Prefs().SetInt(PrefKeys::StarsXmlCreated, 1);
@@ -36,8 +37,9 @@ void CreateStarsXMLFile::OnFirstFrame() {
     // A file that exists is the player's record, whatever the preferences say: it is never
     // replaced by a new one, only mended when damaged (or made again when it went missing).
     std::vector<std::string> notes;
-    file.Open(path, mayWrite, notes);
-    for (const std::string& note : notes) Log().Write(note);
+    const bool opened = file.Open(path, mayWrite, notes);
+    for (const std::string& note : notes) Log().Warn(note);
+    if (opened && !notes.empty()) StarsTotal::KeepOverRepair(Prefs());
     Prefs().SetInt(PrefKeys::StarsXmlCreated, 1);
     MakeProgressConsistent(file);
 }
@@ -50,7 +52,7 @@ void CreateStarsXMLFile::MakeProgressConsistent(const StarsFile& file) {
     const int next = highest + 1;
     if (Prefs().GetInt(PrefKeys::MaxLevelReached, 0) >= next) return;
     Prefs().SetInt(PrefKeys::MaxLevelReached, next);
-    Log().Write("Progress mended: MaxLevelReached ", next);
+    Log().Warn("Progress mended: MaxLevelReached " + std::to_string(next));
 }
 
 }  // namespace brasvel

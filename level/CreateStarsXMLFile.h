@@ -4,7 +4,7 @@
 // and a level with stars opens the level after it.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

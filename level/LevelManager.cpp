@@ -14,11 +14,12 @@
 #include "frame/Toast.h"
 #include "level/LightCollision.h"
 #include "level/StarsFile.h"
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "level/StarsTotal.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -209,10 +210,11 @@ void LevelManager::SaveNrOfStarsToXML() {
     std::string error;
     std::vector<std::string> notes;
     // A damaged or missing record is mended first, so a win is never lost to an earlier fault.
-    const bool opened = file.Open(path, world.DataFolderWritable(), notes);
-    for (const std::string& note : notes) Log().Write(note);
+    const bool opened = file.Open(path, world.ClaimDataFolder(), notes);
+    for (const std::string& note : notes) Log().Warn(note);
+    if (opened && !notes.empty()) StarsTotal::KeepOverRepair(Prefs());
     if (!opened) {
-        Log().Write("Stars not saved: no data folder");
+        Log().Warn("Stars not saved: no data folder");
         return;
     }
     // A scene with no entry (the menu, or past the last level) changes nothing.
@@ -221,7 +223,7 @@ void LevelManager::SaveNrOfStarsToXML() {
         int stored = 0;
         bool outOfRange = false;
         if (!file.ReadStars(entry, stored, error, &outOfRange)) {
-            Log().Write("Stars not saved: " + error);
+            Log().Warn("Stars not saved: " + error);
             return;
         }
         // A star entered twice counts twice in play; the record keeps what a level can give.
@@ -230,10 +232,10 @@ void LevelManager::SaveNrOfStarsToXML() {
         if (stored < won || outOfRange) file.WriteStars(entry, std::max(stored, won));
     }
     if (!world.DataFolderWritable()) {
-        Log().Write("Stars not saved: the data folder is in use by another copy of the game");
+        Log().Warn("Stars not saved: the data folder is in use by another copy of the game");
         return;
     }
-    if (!file.Save(path, error)) Log().Write("Stars not saved: " + error);
+    if (!file.Save(path, error)) Log().Warn("Stars not saved: " + error);
 }
 
 }  // namespace brasvel

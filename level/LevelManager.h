@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
-#include "platform/ClassTable.h"
-#include "platform/Math.h"
-#include "platform/Refs.h"
+#include "platform/core/Math.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

@@ -1,9 +1,9 @@
 #include "level/LightCollision.h"
 
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -3,7 +3,7 @@
 // recent entry into an enemy or the finish; the level manager polls them every frame.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

@@ -2,9 +2,9 @@
 
 #include "frame/GlobalRefs.h"
 #include "frame/SoundManager.h"
-#include "platform/Entity.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 

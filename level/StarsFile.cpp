@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
-#include "platform/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 
 namespace brasvel {
 
 namespace {
-
-// The real record is about 3 KB; anything past this is damage, not something to parse.
-constexpr size_t kMaxFileBytes = 1024 * 1024;
 
 class StringWriter : public pugi::xml_writer {
   public:
@@ -25,13 +23,20 @@ class StringWriter : public pugi::xml_writer {
     std::string& out_;
 };
 
-// The concatenated text below a node, like a DOM's inner text.
-void AppendInnerText(pugi::xml_node node, std::string& out) {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-        out += node.value();
-        return;
+// The concatenated text below a node, like a DOM's inner text. A walk, not a recursion: a
+// damaged or hostile file can nest elements hundreds of thousands deep, within its size limit.
+void AppendInnerText(pugi::xml_node root, std::string& out) {
+    for (pugi::xml_node node = root; node;) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            out += node.value();
+        } else if (const pugi::xml_node child = node.first_child()) {
+            node = child;
+            continue;
+        }
+        while (node != root && !node.next_sibling()) node = node.parent();
+        if (node == root) return;
+        node = node.next_sibling();
     }
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) AppendInnerText(c, out);
 }
 
 // A decimal integer with optional surrounding whitespace and sign, in int range.
@@ -91,7 +96,8 @@ bool StarsFile::Load(const std::filesystem::path& path, std::string& error) {
     return false;
 }
 
-bool StarsFile::Parse(const std::filesystem::path& path, std::string& error) {
+bool StarsFile::Parse(const std::filesystem::path& path, std::string& error,
+                      std::optional<std::string>* bytesRead) {
     doc_.reset();
     entries_ = {};
     if (path.empty()) {
@@ -101,6 +107,7 @@ bool StarsFile::Parse(const std::filesystem::path& path, std::string& error) {
     std::error_code& ec = readError_;
     ec.clear();
     const auto bytes = ReadWholeFile(path, &ec, kMaxFileBytes);
+    if (bytesRead) *bytesRead = bytes;
     if (!bytes) {
         error = path.string() + ": " +
                 (ec == std::errc::no_such_file_or_directory ? "missing"
@@ -230,7 +237,8 @@ bool StarsFile::Open(const std::filesystem::path& path, bool mayWrite,
         MakeInitial();
         return false;
     }
-    const bool loaded = Parse(path, error);
+    std::optional<std::string> bytes;
+    const bool loaded = Parse(path, error, &bytes);
     std::string problem = loaded ? CheckEntries() : error;
     if (loaded && problem.empty()) return true;
 
@@ -241,6 +249,14 @@ bool StarsFile::Open(const std::filesystem::path& path, bool mayWrite,
     // is and nothing is saved over it this run.
     const bool unreadable = type == std::filesystem::file_type::regular && readError_ &&
                             readError_ != std::errc::file_too_large;
+    // No record, but a damaged one kept aside (by a repair cut short, or an earlier version that
+    // moved the file before writing the mended one): its stars are the player's.
+    std::optional<std::filesystem::path> source;
+    if (missing) {
+        source = NewestAside(path, kAsideMarker);
+        std::string ignored;
+        if (source) Parse(*source, ignored);
+    }
     const std::vector<int> recovered = RecoverStars();
     MakeInitial();
     int kept = 0;
@@ -255,9 +271,12 @@ bool StarsFile::Open(const std::filesystem::path& path, bool mayWrite,
         return true;
     }
     if (!missing) {
-        // Whatever is there (a torn file, a folder, a FIFO) is kept for a look later.
+        // The damaged file stays in place until the mended one replaces it in one step, so a
+        // crash at any moment leaves a record to read. What holds no bytes to copy (a folder, a
+        // FIFO, a file past the size limit) is moved aside instead: it holds no star either.
         std::string why;
-        const auto aside = MoveAside(path, ".corrupt-", &why);
+        const auto aside = bytes ? CopyAside(path, *bytes, kAsideMarker, &why)
+                                 : MoveAside(path, kAsideMarker, &why);
         if (!aside) {
             notes.push_back("Stars file damaged (" + problem +
                             ") and cannot be kept aside: " + why);
@@ -266,6 +285,9 @@ bool StarsFile::Open(const std::filesystem::path& path, bool mayWrite,
         notes.push_back("Stars file damaged (" + problem + "): kept aside as " +
                         aside->filename().string() + ", " + std::to_string(kept) +
                         " stars recovered");
+    } else if (source) {
+        notes.push_back("Stars file missing, made again with " + std::to_string(kept) +
+                        " stars from " + source->filename().string());
     } else {
         notes.push_back("Stars file missing, made again: " + path.string());
     }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <system_error>
@@ -20,6 +21,10 @@ class StarsFile {
     static constexpr int kMaxStarsPerLevel = 3;
     static constexpr const char* kFileName = "stars.xml";
     static constexpr const char* kEntryPath = "//levels/level";
+    // A damaged file is kept as "stars.xml.corrupt-<n>".
+    static constexpr const char* kAsideMarker = ".corrupt-";
+    // The real record is about 3 KB; anything past this is damage, not something to parse.
+    static constexpr size_t kMaxFileBytes = 1024 * 1024;
 
     // The file inside `dataDir`; empty when there is no data folder.
     static std::filesystem::path PathIn(const std::filesystem::path& dataDir);
@@ -33,7 +38,9 @@ class StarsFile {
     // missing file is made again, and a damaged one (unreadable, malformed, entries not levels
     // 1 to kLevelCount in order, a count that is not a decimal integer) is kept aside as
     // "stars.xml.corrupt-<n>" and replaced by a sound one with every star that could still be
-    // read. With `mayWrite` false (another copy owns the folder) the mended record stays in
+    // read; a missing file with such a copy beside it is made again with the stars of the newest
+    // copy. The damaged file is replaced only once its copy is made, in one crash-safe step.
+    // With `mayWrite` false (another copy owns the folder) the mended record stays in
     // memory. Each step taken is appended to `notes`. False only without a data folder.
     bool Open(const std::filesystem::path& path, bool mayWrite, std::vector<std::string>& notes);
     // Writes the whole record over `path` (crash-safe). False, with `error` set, on failure.
@@ -54,8 +61,10 @@ class StarsFile {
     pugi::xml_node NumberNode(size_t i) const;
     pugi::xml_node StarsNode(size_t i) const;
     void SelectEntries();
-    // Load, but a malformed file leaves the tree parsed up to its fault.
-    bool Parse(const std::filesystem::path& path, std::string& error);
+    // Load, but a malformed file leaves the tree parsed up to its fault. `bytesRead` gets what
+    // was read (nullopt when nothing could be).
+    bool Parse(const std::filesystem::path& path, std::string& error,
+               std::optional<std::string>* bytesRead = nullptr);
     // Empty when every entry is level i + 1 with a decimal count; otherwise what is wrong.
     std::string CheckEntries() const;
     // The best count of each level 1..kLevelCount that the (possibly partial) tree still holds.

@@ -2,9 +2,9 @@
 // frame (a waiting pause stretches it). One wait, not one more per frame.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/Animator.h"
 
 namespace brasvel {

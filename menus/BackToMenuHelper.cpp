@@ -1,7 +1,7 @@
 #include "menus/BackToMenuHelper.h"
 
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

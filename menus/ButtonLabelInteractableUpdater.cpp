@@ -1,6 +1,6 @@
 #include "menus/ButtonLabelInteractableUpdater.h"
 
-#include "platform/Entity.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 

@@ -2,10 +2,10 @@
 // Enhanced, the highlighted) colour while it does, the disabled colour while it does not.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Math.h"
-#include "platform/Refs.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 

@@ -6,9 +6,9 @@
 #include "frame/GameServicesManager.h"
 #include "frame/PrefKeys.h"
 #include "frame/Toast.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 
@@ -48,7 +48,7 @@ void ChaptersUnlockManager::ShowRequirement(const std::string& chapter) {
     const std::string words = Requirement(chapter, Prefs().GetInt(PrefKeys::TotalNumberOfStars, 0),
                                           Prefs().GetInt(PrefKeys::TotalNumberOfCoins, 0));
     if (words.empty()) {
-        Log().Write("No requirement known for chapter " + chapter);
+        Log().Warn("No requirement known for chapter " + chapter);
         return;
     }
     Toast::Show(GetWorld(), words);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "frame/DeploymentSettings.h"
-#include "platform/Log.h"
-#include "platform/UrlOpener.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
+#include "platform/services/UrlOpener.h"
 
 namespace brasvel {
 
@@ -15,7 +15,7 @@ namespace {
 void OpenAddress(World& world, const std::optional<std::string>& address, const char* what) {
     UrlOpener* opener = world.GetSystem<UrlOpener>();
     if (!address || !opener || !opener->Open(*address))
-        world.Log().Write(std::string("Links: the ") + what + " did not open");
+        world.Log().Warn(std::string("Links: the ") + what + " did not open");
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include "frame/PrefKeys.h"
 #include "frame/Toast.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/Entity.h"
-#include "platform/FrameClock.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/FrameClock.h"
 
 namespace brasvel {
 

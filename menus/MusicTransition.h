@@ -2,7 +2,7 @@
 // copies later scenes carry switch off and remove themselves before they can play.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

@@ -1,7 +1,7 @@
 #include "menus/PauseManager.h"
 
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

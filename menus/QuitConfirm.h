@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

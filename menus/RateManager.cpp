@@ -3,11 +3,11 @@
 #include "frame/DeploymentSettings.h"
 #include "frame/PrefKeys.h"
 #include "menus/SessionCountsManager.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/UrlOpener.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
+#include "platform/services/UrlOpener.h"
 
 namespace brasvel {
 
@@ -40,7 +40,7 @@ void RateManager::Rate() {
     const auto address = DeploymentSettings::Of(world).StoreDetailsAddress();
     UrlOpener* opener = world.GetSystem<UrlOpener>();
     if (!address || !opener || !opener->Open(*address)) {
-        Log().Write("Rate: the store page did not open");
+        Log().Warn("Rate: the store page did not open");
         return;
     }
     Prefs().SetInt(PrefKeys::UserRated, 1);

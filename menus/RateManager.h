@@ -4,9 +4,9 @@
 // really opened, so a failed attempt asks again in a later due session.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

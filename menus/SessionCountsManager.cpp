@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "frame/PrefKeys.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -3,7 +3,7 @@
 // A negative or damaged stored count counts as 0.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

@@ -8,11 +8,12 @@
 #include "frame/GameServicesManager.h"
 #include "frame/PrefKeys.h"
 #include "level/StarsFile.h"
+#include "level/StarsTotal.h"
 #include "menus/LevelSelector.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiImage.h"
 
 namespace brasvel {
@@ -31,25 +32,26 @@ void StarsXML::ReadXMLFile() {
     std::string error;
     std::vector<std::string> notes;
     const bool opened =
-        file.Open(StarsFile::PathIn(world.DataDir()), world.DataFolderWritable(), notes);
-    for (const std::string& note : notes) Log().Write(note);
+        file.Open(StarsFile::PathIn(world.DataDir()), world.ClaimDataFolder(), notes);
+    for (const std::string& note : notes) Log().Warn(note);
     if (!opened) {
-        Log().Write("Stars not read: no data folder");
+        Log().Warn("Stars not read: no data folder");
         return;
     }
+    if (!notes.empty()) StarsTotal::KeepOverRepair(Prefs());
     const size_t entries = file.EntryCount();
     _totalExistentStars = 3 * static_cast<int>(entries);
     for (size_t i = 0; i < entries; ++i) {
         int number = 0, count = 0;
         if (!file.ReadNumber(i, number, error) || !file.ReadStars(i, count, error)) {
-            Log().Write("Stars not read: " + error);
+            Log().Warn("Stars not read: " + error);
             return;
         }
         _totalNumberOfStarsGained += count;
         Log().Write("Total number of stars gained: ", _totalNumberOfStarsGained);
         // Every entry needs a button position; the total is not written without one.
         if (i >= LevelButtons.size()) {
-            Log().Write("Stars not read: no level button for entry " + std::to_string(i + 1));
+            Log().Warn("Stars not read: no level button for entry " + std::to_string(i + 1));
             return;
         }
         UiButton* button = LevelButtons[i].Get();
@@ -59,15 +61,16 @@ void StarsXML::ReadXMLFile() {
         if (!selector || selector->ButtonId != number) continue;
         const EntityRef container = buttonEntity.FindChild("StarsContainer");
         if (!container || container->ChildCount() < static_cast<size_t>(count)) {
-            Log().Write("Stars not read: level button " + std::to_string(number) +
-                        " has no StarsContainer with " + std::to_string(count) + " stars");
+            Log().Warn("Stars not read: level button " + std::to_string(number) +
+                       " has no StarsContainer with " + std::to_string(count) + " stars");
             return;
         }
         for (size_t s = 0; s < static_cast<size_t>(count); ++s)
             if (EntityRef star = container->Child(s))
                 if (UiImage* image = star->Get<UiImage>()) image->SetSprite(FullStarImage);
     }
-    Prefs().SetInt(PrefKeys::TotalNumberOfStars, _totalNumberOfStarsGained);
+    Prefs().SetInt(PrefKeys::TotalNumberOfStars,
+                   StarsTotal::Settle(Prefs(), _totalNumberOfStarsGained));
     CheckStarsAchievements();
 }
 

@@ -1,8 +1,8 @@
 #include "menus/ToggleSoundHelper.h"
 
 #include "frame/PrefKeys.h"
-#include "platform/Entity.h"
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
 #include "platform/ui/UiImage.h"
 
 namespace brasvel {

@@ -3,9 +3,9 @@
 // sound enforcer hears it. The sound itself follows within a frame (VerifySound).
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiButton.h"
 
 namespace brasvel {

@@ -5,8 +5,8 @@
 #include "frame/GlobalRefs.h"
 #include "frame/SoundManager.h"
 #include "level/LightCollision.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiImage.h"
 
 namespace brasvel {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frame/PrefKeys.h"
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
 
 namespace brasvel {
 

@@ -1,9 +1,9 @@
 // A label with the player's star total out of the 135 the levels hold, re-read every frame.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiText.h"
 
 namespace brasvel {

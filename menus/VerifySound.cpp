@@ -3,9 +3,9 @@
 #include "frame/PersistentSingleton.h"
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

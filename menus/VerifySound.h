@@ -4,7 +4,7 @@
 // a player who turned sound off hears nothing, not even in the first frame.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

@@ -1,7 +1,7 @@
 // Keeps the watermark overlay alive across scene loads; later copies remove themselves at once.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

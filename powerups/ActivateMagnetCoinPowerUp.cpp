@@ -1,7 +1,7 @@
 #include "powerups/ActivateMagnetCoinPowerUp.h"
 
 #include "frame/PrefKeys.h"
-#include "platform/Entity.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 

@@ -3,7 +3,7 @@
 // character itself) is switched on and pulls coins in.
 #pragma once
 
-#include "platform/ClassTable.h"
+#include "platform/scene/ClassTable.h"
 #include "platform/ui/UiText.h"
 #include "powerups/TimedPowerUp.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/World.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

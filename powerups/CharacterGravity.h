@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "platform/Ids.h"
+#include "platform/core/Ids.h"
 
 namespace brasvel {
 

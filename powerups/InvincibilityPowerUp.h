@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClassTable.h"
+#include "platform/scene/ClassTable.h"
 #include "platform/ui/UiText.h"
 #include "powerups/TimedPowerUp.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Entity.h"
-#include "platform/FrameClock.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/FrameClock.h"
 
 namespace brasvel {
 

@@ -3,8 +3,8 @@
 // towards the character, where the coin pickup takes them. Only the coin's placement moves.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
 
 namespace brasvel {
 

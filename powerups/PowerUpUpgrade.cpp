@@ -4,15 +4,17 @@
 #include <string_view>
 
 #include "economy/CoinBalance.h"
+#include "economy/NotEnoughCoinsNotice.h"
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
 #include "frame/GlobalRefs.h"
 #include "frame/PrefKeys.h"
+#include "frame/SavingNotice.h"
 #include "frame/SoundManager.h"
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -21,7 +23,7 @@ void PowerUpUpgrade::OnFirstFrame() {
     // Shown within the row; the stored value itself is left as it is.
     _powerUpLevel = std::clamp(stored, 0, std::max(0, MaxLevel()));
     if (stored != _powerUpLevel)
-        Log().Write("Stored upgrade level outside the row: " + std::to_string(stored));
+        Log().Warn("Stored upgrade level outside the row: " + std::to_string(stored));
     if (_powerUpLevel > 0) {
         PaintCircles(_powerUpLevel - 1);
         ShowPrice();
@@ -35,6 +37,10 @@ void PowerUpUpgrade::OnFirstFrame() {
 }
 
 void PowerUpUpgrade::OnFrame() {
+    // Once per change, not per frame: four rows logging every frame filled the log (and, on a
+    // nearly full disk, the space the saves need).
+    if (_loggedLevel == _powerUpLevel) return;
+    _loggedLevel = _powerUpLevel;
     Log().Write("PowerUpLevel: " + std::to_string(_powerUpLevel - 1));
 }
 
@@ -42,12 +48,13 @@ void PowerUpUpgrade::BuyPowerUp() {
     if (MaxLevel() <= 0 || AtMaximum()) return;
     const int price = PowerUpPrices[static_cast<size_t>(_powerUpLevel)];
     if (price < 0) {
-        Log().Write("Upgrade price refused: " + std::to_string(price));
+        Log().Warn("Upgrade price refused: " + std::to_string(price));
         return;
     }
+    if (!SavingNotice::AllowPurchase(GetWorld())) return;
     const int total = CoinBalance::Read(Prefs());
     if (total < price) {
-        if (NotEnoughCoinsPanel) NotEnoughCoinsPanel->SetActive(true);
+        NotEnoughCoinsNotice::Show(NotEnoughCoinsPanel, price, total);
         return;
     }
     // What the player paid for is stored first, in this call, so both reach the same save.

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Math.h"
-#include "platform/Refs.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -63,6 +63,7 @@ class PowerUpUpgrade : public Behaviour {
     void UnlockAchievement();
 
     int _powerUpLevel = 0;
+    int _loggedLevel = -2;  // the level the log last showed; below any level at first
 };
 
 }  // namespace brasvel

@@ -1,8 +1,8 @@
 #include "powerups/SlowMotionPowerUp.h"
 
 #include "frame/PrefKeys.h"
-#include "platform/Entity.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Entity.h"
 #include "powerups/CharacterGravity.h"
 
 namespace brasvel {

@@ -3,7 +3,7 @@
 // scale is not touched.
 #pragma once
 
-#include "platform/ClassTable.h"
+#include "platform/scene/ClassTable.h"
 #include "platform/ui/UiText.h"
 #include "powerups/TimedPowerUp.h"
 

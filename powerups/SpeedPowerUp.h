@@ -2,7 +2,7 @@
 // gravity scale raised by 0.5 over its own (CharacterGravity).
 #pragma once
 
-#include "platform/ClassTable.h"
+#include "platform/scene/ClassTable.h"
 #include "platform/ui/UiText.h"
 #include "powerups/TimedPowerUp.h"
 

@@ -7,10 +7,10 @@
 #include "frame/GlobalRefs.h"
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
-#include "platform/Entity.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
+#include "platform/io/PreferencesStore.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiText.h"
 
 namespace brasvel {

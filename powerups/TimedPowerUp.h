@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

@@ -1,8 +1,8 @@
 #include "services/AdManager.h"
 
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "services/AdSettings.h"
 
 namespace brasvel {
@@ -75,7 +75,7 @@ void AdManager::ShowNoAdsScreen() {
     if (NoAdsScreen)
         NoAdsScreen->SetActive(true);
     else
-        Log().Write("No video and no no-ads screen to say so");
+        Log().Warn("No video and no no-ads screen to say so");
 }
 
 void AdManager::HandleRewardBasedVideoRewarded() {
@@ -95,7 +95,7 @@ void AdManager::HandleRewardBasedVideoClosed() {
 
 void AdManager::HandleRewardBasedVideoLoadFailed() {
     if (_retriesLeft <= 0) {
-        Log().Write("Rewarded video failed to load; no more tries");
+        Log().Warn("Rewarded video failed to load; no more tries");
         return;
     }
     --_retriesLeft;

@@ -1,7 +1,7 @@
 #include "services/AdServiceInit.h"
 
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 #include "platform/services/RewardedAds.h"
 #include "services/AdSettings.h"
 
@@ -12,13 +12,13 @@ void AdServiceInit::OnFirstFrame() {
     const AdSettings* settings = AdSettings::Of(world);
     RewardedAds* ads = world.GetSystem<RewardedAds>();
     if (!settings || !settings->videosUsable || !ads) {
-        Log().Write("Ad SDK not initialised: no usable settings");
+        Log().Warn("Ad SDK not initialised: no usable settings");
         return;
     }
     if (ads->Initialize(settings->appId))
         Log().Write("Ad SDK initialised");
     else
-        Log().Write("Ad SDK refused the app identifier");
+        Log().Warn("Ad SDK refused the app identifier");
 }
 
 }  // namespace brasvel

@@ -2,7 +2,7 @@
 // first frame. Without usable settings the SDK is left alone and no video will load.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/SceneLoader.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/World.h"
 #include "platform/services/LocalAdMediation.h"
 
 namespace brasvel {
@@ -25,8 +25,8 @@ std::unique_ptr<AdSettings> AdSettings::Load(const std::filesystem::path& assets
     std::error_code readError;
     std::optional<std::string> text = ReadWholeFile(assetsRoot / kConfigFile, &readError);
     if (!text) {
-        log.Write("Settings " + name + ": cannot read (" + readError.message() +
-                  "); off: rewarded videos, mediation");
+        log.Warn("Settings " + name + ": cannot read (" + readError.message() +
+                 "); off: rewarded videos, mediation");
         return std::make_unique<AdSettings>();
     }
     return Parse(*text, name, log);
@@ -45,7 +45,7 @@ std::unique_ptr<AdSettings> AdSettings::Parse(const std::string& text, const std
     }
     const std::string prefix = "Settings " + source + ": ";
     if (!error.empty()) {
-        log.Write(prefix + error + "; off: rewarded videos, mediation");
+        log.Warn(prefix + error + "; off: rewarded videos, mediation");
         return settings;
     }
     auto text_of = [&](const char* key) -> std::string {
@@ -59,8 +59,8 @@ std::unique_ptr<AdSettings> AdSettings::Parse(const std::string& text, const std
     auto check = [&](const char* key, bool ok, const char* off) {
         if (ok) return true;
         const bool missing = j->find(key) == j->end();
-        log.Write(prefix + "\"" + key + "\" is " + (missing ? "missing" : "malformed") +
-                  "; off: " + off);
+        log.Warn(prefix + "\"" + key + "\" is " + (missing ? "missing" : "malformed") +
+                 "; off: " + off);
         return false;
     };
     const bool appOk = check("appId", IsIdentifier(settings->appId), "rewarded videos");
@@ -76,7 +76,7 @@ std::unique_ptr<AdSettings> AdSettings::Parse(const std::string& text, const std
             auto it = local->find(key);
             if (it == local->end()) return;
             if (!it->is_number() || it->get<double>() < lo || it->get<double>() > hi) {
-                log.Write(prefix + "\"localService." + key + "\" is malformed; default kept");
+                log.Warn(prefix + "\"localService." + key + "\" is malformed; default kept");
                 return;
             }
             out = it->get<float>();

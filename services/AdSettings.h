@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/System.h"
+#include "platform/scene/System.h"
 #include "platform/services/LocalRewardedAds.h"
 
 namespace brasvel {

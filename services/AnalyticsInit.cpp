@@ -1,7 +1,7 @@
 #include "services/AnalyticsInit.h"
 
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 #include "platform/services/Analytics.h"
 
 namespace brasvel {

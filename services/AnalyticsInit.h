@@ -1,7 +1,7 @@
 // Starts the analytics service as it is created. The service accepts a repeated start.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

@@ -1,8 +1,8 @@
 #include "services/AttributionInitManager.h"
 
 #include "frame/DeploymentSettings.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 #include "platform/services/Attribution.h"
 
 namespace brasvel {
@@ -12,7 +12,7 @@ bool AttributionInitManager::Connect(const char* doneLine) {
     if (!sdk) return false;
     const std::string& key = DeploymentSettings::Of(GetWorld()).AttributionKey();
     if (!Attribution::IsWellFormedKey(key) || !sdk->Connect(key)) {
-        Log().Write("Attribution: no valid API key, not connected");
+        Log().Warn("Attribution: no valid API key, not connected");
         return false;
     }
     Log().Write(doneLine);

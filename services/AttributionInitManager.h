@@ -3,7 +3,7 @@
 // well-formed key nothing is connected, and the log says so.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

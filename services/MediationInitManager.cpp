@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 #include "platform/services/AdMediation.h"
 #include "services/AdSettings.h"
 
@@ -15,12 +15,12 @@ void MediationInitManager::OnFirstFrame() {
     const AdSettings* settings = AdSettings::Of(world);
     AdMediation* mediation = world.GetSystem<AdMediation>();
     if (!settings || !settings->mediationUsable || !mediation) {
-        Log().Write("Mediation SDK not initialised: no usable settings");
+        Log().Warn("Mediation SDK not initialised: no usable settings");
         return;
     }
     const std::vector<std::string> units = {"rewardedvideo", "interstitial", "offerwall", "banner"};
     if (!mediation->Initialize(settings->mediationAppKey, units)) {
-        Log().Write("Mediation SDK refused the app key");
+        Log().Warn("Mediation SDK refused the app key");
         return;
     }
     Log().Write("Mediation SDK initialised");

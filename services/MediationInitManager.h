@@ -2,7 +2,7 @@
 // kinds of ad units, then has it check its integration, on its first frame.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

@@ -1,7 +1,7 @@
 #include "services/MediationPauseNotifier.h"
 
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 #include "platform/services/AdMediation.h"
 
 namespace brasvel {

@@ -2,7 +2,7 @@
 // (a rewarded video covering the game counts as both).
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

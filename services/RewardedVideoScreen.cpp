@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/services/RewardedAds.h"
 
 namespace brasvel {

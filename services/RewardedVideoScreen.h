@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 

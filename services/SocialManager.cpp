@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -49,7 +49,7 @@ void SocialManager::InitCallback() {
         sdk->ActivateApp();
         Log().Write("Social: app activated");
     } else {
-        Log().Write("Social: failed to initialise the social SDK");
+        Log().Warn("Social: failed to initialise the social SDK");
     }
 }
 

@@ -1,7 +1,7 @@
 #include "services/SocialRequestScreen.h"
 
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/services/SocialNetwork.h"
 
 namespace brasvel {

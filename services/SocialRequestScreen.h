@@ -3,9 +3,9 @@
 // or cancel the invitation (the SDK then gives the game back).
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiText.h"
 
 namespace brasvel {

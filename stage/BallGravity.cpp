@@ -1,7 +1,7 @@
 #include "stage/BallGravity.h"
 
-#include "platform/Entity.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Entity.h"
 #include "powerups/CharacterGravity.h"
 
 namespace brasvel {

@@ -3,9 +3,9 @@
 // wins, except inside a gravity zone, which overrides it while the character is there.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiToggle.h"
 
 namespace brasvel {

@@ -4,9 +4,9 @@
 // whole there.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
-#include "platform/ClassTable.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ClassTable.h"
 #include "stage/AspectBand.h"
 
 namespace brasvel {

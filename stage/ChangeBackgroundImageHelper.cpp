@@ -1,8 +1,8 @@
 #include "stage/ChangeBackgroundImageHelper.h"
 
-#include "platform/Entity.h"
-#include "platform/World.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiImage.h"
 
 namespace brasvel {

@@ -1,7 +1,7 @@
 #include "stage/DisableFollowPlayer.h"
 
-#include "platform/Entity.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Entity.h"
 #include "stage/FollowPlayer.h"
 
 namespace brasvel {

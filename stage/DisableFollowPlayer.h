@@ -2,9 +2,9 @@
 // off, so the camera stays where it is from then on (a reload of the scene brings it back).
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

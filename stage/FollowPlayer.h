@@ -3,10 +3,10 @@
 // the camera never bobs with the character.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Math.h"
-#include "platform/Refs.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

@@ -3,11 +3,11 @@
 // height. Snapping to the pixel grid keeps the picture from shimmering as it scrolls.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
-#include "platform/ClassTable.h"
-#include "platform/Math.h"
-#include "platform/Refs.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

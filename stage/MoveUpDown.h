@@ -4,8 +4,8 @@
 // pushed by it.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
 #include "stage/Sway.h"
 
 namespace brasvel {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
 #include "platform/render/MaterialCodec.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
 
 namespace brasvel {
 

@@ -2,7 +2,7 @@
 // about y, -30 about x and -12 about z.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace brasvel {
 

@@ -1,7 +1,7 @@
 #include "stage/RotateLeftRight.h"
 
-#include "platform/Entity.h"
-#include "platform/FrameClock.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/FrameClock.h"
 
 namespace brasvel {
 

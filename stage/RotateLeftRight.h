@@ -2,8 +2,8 @@
 // angle, once every 2 pi / Speed seconds of scaled time (standing still while paused).
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
 #include "stage/Sway.h"
 
 namespace brasvel {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Entity.h"
-#include "platform/FrameClock.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/FrameClock.h"
 
 namespace brasvel {
 

@@ -4,12 +4,12 @@
 
 #include "frame/GlobalRefs.h"
 #include "frame/SoundManager.h"
-#include "platform/Entity.h"
-#include "platform/FrameClock.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/FrameClock.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -1,9 +1,9 @@
 #include "stage/UfoGravity.h"
 
-#include "platform/Entity.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Entity.h"
 #include "powerups/CharacterGravity.h"
 
 namespace brasvel {

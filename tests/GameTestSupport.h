@@ -14,13 +14,13 @@
 #include "frame/SoundManager.h"
 #include "level/LightCollision.h"
 #include "menus/BackToMenuHelper.h"
-#include "platform/PreferencesStore.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/io/PreferencesStore.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/GameServices.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 

@@ -3,7 +3,9 @@
 
 The engine (platform/) includes no game folder. A game folder includes platform/, itself and
 the game folders listed before it in LAYERS; app/, tests/, bench/ and tools/ may include
-anything. Usage: tools/check_layers.py [repository root]
+anything. Inside the engine each sub-folder includes itself and the sub-folders under it in
+ENGINE_LAYERS, so the engine's own layers hold too.
+Usage: tools/check_layers.py [repository root]
 """
 import pathlib
 import re
@@ -11,7 +13,29 @@ import sys
 
 LAYERS = ["frame", "services", "uiparticles", "drawing", "level", "economy", "powerups",
           "stage", "menus"]
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]*"')
+# Each engine sub-folder with the sub-folders it stands directly on. physics, audio and render
+# sit side by side on the scene and do not see each other; the host puts everything together.
+ENGINE_LAYERS = {
+    "core": [],
+    "environment": [],
+    "io": ["core", "environment"],
+    "scene": ["io"],
+    "physics": ["scene"],
+    "audio": ["scene"],
+    "render": ["scene"],
+    "ui": ["render"],
+    "services": ["scene"],
+    "host": ["physics", "audio", "ui", "services"],
+}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/(?:([^"/]+)/)?[^"]*"')
+
+
+def below(layer):
+    """The engine sub-folders `layer` may include: itself and everything under it."""
+    seen = {layer}
+    for lower in ENGINE_LAYERS[layer]:
+        seen |= below(lower)
+    return seen
 
 
 def allowed(folder):
@@ -20,23 +44,43 @@ def allowed(folder):
     return {"platform"} | set(LAYERS[:LAYERS.index(folder) + 1])
 
 
+def sources(root, folder):
+    for path in sorted((root / folder).rglob("*")):
+        if path.suffix in (".h", ".cpp"):
+            yield path, path.read_text(errors="replace").splitlines()
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
     faults = []
     for folder in ["platform"] + LAYERS:
         ok = allowed(folder)
-        for path in sorted((root / folder).rglob("*")):
-            if path.suffix not in (".h", ".cpp"):
-                continue
-            for n, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+        for path, lines in sources(root, folder):
+            for n, line in enumerate(lines, 1):
                 m = INCLUDE.match(line)
                 if m and m.group(1) not in ok and (root / m.group(1)).is_dir():
                     faults.append(f"{path.relative_to(root)}:{n}: {folder}/ may not include "
                                   f"{m.group(1)}/ ({line.strip()})")
+    engine = root / "platform"
+    for path, lines in sources(root, "platform"):
+        rel = path.relative_to(engine)
+        if len(rel.parts) < 2 or rel.parts[0] not in ENGINE_LAYERS:
+            faults.append(f"{path.relative_to(root)}: engine files live in one of "
+                          f"platform/{{{','.join(ENGINE_LAYERS)}}}/")
+            continue
+        layer = rel.parts[0]
+        ok = below(layer)
+        for n, line in enumerate(lines, 1):
+            m = INCLUDE.match(line)
+            if m and m.group(1) == "platform" and m.group(2) and m.group(2) not in ok:
+                faults.append(f"{path.relative_to(root)}:{n}: platform/{layer}/ may not include "
+                              f"platform/{m.group(2)}/ ({line.strip()})")
     for f in faults:
         print(f, file=sys.stderr)
     if faults:
-        print(f"{len(faults)} include(s) against the layering: {' < '.join(['platform'] + LAYERS)}",
+        print(f"{len(faults)} include(s) against the layering: {' < '.join(['platform'] + LAYERS)};"
+              f" inside platform/: " +
+              ", ".join(f"{k} on {'+'.join(v) or 'nothing'}" for k, v in ENGINE_LAYERS.items()),
               file=sys.stderr)
         return 1
     return 0

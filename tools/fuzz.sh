@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, ASan, UBSan, libFuzzer) and runs each for a given time,
 # starting from the seed corpus in fuzz/corpus. Findings are written to build-fuzz/findings/.
+# Each target's inputs may grow to the real size limit of the file it reads (the target sets
+# libFuzzer's -max_len to it: 16 MiB preferences and replays, 1 MiB star file, 64 MiB scene);
+# BRASVEL_FUZZ_MAX_LEN=N caps every target at N bytes instead.
 # Usage: tools/fuzz.sh [seconds per target] [target...]
 #   tools/fuzz.sh 25                 # CI: a short run of every target
 #   tools/fuzz.sh 3600               # before a release: an hour each
@@ -29,11 +32,13 @@ for t in "${targets[@]}"; do
   mkdir -p "$work"
   cp -n fuzz/corpus/"$t"/* "$work"/ 2>/dev/null || true
   echo "== $t for ${seconds}s"
-  if ! "$build/$t" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+  cap=()
+  if [ -n "${BRASVEL_FUZZ_MAX_LEN:-}" ]; then cap=(-max_len="$BRASVEL_FUZZ_MAX_LEN"); fi
+  if ! "$build/$t" -max_total_time="$seconds" "${cap[@]}" -timeout=20 -rss_limit_mb=4096 \
       -print_final_stats=1 -artifact_prefix="$build/findings/$t-" "$work" 2>"$build/$t.log"; then
     status=1
     tail -40 "$build/$t.log"
   fi
-  grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$build/$t.log" | tail -2 || true
+  grep -E "stat::number_of_executed_units|Done [0-9]+ runs|^fuzz: -max_len" "$build/$t.log" | tail -3 || true
 done
 exit $status

@@ -2,6 +2,10 @@
 """Kills the real game at random moments while it wins level 1, and checks the data folder
 after each kill: every file whole (it parses), old or new (never a mix), and the files
 consistent with each other once the next start has run (a level with stars is open past).
+Then kills it as many times while it starts on a folder with a torn star file and a torn
+preferences file: a file to read must be there after every kill (a repair copies the damaged
+file aside before it replaces it), and the next start must find every star and value that
+could still be read.
 
 Usage: tools/kill_test.py [kills] [--exe build/brasvel] [--seed N]
 A full run is 1000 kills or more; CI runs a short one.
@@ -64,12 +68,63 @@ def run(exe, folder, frames, kill_after=None):
     return None
 
 
-def start_to_menu(exe, folder):
+def start_to_menu(exe, folder, kill_after=None):
     args = [exe, "--headless", "--scene", "MainMenu", "--frames", "5", "--data-dir", folder,
             "--log", os.devnull]
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-    return subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env,
-                          timeout=60).returncode
+    if kill_after is None:
+        return subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              env=env, timeout=60).returncode
+    p = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    time.sleep(kill_after)
+    p.send_signal(signal.SIGKILL)
+    p.wait(timeout=60)
+    return None
+
+
+# The folder the repair kills start from: levels 1 to 3 won with 3 stars, a star file torn in
+# level 4's entry, and a torn preferences file beside a good backup.
+REPAIR_VALUES = {"MaxLevelReached": 4, "StarsXmlCreated": 1, "TotalNumberOfStars": 9,
+                 "TotalNumberOfCoins": 120}
+
+
+def make_damaged(folder):
+    os.makedirs(folder)
+    entries = "".join("<level><number>%d</number><stars>%d</stars></level>" %
+                      (i, 3 if i <= 3 else 0) for i in range(1, 46))
+    whole = '<?xml version="1.0" encoding="UTF-8"?><levels>%s</levels>' % entries
+    with open(os.path.join(folder, "stars.xml"), "w") as f:
+        f.write(whole[:whole.index("<level><number>4<") + 20])
+    doc = json.dumps({"version": 1, "values": REPAIR_VALUES})
+    with open(os.path.join(folder, "prefs.json.bak"), "w") as f:
+        f.write(doc)
+    with open(os.path.join(folder, "prefs.json"), "w") as f:
+        f.write(doc[:len(doc) // 2])
+
+
+def repair_kill(exe, work, whole, rng, k):
+    """One kill during a start that repairs; the problem found, or None."""
+    folder = os.path.join(work, "r")
+    shutil.rmtree(folder, ignore_errors=True)
+    make_damaged(folder)
+    start_to_menu(exe, folder, kill_after=rng.uniform(0, whole * 1.1))
+    try:
+        for name in ("stars.xml", "prefs.json"):
+            if not os.path.exists(os.path.join(folder, name)):
+                return "no %s after the kill: %r" % (name, sorted(os.listdir(folder)))
+        if start_to_menu(exe, folder) != 0:
+            return "the next start failed"
+        stars, values = stars_of(os.path.join(folder, "stars.xml")), prefs_of(folder)
+        if stars[:3] != [3, 3, 3] or any(stars[3:]):
+            return "stars lost in the repair: %r" % stars[:5]
+        for key, value in REPAIR_VALUES.items():
+            if values.get(key) != value:
+                return "%s is %r after the repair" % (key, values.get(key))
+        if [n for n in os.listdir(folder) if ".tmp-" in n]:
+            return "temporary files left: %r" % os.listdir(folder)
+    except Exception as e:  # a torn file
+        return "%s: %s" % (type(e).__name__, e)
+    return None
 
 
 def main():
@@ -143,6 +198,24 @@ def main():
                 print("kill %d: %s (kept in %s)" % (k, problem, kept))
         print("%d kills, %d failures; state after the kill: %d old, %d new" %
               (a.kills, failures, torn_seen["old"], torn_seen["new"]))
+
+        # Kills while a start repairs the damaged files.
+        probe = os.path.join(work, "repair-probe")
+        make_damaged(probe)
+        t0 = time.monotonic()
+        if start_to_menu(a.exe, probe) != 0:
+            sys.exit("the game does not start on a damaged folder")
+        whole = time.monotonic() - t0
+        repair_failures = 0
+        for k in range(a.kills):
+            problem = repair_kill(a.exe, work, whole, rng, k)
+            if problem:
+                repair_failures += 1
+                kept = os.path.join(work, "repair-failed-%d" % k)
+                shutil.copytree(os.path.join(work, "r"), kept)
+                print("repair kill %d: %s (kept in %s)" % (k, problem, kept))
+        print("%d kills during a repair, %d failures" % (a.kills, repair_failures))
+        failures += repair_failures
         if failures:
             sys.exit(1)
     finally:

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "platform/Entity.h"
+#include "platform/scene/Entity.h"
 #include "platform/ui/UiMesh.h"
 #include "platform/ui/UiRect.h"
 

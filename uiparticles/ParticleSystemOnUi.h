@@ -8,12 +8,12 @@
 #include <array>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiMeshGraphic.h"
 
 namespace brasvel {

@@ -40,12 +40,4 @@ struct AudioConfig {
 
 std::unique_ptr<AudioOutput> CreateAudioOutput(const AudioConfig& config);
 
-// The file a clip name resolves to (".wav" first, then ".ogg"), or empty when neither exists.
-std::filesystem::path FindClipFile(const std::filesystem::path& assetRoot, std::string_view name);
-
-// Whether a sound's path under the assets folder ("sounds/NAME.wav") can be played. A sound is
-// played by its name from whichever of its formats is there (the page ships Ogg Vorbis where the
-// desktop keeps WAV), so the path stands for either file.
-bool SoundPathFound(const std::filesystem::path& assetRoot, const std::filesystem::path& rel);
-
 }  // namespace brasvel

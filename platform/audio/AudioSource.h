@@ -3,9 +3,9 @@
 // their file stem; they play through the World's AudioSystem at Volume times the scale given.
 #pragma once
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
-#include "platform/Refs.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

@@ -1,8 +1,8 @@
 #include "platform/audio/AudioSystem.h"
 
-#include "platform/FrameClock.h"
-#include "platform/Math.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/core/Math.h"
+#include "platform/scene/FrameClock.h"
 
 namespace brasvel {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/System.h"
 #include "platform/audio/Audio.h"
+#include "platform/scene/System.h"
 
 namespace brasvel {
 

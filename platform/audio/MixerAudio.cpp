@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/Math.h"
+#include "platform/audio/AlsaErrorHandler.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/environment/SoundFiles.h"
 
 namespace brasvel {
 
@@ -22,6 +24,8 @@ int ToMixVolume(float v) {
 MixerAudio::MixerAudio(const AudioConfig& config) : config_(config) {}
 
 std::unique_ptr<MixerAudio> MixerAudio::Open(const AudioConfig& config) {
+    // What went wrong stays in the log file (below); the terminal gets one plain line.
+    AlsaErrorHandler::Silence();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (config.log) config.log->Write(std::string("Audio unavailable: ") + SDL_GetError());
         return nullptr;

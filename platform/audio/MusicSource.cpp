@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

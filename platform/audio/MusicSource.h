@@ -3,9 +3,9 @@
 // A second source finds the stream playing and leaves it alone, starting and stopping nothing.
 #pragma once
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
-#include "platform/Refs.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

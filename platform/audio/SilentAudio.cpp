@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
+#include "platform/environment/SoundFiles.h"
 
 namespace brasvel {
 

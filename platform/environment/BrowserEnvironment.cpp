@@ -10,10 +10,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/audio/Audio.h"
 #include "platform/environment/Environment.h"
 #include "platform/environment/NamedFiles.h"
 #include "platform/environment/PageQuery.h"
+#include "platform/environment/SoundFiles.h"
 
 namespace brasvel::environment {
 
@@ -59,8 +59,10 @@ void RunOneFrame(void* frame) {
 }  // namespace
 
 std::vector<std::string> ProgramArguments(int, char**, std::vector<std::string>& notes) {
-    std::vector<std::string> args = {"--data-dir", kDataDir,   "--log",
-                                     kLogFile,     "--assets", kAssetsDir};
+    // The page's console is its only log a developer can read (the log file lives in the
+    // page's memory), and no player sees it: every line goes there.
+    std::vector<std::string> args = {"--data-dir", kDataDir,   "--log",    kLogFile,
+                                     "--assets",   kAssetsDir, "--verbose"};
     char* search = PageSearch();
     PageQuery query = ParsePageQuery(search ? search : "", kAssetsDir);
     std::free(search);

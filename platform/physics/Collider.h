@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
 
 namespace brasvel {
 

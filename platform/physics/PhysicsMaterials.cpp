@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace brasvel {
 
@@ -40,7 +40,7 @@ bool ReadNumber(const nlohmann::json& j, const char* name, float low, float high
 bool PhysicsMaterials::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        log_.Write("Physics materials missing: " + file.string());
+        log_.Warn("Physics materials missing: " + file.string());
         return false;
     }
     std::stringstream text;
@@ -54,17 +54,17 @@ bool PhysicsMaterials::LoadText(std::string_view text, const std::string& source
     };
     nlohmann::json j = nlohmann::json::parse(text, limitDepth, false);
     if (j.is_discarded() || !j.is_object()) {
-        log_.Write("Physics materials unreadable: " + source);
+        log_.Warn("Physics materials unreadable: " + source);
         return false;
     }
     auto version = j.find("version");
     if (version == j.end() || !version->is_number_integer() || version->get<int>() != 1) {
-        log_.Write("Physics materials of an unknown version: " + source);
+        log_.Warn("Physics materials of an unknown version: " + source);
         return false;
     }
     auto list = j.find("materials");
     if (list == j.end() || !list->is_object()) {
-        log_.Write("Physics materials without a \"materials\" object: " + source);
+        log_.Warn("Physics materials without a \"materials\" object: " + source);
         return false;
     }
     std::map<std::string, PhysicsMaterial, std::less<>> loaded;
@@ -78,12 +78,12 @@ bool PhysicsMaterials::LoadText(std::string_view text, const std::string& source
         if (ok) {
             for (const auto& [field, unused] : value.items()) {
                 if (field != "friction" && field != "bounciness")
-                    log_.Write("Physics material " + name + " in " + source + ": unknown field " +
-                               field);
+                    log_.Warn("Physics material " + name + " in " + source + ": unknown field " +
+                              field);
             }
             loaded[name] = m;
         } else {
-            log_.Write("Physics material " + name + " in " + source + " skipped: " + problem);
+            log_.Warn("Physics material " + name + " in " + source + " skipped: " + problem);
         }
     }
     materials_ = std::move(loaded);
@@ -94,7 +94,7 @@ PhysicsMaterial PhysicsMaterials::Find(std::string_view name) const {
     if (name.empty()) return {};
     auto it = materials_.find(name);
     if (it != materials_.end()) return it->second;
-    log_.Write("Physics material not found, defaults used: " + std::string(name));
+    log_.Warn("Physics material not found, defaults used: " + std::string(name));
     return {};
 }
 

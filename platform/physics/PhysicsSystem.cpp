@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

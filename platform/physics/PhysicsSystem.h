@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Ids.h"
-#include "platform/Refs.h"
-#include "platform/System.h"
+#include "platform/core/Ids.h"
 #include "platform/physics/PhysicsMaterials.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Refs.h"
+#include "platform/scene/System.h"
 
 namespace brasvel {
 

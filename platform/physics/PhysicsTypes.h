@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Ids.h"
-#include "platform/Math.h"
+#include "platform/core/Ids.h"
+#include "platform/core/Math.h"
 
 namespace brasvel {
 

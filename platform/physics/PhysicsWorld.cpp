@@ -9,7 +9,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/physics/SmoothJoins.h"
 
 namespace brasvel {
@@ -67,7 +67,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 bool PhysicsWorld::CheckValue(const GuardResult& r, const char* what) {
     if (!r.Rejected()) return true;
-    log_.Write(std::string("Physics: ") + what + " ignored: " + r.problem);
+    log_.Warn(std::string("Physics: ") + what + " ignored: " + r.problem);
     return false;
 }
 
@@ -269,10 +269,10 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& in) {
     slot.lastProblem.clear();
 
     Guarded<PhysicsMaterial> material = ShapeGuard::Material(in.material);
-    if (!material.problem.empty()) log_.Write("Physics: collider material: " + material.problem);
+    if (!material.problem.empty()) log_.Warn("Physics: collider material: " + material.problem);
     slot.desc.material = material.value;
     Guarded<float> density = ShapeGuard::Density(in.density);
-    if (!density.problem.empty()) log_.Write("Physics: collider density: " + density.problem);
+    if (!density.problem.empty()) log_.Warn("Physics: collider density: " + density.problem);
     slot.desc.density = density.value;
 
     slot.placementValid =
@@ -283,7 +283,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& in) {
         if (BodySlot* body = Find(in.body)) {
             body->colliders.push_back(index);
         } else {
-            log_.Write("Physics: collider given a destroyed body; it is bodiless");
+            log_.Warn("Physics: collider given a destroyed body; it is bodiless");
             slot.desc.body = {};
         }
     }
@@ -403,7 +403,7 @@ void PhysicsWorld::SetColliderMaterial(ColliderId id, PhysicsMaterial material) 
     ColliderSlot* slot = Find(id);
     if (!slot) return;
     Guarded<PhysicsMaterial> checked = ShapeGuard::Material(material);
-    if (!checked.problem.empty()) log_.Write("Physics: collider material: " + checked.problem);
+    if (!checked.problem.empty()) log_.Warn("Physics: collider material: " + checked.problem);
     slot->desc.material = checked.value;
     for (b2Fixture* f : slot->fixtures) {
         f->SetFriction(checked.value.friction);
@@ -471,8 +471,8 @@ void PhysicsWorld::BuildFixtures(uint32_t index) {
     slot.status = result.status;
     if (result.problem != slot.lastProblem) {
         if (!result.problem.empty())
-            log_.Write("Physics: collider " + std::to_string(slot.desc.userKey) + ": " +
-                       result.problem);
+            log_.Warn("Physics: collider " + std::to_string(slot.desc.userKey) + ": " +
+                      result.problem);
         slot.lastProblem = result.problem;
     }
     if (!slot.desc.enabled) return;
@@ -600,7 +600,7 @@ void PhysicsWorld::SettleMovedColliders() {
 const std::vector<ContactEvent>& PhysicsWorld::Step(float dt) {
     events_.clear();
     if (!(dt >= kMinStep) || !std::isfinite(dt)) {
-        if (dt != 0) log_.Write("Physics: step skipped, its time is not a positive number");
+        if (dt != 0) log_.Warn("Physics: step skipped, its time is not a positive number");
         return events_;
     }
     FinishRemovals();

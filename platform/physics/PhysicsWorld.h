@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/FixtureBuilder.h"
 #include "platform/physics/PhysicsTypes.h"

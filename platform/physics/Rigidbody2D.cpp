@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/World.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

@@ -3,10 +3,10 @@
 // entity or its children belong to it.
 #pragma once
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
 
 namespace brasvel {
 

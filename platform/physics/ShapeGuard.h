@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/physics/PhysicsTypes.h"
 
 namespace brasvel {

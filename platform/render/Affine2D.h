@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace brasvel {
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/render/Affine2D.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"

@@ -82,4 +82,14 @@ Color Gradient::Evaluate(float t) const {
     return out;
 }
 
+std::vector<float> Gradient::KeyTimes() const {
+    std::vector<float> times;
+    times.reserve(colorKeys_.size() + alphaKeys_.size());
+    for (const auto& k : colorKeys_) times.push_back(k.time);
+    for (const auto& k : alphaKeys_) times.push_back(k.time);
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    return times;
+}
+
 }  // namespace brasvel

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace brasvel {
 
@@ -38,6 +38,8 @@ class Gradient {
 
     // t is clamped to 0..1. Without colour keys the colour is white; without alpha keys, 1.
     Color Evaluate(float t) const;
+    // The distinct times of all colour and alpha keys, ascending: where the blend may bend.
+    std::vector<float> KeyTimes() const;
 
   private:
     std::vector<GradientColorKey> colorKeys_;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FieldCodec.h"
 #include "platform/render/Gradient.h"
+#include "platform/scene/FieldCodec.h"
 
 namespace brasvel {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace brasvel {
 

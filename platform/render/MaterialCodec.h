@@ -3,8 +3,8 @@
 //  "colors": {"_EmissionColor": [r, g, b, a]}, "floats": {"_Amount": 0}, "keywords": ["_EMISSION"]}
 #pragma once
 
-#include "platform/FieldCodec.h"
 #include "platform/render/Material.h"
+#include "platform/scene/FieldCodec.h"
 
 namespace brasvel {
 

@@ -1,7 +1,7 @@
 #include "platform/render/ParticleEmitter.h"
 
-#include "platform/Entity.h"
 #include "platform/render/ParticleQuads.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 

@@ -4,12 +4,12 @@
 // draws its particles as quads, in the entity's space or in the world as the settings say.
 #pragma once
 
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
 #include "platform/render/Affine2D.h"
 #include "platform/render/ParticleSettingsCodec.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

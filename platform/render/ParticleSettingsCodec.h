@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/FieldCodec.h"
 #include "platform/render/GradientCodec.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/FieldCodec.h"
 
 namespace brasvel {
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/render/Curve.h"
 #include "platform/render/Gradient.h"
 #include "platform/render/Mesh.h"

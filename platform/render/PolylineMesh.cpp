@@ -8,6 +8,8 @@ namespace brasvel {
 namespace {
 
 constexpr float kSamePoint = 1e-6f;
+// Gradient keys this close to a point's parameter are drawn by that point's vertices.
+constexpr float kSameParam = 1e-4f;
 
 Vec2 LeftNormal(Vec2 dir) {
     return {-dir.y, dir.x};
@@ -102,23 +104,52 @@ void BuildPolylineMesh(std::span<const Vec2> input, const PolylineStyle& style, 
         offsets[i] = miter * (half * scale);
     }
 
+    // A vertex pair at every point, and one more wherever a gradient key falls between two
+    // points: the colour is blended linearly between vertices, so a key that no vertex sits on
+    // would be lost (a straight two-point line with a gradient opaque only in its middle would
+    // draw fully transparent).
+    const std::vector<float> keyTimes = style.colors.KeyTimes();
     const size_t pairs = loop ? n + 1 : n;
-    out.vertices.reserve(pairs * 2 + (loop ? 0 : 2 * (style.capVertices + 1)));
-    out.indices.reserve((pairs - 1) * 6 + (loop ? 0 : 6 * (style.capVertices + 1)));
+    out.vertices.reserve(2 * (pairs + keyTimes.size() * segCount) +
+                         (loop ? 0 : 2 * (style.capVertices + 1)));
+    auto addPair = [&](Vec2 at, Vec2 offset, float t) {
+        const Color c = style.colors.Evaluate(t);
+        out.vertices.push_back({at + offset, c, {t, 1}});
+        out.vertices.push_back({at - offset, c, {t, 0}});
+    };
     for (size_t k = 0; k < pairs; ++k) {
         const size_t i = k % n;
         const float t = k == n ? 1.0f : paramAt(i);
-        const Color c = style.colors.Evaluate(t);
-        out.vertices.push_back({pts[i] + offsets[i], c, {t, 1}});
-        out.vertices.push_back({pts[i] - offsets[i], c, {t, 0}});
+        addPair(pts[i], offsets[i], t);
+        if (k + 1 == pairs) break;
+        const size_t next = (k + 1) % n;
+        const float tNext = k + 1 == n ? 1.0f : paramAt(next);
+        const Vec2 normal = LeftNormal(dirs[k % segCount]);
+        // Keys strictly inside the segment, in the order the segment meets them.
+        const float lo = std::min(t, tNext), hi = std::max(t, tNext);
+        const auto inside = [&](float key) {
+            return key > lo + kSameParam && key < hi - kSameParam;
+        };
+        auto visit = [&](float key) {
+            if (!inside(key)) return;
+            const float f = (key - t) / (tNext - t);
+            const float half = 0.5f * Lerp(style.startWidth, style.endWidth, Clamp01(key));
+            addPair(pts[i] + (pts[next] - pts[i]) * f, normal * half, key);
+        };
+        if (tNext >= t)
+            for (float key : keyTimes) visit(key);
+        else
+            for (auto it = keyTimes.rbegin(); it != keyTimes.rend(); ++it) visit(*it);
     }
-    for (size_t k = 0; k + 1 < pairs; ++k) {
+    const size_t stripPairs = out.vertices.size() / 2;
+    out.indices.reserve((stripPairs - 1) * 6 + (loop ? 0 : 6 * (style.capVertices + 1)));
+    for (size_t k = 0; k + 1 < stripPairs; ++k) {
         int l0 = static_cast<int>(2 * k), r0 = l0 + 1, l1 = l0 + 2, r1 = l0 + 3;
         out.indices.insert(out.indices.end(), {l0, r0, l1, r0, r1, l1});
     }
 
     if (!loop && style.capVertices > 0) {
-        const int last = static_cast<int>(2 * (n - 1));
+        const int last = static_cast<int>(2 * (stripPairs - 1));
         const float t0 = paramAt(0), t1 = paramAt(n - 1);
         // Start cap: from the left edge round the back to the right edge.
         AddCap(out, pts[0], LeftNormal(dirs[0]), offsets[0].Length(), style.capVertices, 0, 1,
@@ -168,26 +199,6 @@ std::vector<Vec2> SimplifyPolyline(std::span<const Vec2> points, float tolerance
     std::vector<Vec2> out;
     for (size_t i : SimplifyPolylineIndices(points, tolerance)) out.push_back(points[i]);
     return out;
-}
-
-void KeepColorKeyIndices(std::span<const Vec2> points, const Gradient& colors,
-                         std::vector<size_t>& kept) {
-    const auto& keys = colors.ColorKeys();
-    if (keys.size() < 2 || points.size() < 3) return;
-    std::vector<float> along(points.size(), 0.0f);
-    for (size_t i = 1; i < points.size(); ++i)
-        along[i] = along[i - 1] + Distance(points[i - 1], points[i]);
-    const float total = along.back();
-    if (!(total > 0)) return;
-    const size_t before = kept.size();
-    for (const GradientColorKey& key : keys) {
-        if (key.time <= 0 || key.time >= 1) continue;
-        const auto at = std::lower_bound(along.begin(), along.end(), key.time * total);
-        if (at != along.end()) kept.push_back(static_cast<size_t>(at - along.begin()));
-    }
-    if (kept.size() == before) return;
-    std::sort(kept.begin(), kept.end());
-    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
 }
 
 }  // namespace brasvel

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/render/Gradient.h"
 #include "platform/render/Mesh.h"
 
@@ -24,7 +24,9 @@ struct PolylineStyle {
 
 // Builds the mesh into `out` (cleared first). Positions stay in the points' own space.
 // Each point gives two vertices (left, right of the direction of travel); a loop adds a
-// closing pair at the first point; caps add one centre and `capVertices` arc vertices per end.
+// closing pair at the first point; every gradient key that falls between two points adds a
+// pair there, so the colour between vertices is the gradient's own; caps add one centre and
+// `capVertices` arc vertices per end.
 // The parameter along the line is the travelled length over the total, unless `pointT` holds
 // one value per point (a trail passes ages). Fewer than two distinct points give no mesh.
 void BuildPolylineMesh(std::span<const Vec2> points, const PolylineStyle& style, Mesh& out,
@@ -33,11 +35,6 @@ void BuildPolylineMesh(std::span<const Vec2> points, const PolylineStyle& style,
 // Ramer-Douglas-Peucker: keeps the first and last point and every point farther than
 // `tolerance` from the simplified line. Returns the kept indices in order.
 std::vector<size_t> SimplifyPolylineIndices(std::span<const Vec2> points, float tolerance);
-// Colours are given per vertex, so a straight stretch simplified to its two ends would blend
-// over a colour that `colors` changes in the middle of it: adds to `kept` (sorted indices of
-// `points`) the first point at or after each inner colour key's position along the line.
-void KeepColorKeyIndices(std::span<const Vec2> points, const Gradient& colors,
-                         std::vector<size_t>& kept);
 std::vector<Vec2> SimplifyPolyline(std::span<const Vec2> points, float tolerance);
 
 }  // namespace brasvel

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Entity.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 
@@ -78,8 +78,7 @@ void PolylineRenderer::RebuildIfChanged(float tolerance) {
     if (tolerance > 0 && !Loop && scratch_.size() > 2) {
         // A finger's line has a point every pixel or two; the points that bend it by less than
         // a fraction of a pixel only cost vertices (drawn twice with an emission pass).
-        std::vector<size_t> kept = SimplifyPolylineIndices(scratch_, tolerance);
-        KeepColorKeyIndices(scratch_, Colors, kept);
+        const std::vector<size_t> kept = SimplifyPolylineIndices(scratch_, tolerance);
         for (size_t i = 0; i < kept.size(); ++i) scratch_[i] = scratch_[kept[i]];
         scratch_.resize(kept.size());
     }
@@ -102,7 +101,7 @@ void PolylineRenderer::Draw(DrawList& out, Renderer* renderer) {
         const float largest = std::max(std::fabs(scale.x), std::fabs(scale.y));
         unitsPerWorldUnit = largest > 0 ? 1 / largest : 0;
     }
-    // A quarter pixel at the zoom of the last frame drawn: no visible change.
+    // A quarter pixel at the zoom of the frame being drawn: no visible change.
     const float pixelsPerUnit = renderer ? renderer->WorldPixelsPerUnit() : 0;
     const float tolerance = pixelsPerUnit > 0 && std::isfinite(unitsPerWorldUnit)
                                 ? kSimplifyPixels / pixelsPerUnit * unitsPerWorldUnit

@@ -8,13 +8,13 @@
 #include <span>
 #include <vector>
 
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
 #include "platform/render/GradientCodec.h"
 #include "platform/render/MaterialCodec.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/PolylineMesh.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

@@ -1,13 +1,12 @@
 #include "platform/render/RenderSystem.h"
 
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/render/OverlayLayer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/WorldRenderer.h"
-#include "platform/ui/UiOverlay.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -51,12 +50,14 @@ void RenderSystem::RenderFrame(World& world, Renderer& renderer) {
     const Vec2 center = camera ? camera->ViewCentre() : Vec2{};
     const float size = camera ? camera->ViewSize() : fallback.OrthographicSize;
 
-    BuildWorldList(world, world_, &renderer);
     const PostProcessImage image =
         CollectPostProcess(world, renderer.PixelWidth(), renderer.PixelHeight());
-
     renderer.BeginFrame(clear, image.effect);
-    renderer.DrawWorld(world_, renderer.CameraView(center, size));
+    // The view of this frame's output size, known to the components before they draw.
+    const ViewTransform view = renderer.CameraView(center, size);
+    renderer.SetWorldView(view);
+    BuildWorldList(world, world_, &renderer);
+    renderer.DrawWorld(world_, view);
     renderer.ComposeWorld();
     DrawUi(world, renderer);
 }
@@ -70,7 +71,8 @@ void RenderSystem::DrawUi(World& world, Renderer& renderer) {
     }
     overlay_.Clear();
     // The UI is drawn over the effect, so a ripple never bends the buttons.
-    if (world.GetSystem<UiSystem>()) brasvel::BuildOverlay(world, overlay_, *text_, renderer);
+    if (OverlayLayer* layer = world.GetSystem<OverlayLayer>())
+        layer->BuildOverlay(world, overlay_, *text_, renderer);
     renderer.DrawOverlay(overlay_);
     text_->EndFrame();
 }

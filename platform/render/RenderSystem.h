@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "platform/System.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PostProcessImage.h"
+#include "platform/scene/System.h"
 
 namespace brasvel {
 

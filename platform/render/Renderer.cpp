@@ -8,10 +8,11 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/DriverScope.h"
 #include "platform/render/RippleGrid.h"
 #include "platform/render/ScreenSizeCopies.h"
+#include "platform/render/SoftwareTriangles.h"
 #include "platform/render/SpriteTrim.h"
 
 namespace brasvel {
@@ -158,6 +159,7 @@ bool Renderer::Init(std::string& error) {
     SDL_SetTextureBlendMode(w, SDL_BLENDMODE_BLEND);
     slots_[0] = {w, 1, 1, 0, {{}, true}};
     copies_ = std::make_unique<ScreenSizeCopies>(renderer_);
+    if (software_) softwareTriangles_ = std::make_unique<SoftwareTriangles>();
     UpdateOutputSize();
     return true;
 }
@@ -343,9 +345,13 @@ void Renderer::BeginFrame(Color clear, const Material* effect) {
     phase_ = Phase::World;
 }
 
+void Renderer::SetWorldView(const ViewTransform& view) {
+    worldPixelsPerUnit_ = std::fabs(view.PixelsPerUnit());
+}
+
 void Renderer::DrawWorld(const DrawList& list, const ViewTransform& view) {
     if (phase_ == Phase::Idle) BeginFrame();
-    worldPixelsPerUnit_ = std::fabs(view.PixelsPerUnit());
+    SetWorldView(view);
     Draw(list, view);
 }
 
@@ -446,6 +452,12 @@ void Renderer::Flush(SDL_Texture* texture, BlendMode blend) {
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     } else {
         SDL_SetTextureBlendMode(texture, ToSdl(blend));
+    }
+    if (softwareTriangles_) {
+        // Both the screen and the world's off-screen image have the output's size.
+        int w = 0, h = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        softwareTriangles_->Fit(batchVertices_, batchIndices_, w, h, pixelWidth_, pixelHeight_);
     }
     SDL_RenderGeometry(renderer_, texture, batchVertices_.data(),
                        static_cast<int>(batchVertices_.size()), batchIndices_.data(),

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
 #include "platform/render/PixelImage.h"
@@ -29,6 +29,7 @@ namespace brasvel {
 
 class Logger;
 class ScreenSizeCopies;
+class SoftwareTriangles;
 
 struct RendererConfig {
     std::string title = "brasvel";
@@ -68,8 +69,11 @@ class Renderer {
         return ViewTransform::Orthographic(center, orthoSize, pixelWidth_, pixelHeight_);
     }
     ViewTransform OverlayView() const { return ViewTransform::ScreenPixels(pixelHeight_); }
-    // Pixels per world unit of the last world view drawn (0 before the first): lets renderer
-    // components drop detail finer than a pixel.
+    // The world view of the frame about to be drawn, told before its draw lists are built
+    // (DrawWorld tells it too), so that renderer components drop detail finer than a pixel of
+    // this frame, not of the one before.
+    void SetWorldView(const ViewTransform& view);
+    // Pixels per world unit of that view (0 before one is known).
     float WorldPixelsPerUnit() const { return worldPixelsPerUnit_; }
 
     // Textures. A missing or unreadable file is logged once and gives the white texture.
@@ -142,6 +146,7 @@ class Renderer {
     std::vector<uint32_t> freeSlots_;
     std::unordered_map<std::string, TextureHandle> byPath_;
     std::unique_ptr<ScreenSizeCopies> copies_;
+    std::unique_ptr<SoftwareTriangles> softwareTriangles_;  // the software renderer's only
 
     SDL_Texture* worldTarget_ = nullptr;
     int targetWidth_ = 0, targetHeight_ = 0;

@@ -1,8 +1,8 @@
 #include "platform/render/SpriteRenderer.h"
 
-#include "platform/Camera.h"
-#include "platform/Entity.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 

@@ -6,10 +6,10 @@
 // background fits every screen shape and follows the camera wherever it goes.
 #pragma once
 
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
 #include "platform/render/MaterialCodec.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

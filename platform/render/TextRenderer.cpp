@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 
 namespace brasvel {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/render/Gradient.h"
 #include "platform/render/Mesh.h"
 

@@ -1,6 +1,6 @@
 #include "platform/render/TrailRenderer.h"
 
-#include "platform/Entity.h"
+#include "platform/scene/Entity.h"
 
 namespace brasvel {
 

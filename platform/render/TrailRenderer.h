@@ -3,12 +3,12 @@
 // width and colour at the entity to the end values at the oldest point.
 #pragma once
 
-#include "platform/ClassTable.h"
-#include "platform/Refs.h"
 #include "platform/render/MaterialCodec.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Trail.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

@@ -4,7 +4,7 @@
 // axis-aligned scale+offset. Converting a point between screen and world is Camera2D's job.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace brasvel {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/FrameClock.h"
-#include "platform/Refs.h"
 #include "platform/render/DrawList.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/FrameClock.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/System.h"
+#include "platform/scene/System.h"
 
 namespace brasvel {
 

@@ -1,7 +1,7 @@
 // The game-analytics SDK: one initialisation request, which the SDK accepts again and again.
 #pragma once
 
-#include "platform/System.h"
+#include "platform/scene/System.h"
 
 namespace brasvel {
 

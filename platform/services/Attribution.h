@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/System.h"
+#include "platform/scene/System.h"
 
 namespace brasvel {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace brasvel {
 
@@ -17,7 +17,7 @@ int CallbackQueue::Pump(Logger& log, const char* service) {
         try {
             fn();
         } catch (const std::exception& e) {
-            log.Write(std::string(service) + ": a result handler failed: " + e.what());
+            log.Warn(std::string(service) + ": a result handler failed: " + e.what());
         }
     }
     return static_cast<int>(batch.size());

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/System.h"
+#include "platform/scene/System.h"
 
 namespace brasvel {
 

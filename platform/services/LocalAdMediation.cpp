@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace brasvel {
 
@@ -24,13 +24,13 @@ bool LocalAdMediation::IsAppKey(const std::string& key) {
 bool LocalAdMediation::Initialize(const std::string& appKey,
                                   const std::vector<std::string>& adUnits) {
     if (!IsAppKey(appKey)) {
-        log_.Write("Mediation: app key refused");
+        log_.Warn("Mediation: app key refused");
         return false;
     }
     adUnits_.clear();
     for (const std::string& unit : adUnits) {
         if (std::find(kKnownUnits.begin(), kKnownUnits.end(), unit) == kKnownUnits.end()) {
-            log_.Write("Mediation: unknown ad unit kind " + unit);
+            log_.Warn("Mediation: unknown ad unit kind " + unit);
             continue;
         }
         adUnits_.push_back(unit);
@@ -41,7 +41,7 @@ bool LocalAdMediation::Initialize(const std::string& appKey,
 
 bool LocalAdMediation::ValidateIntegration() {
     if (!initialized_) {
-        log_.Write("Mediation integration: not initialised");
+        log_.Warn("Mediation integration: not initialised");
         return false;
     }
     log_.Write("Mediation integration: " + std::to_string(adUnits_.size()) +

@@ -1,6 +1,6 @@
 #include "platform/services/LocalAnalytics.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace brasvel {
 

@@ -6,9 +6,9 @@
 #include <exception>
 #include <system_error>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/SceneLoader.h"
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace brasvel {
 
@@ -28,7 +28,7 @@ void LocalGameServices::Initialize(const GameServicesConfig& config) {
 
 void LocalGameServices::Activate() {
     if (!initialized_) {
-        log_.Write("Game services: activated before initialisation, ignored");
+        log_.Warn("Game services: activated before initialisation, ignored");
         return;
     }
     active_ = true;
@@ -74,7 +74,7 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
         return;
     }
     if (!Knows(options_.achievements, achievementId)) {
-        log_.Write("Game services: unknown achievement " + achievementId);
+        log_.Warn("Game services: unknown achievement " + achievementId);
         PostResult(std::move(done), false);
         return;
     }
@@ -100,7 +100,7 @@ void LocalGameServices::ReportScore(int64_t score, const std::string& leaderboar
         return;
     }
     if (!Knows(options_.leaderboards, leaderboardId)) {
-        log_.Write("Game services: unknown leaderboard " + leaderboardId);
+        log_.Warn("Game services: unknown leaderboard " + leaderboardId);
         PostResult(std::move(done), false);
         return;
     }
@@ -163,7 +163,7 @@ void LocalGameServices::RunGuarded(const std::function<void()>& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        log_.Write(std::string("Game services: a result handler failed: ") + e.what());
+        log_.Warn(std::string("Game services: a result handler failed: ") + e.what());
     }
 }
 
@@ -187,8 +187,8 @@ void LocalGameServices::Load() {
     if (!text) {
         if (readError == std::errc::no_such_file_or_directory) return;  // a fresh install
         saveRefused_ = true;
-        log_.Write("Game services: cannot read " + file_.string() + ": " + readError.message() +
-                   "; it will not be replaced");
+        log_.Warn("Game services: cannot read " + file_.string() + ": " + readError.message() +
+                  "; it will not be replaced");
         return;
     }
     std::map<std::string, double, std::less<>> progress;
@@ -225,23 +225,25 @@ void LocalGameServices::Load() {
     // Keep the damaged record for a look later, numbered so an earlier one is never lost; the
     // service starts empty. A copy that must not write leaves the file for its owner.
     if (!options_.saving) {
-        log_.Write("Game services: " + file_.string() + " is damaged (" + problem + ")");
+        log_.Warn("Game services: " + file_.string() + " is damaged (" + problem + ")");
         return;
     }
     std::string why;
-    if (const auto aside = MoveAside(file_, ".bad-", &why)) {
-        log_.Write("Game services: " + file_.string() + " is damaged (" + problem +
-                   "); set aside as " + aside->filename().string());
+    // Copied, not moved: the damaged file stays until a save replaces it in one step.
+    if (const auto aside = CopyAside(file_, *text, ".bad-", &why)) {
+        log_.Warn("Game services: " + file_.string() + " is damaged (" + problem +
+                  "); set aside as " + aside->filename().string());
     } else {
         saveRefused_ = true;
-        log_.Write("Game services: " + file_.string() + " is damaged (" + problem +
-                   ") and cannot be set aside; it will not be replaced");
+        log_.Warn("Game services: " + file_.string() + " is damaged (" + problem +
+                  ") and cannot be set aside; it will not be replaced");
     }
 }
 
 bool LocalGameServices::Save() {
     // Refused: another copy owns the folder, or the file there could not be read.
     if (saveRefused_) return false;
+    if (options_.mayWrite && !options_.mayWrite()) return false;
     Json j = {{"version", kFormatVersion},
               {"achievements", Json::object()},
               {"leaderboards", Json::object()}};
@@ -251,7 +253,7 @@ bool LocalGameServices::Save() {
     std::filesystem::create_directories(options_.dataDir, ec);
     std::string error;
     if (WriteFileAtomically(file_, j.dump(2) + "\n", &error)) return true;
-    log_.Write("Game services: cannot save " + file_.string() + ": " + error);
+    log_.Warn("Game services: cannot save " + file_.string() + ": " + error);
     return false;
 }
 

@@ -31,6 +31,8 @@ class LocalGameServices final : public GameServices {
         std::filesystem::path dataDir;
         // False when another copy of the game owns the folder: the record is read, never written.
         bool saving = true;
+        // Asked before each write, when given: false once this copy may no longer write there.
+        std::function<bool()> mayWrite;
         std::vector<Entry> achievements;  // the catalogue: reports for other ids fail
         std::vector<Entry> leaderboards;
         std::chrono::milliseconds signInDelay{250};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -31,7 +31,7 @@ bool LocalRewardedAds::IsPrintableId(const std::string& id) {
 
 bool LocalRewardedAds::Initialize(const std::string& appId) {
     if (!IsPrintableId(appId)) {
-        log_.Write("Rewarded ads: app identifier refused");
+        log_.Warn("Rewarded ads: app identifier refused");
         return false;
     }
     initialized_ = true;
@@ -111,7 +111,7 @@ void LocalRewardedAds::Dispatch(Event event) {
         try {
             handler();
         } catch (const std::exception& e) {
-            log_.Write(std::string("Rewarded ads: an event handler failed: ") + e.what());
+            log_.Warn(std::string("Rewarded ads: an event handler failed: ") + e.what());
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "platform/services/LocalSocialNetwork.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace brasvel {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/System.h"
+#include "platform/scene/System.h"
 
 namespace brasvel {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/Entity.h"
-#include "platform/World.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiMeshGraphic.h"
 #include "platform/ui/UiRect.h"

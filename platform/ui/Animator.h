@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
-#include "platform/Ids.h"
+#include "platform/core/Ids.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
 
 namespace brasvel {
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Entity.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 
@@ -31,8 +31,8 @@ FieldError FieldCodec<UiCall>::Read(const Json& j, UiCall& out, LoadContext& ctx
 bool RunUiCall(World& world, const UiCall& call, std::optional<int> value) {
     Entity* target = call.target.Get();
     if (!target) {
-        world.Log().Write("UI call " + call.component + "." + call.operation +
-                          ": its target is gone");
+        world.Log().Warn("UI call " + call.component + "." + call.operation +
+                         ": its target is gone");
         return false;
     }
     Component* component = nullptr;
@@ -42,8 +42,8 @@ bool RunUiCall(World& world, const UiCall& call, std::optional<int> value) {
             break;
         }
     if (!component) {
-        world.Log().Write("UI call " + call.component + "." + call.operation + ": '" +
-                          target->Name() + "' has no " + call.component);
+        world.Log().Warn("UI call " + call.component + "." + call.operation + ": '" +
+                         target->Name() + "' has no " + call.component);
         return false;
     }
     MethodArg arg = call.arg;

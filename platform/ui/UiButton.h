@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
-#include "platform/Refs.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiSelectable.h"
 
 namespace brasvel {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
-#include "platform/Refs.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiMeshGraphic.h"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Ids.h"
-#include "platform/Math.h"
+#include "platform/core/Ids.h"
+#include "platform/core/Math.h"
 #include "platform/render/Affine2D.h"
 #include "platform/ui/UiRect.h"
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Refs.h"
+#include "platform/core/Math.h"
 #include "platform/render/Mesh.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 

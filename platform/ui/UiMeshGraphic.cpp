@@ -1,8 +1,8 @@
 #include "platform/ui/UiMeshGraphic.h"
 
-#include "platform/Behaviour.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 
 namespace brasvel {
 

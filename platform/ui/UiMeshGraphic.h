@@ -3,8 +3,8 @@
 // OnUiMeshRebuild hook before it is drawn next; it is drawn in its UiRect's space, tinted.
 #pragma once
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/UiMesh.h"
 
 namespace brasvel {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Entity.h"
-#include "platform/World.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLayout.h"

@@ -3,9 +3,9 @@
 // size, in reference pixels. The UI system works out the rectangle on the actual screen.
 #pragma once
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
 
 namespace brasvel {
 

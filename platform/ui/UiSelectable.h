@@ -2,9 +2,9 @@
 // and the tint their image gets in each state (normal, held down, not interactable).
 #pragma once
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
 
 namespace brasvel {
 

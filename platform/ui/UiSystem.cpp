@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiMeshGraphic.h"

@@ -7,15 +7,16 @@
 
 #include <vector>
 
-#include "platform/Ids.h"
-#include "platform/PointerFrame.h"
-#include "platform/System.h"
+#include "platform/core/Ids.h"
+#include "platform/render/OverlayLayer.h"
+#include "platform/scene/PointerFrame.h"
+#include "platform/scene/System.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiOverlay.h"
 
 namespace brasvel {
 
-class UiSystem : public System {
+class UiSystem : public System, public OverlayLayer {
   public:
     // Before the physics system's pointer phase, which skips presses the UI took.
     int Order() const override { return -100; }
@@ -34,7 +35,7 @@ class UiSystem : public System {
     void Layout(World& world);
     const UiLayout& LastLayout() const { return layout_; }
     // The overlay of the live UI, laid out afresh (see UiOverlay.h).
-    void BuildOverlay(World& world, DrawList& out, TextRenderer& text, Renderer& renderer);
+    void BuildOverlay(World& world, DrawList& out, TextRenderer& text, Renderer& renderer) override;
     // The control (button or toggle) a held press began on, if it is still there.
     Component* PressedControl(World& world) const;
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
 #include "platform/render/TextAlign.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
 
 namespace brasvel {
 

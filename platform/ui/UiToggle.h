@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/ClassTable.h"
-#include "platform/Component.h"
-#include "platform/Refs.h"
+#include "platform/scene/ClassTable.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Refs.h"
 #include "platform/ui/UiButton.h"
 
 namespace brasvel {

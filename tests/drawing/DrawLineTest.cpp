@@ -10,10 +10,10 @@
 #include "drawing/PlayerTouch.h"
 #include "drawing/StrokeInk.h"
 #include "frame/Toast.h"
-#include "platform/Camera.h"
-#include "platform/SceneLoader.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/PolylineRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiRect.h"
 #include "tests/GameTestSupport.h"
 

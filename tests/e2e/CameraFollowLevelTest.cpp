@@ -10,11 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameSetup.h"
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/Host.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/host/Host.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "tests/TestSupport.h"
 #include "tools/solver/StrokeSearch.h"
 

@@ -58,5 +58,42 @@ TEST(CommandLine, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_TRUE(std::filesystem::exists(dir / "x.png"));
 }
 
+int CountOf(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The terminal shows what needs a look; the debug lines (45 running star totals at each menu
+// load, one per held frame of a stroke) stay in the log file, and --verbose shows them too.
+TEST(CommandLine, TheTerminalShowsWarningsOnlyUnlessVerboseAndTheLogFileKeepsEveryLine) {
+    TempDir dir;
+    dir.Write("data/prefs.json", "{torn");
+    const std::string args =
+        "--headless --scene MainMenu --frames 5 --data-dir '" + (dir / "data").string() + "'";
+    ASSERT_EQ(RunGame(args, dir / "out.txt"), 0);
+    const std::string terminal = ReadText(dir / "out.txt");
+    EXPECT_EQ(CountOf(terminal, "Preferences file corrupt"), 1) << terminal;
+    EXPECT_EQ(CountOf(terminal, "Total number of stars gained"), 0) << terminal;
+    EXPECT_EQ(CountOf(ReadText(dir / "data" / "log.txt"), "Total number of stars gained: 0"), 45);
+
+    ASSERT_EQ(RunGame(args + " --verbose", dir / "verbose.txt"), 0);
+    EXPECT_EQ(CountOf(ReadText(dir / "verbose.txt"), "Total number of stars gained: 0"), 45);
+}
+
+// Without a sound device the player reads one plain line, not ALSA's own errors.
+TEST(CommandLine, NoSoundDeviceIsSaidOncePlainly) {
+    TempDir dir;
+    // ALSA with a card that no machine has: the open fails as on one without a sound card.
+    const std::string command =
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 "
+        "timeout 120 '" +
+        std::string(BRASVEL_EXECUTABLE) + "' --scene MainMenu --frames 5 --data-dir '" +
+        (dir / "data").string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string terminal = ReadText(dir / "out.txt");
+    EXPECT_EQ(terminal, "Sound is off: no sound device was found\n");
+}
+
 }  // namespace
 }  // namespace brasvel::test

@@ -4,11 +4,14 @@
 // bought skin worn in the next level.
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "frame/PrefKeys.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/UiText.h"
 #include "tests/e2e/GameRunSupport.h"
 
 namespace brasvel::test {
@@ -81,6 +84,46 @@ TEST_F(EconomyPlayTest, ShortOfCoinsAVideoEarnsThemAndTheyBuyAnUpgrade) {
     EXPECT_EQ(Coins(run), 0) << "50 earned, 50 spent";
     EXPECT_EQ(run.Prefs().GetInt(PrefKeys::SkinBought(1), 0), 0);
 }
+
+TEST_F(EconomyPlayTest, TheCoinCounterShowsTheBalanceInTheFrameItsLevelIsFirstDrawn) {
+    SeedCoins(50);
+    GameRun run(data.Path(), "1");
+    ASSERT_TRUE(run.Frames(2));
+    // A level chosen from a button loads at the end of a frame and is drawn before its
+    // first-frame hooks run; the counter must already show the balance then.
+    for (int level : {2, 13}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(run.GetWorld().LoadScene(level));
+        ASSERT_TRUE(run.Frames(1));
+        EntityRef counter = run.Find("CoinCounter");
+        ASSERT_TRUE(counter);
+        EntityRef total = counter->FindChild("Total");
+        ASSERT_TRUE(total);
+        ASSERT_NE(total->Get<UiText>(), nullptr);
+        EXPECT_EQ(total->Get<UiText>()->Text, "50");
+    }
+}
+
+// Every coin picked up on the way of a stored solution is heard and bursts where it was.
+class CoinPickupPlayTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(CoinPickupPlayTest, EveryCoinPickedUpIsHeardAndBursts) {
+    const int level = GetParam();
+    char replay[32];
+    std::snprintf(replay, sizeof replay, "level%02d.txt", level);
+    TempDir data;
+    GameRun run(data.Path(), std::to_string(level), replay);
+    ASSERT_TRUE(run.Started());
+    ASSERT_GT(run.FramesUntil([&] { return run.Logged("Level Won!"); }, 1800), 0);
+    const int pickups = run.Prefs().GetInt(PrefKeys::TotalNumberOfCoins, 0) / 2;
+    EXPECT_EQ(run.Played("CoinPickup1"), pickups);
+    int bursts = 0;
+    for (ParticleEmitter* e : run.GetWorld().FindComponents<ParticleEmitter>())
+        bursts += e->GetEntity().Name() == "CoinBurst";
+    EXPECT_EQ(bursts, pickups);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CoinPickupPlayTest, ::testing::Range(1, 46));
 
 }  // namespace
 }  // namespace brasvel::test

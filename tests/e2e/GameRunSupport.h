@@ -19,12 +19,12 @@
 #include "level/StarsFile.h"
 #include "menus/BackToMenuHelper.h"
 #include "menus/StarsXML.h"
-#include "platform/Entity.h"
-#include "platform/Host.h"
-#include "platform/PreferencesStore.h"
-#include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/host/Host.h"
+#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel::test {

@@ -9,8 +9,8 @@
 #include <fstream>
 
 #include "frame/PrefKeys.h"
-#include "platform/Camera.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/UiButton.h"
 #include "tests/e2e/GameRunSupport.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "level/StarsFile.h"
-#include "platform/Log.h"
-#include "platform/SceneList.h"
+#include "platform/core/Log.h"
+#include "platform/io/SceneList.h"
 #include "tests/TestSupport.h"
 #include "tools/solver/LevelTrial.h"
 

@@ -122,7 +122,14 @@ TEST(MenuFlowTest, AchievementsButtonOpensTheGamesOwnListAndTheBackKeyClosesIt) 
     ASSERT_TRUE(Shown(run, "ServicesLeft"));
     EXPECT_EQ(run.Find("ServicesTitle")->Get<UiText>()->Text, "Achievements");
     const std::string left = run.Find("ServicesLeft")->Get<UiText>()->Text;
-    EXPECT_THAT(left, ::testing::HasSubstr("Newbie"));
+    EXPECT_THAT(left, ::testing::HasSubstr("Newbie\n    Win level 1 (0/1)"));
+    // Sixteen of the thirty achievements on the first page, the arrows turn to the rest.
+    EXPECT_EQ(run.Find("ServicesPage")->Get<UiText>()->Text, "1/2");
+    run.Find("NextPage")->Get<UiButton>()->Click();
+    run.Frames(1);
+    EXPECT_EQ(run.Find("ServicesPage")->Get<UiText>()->Text, "2/2");
+    EXPECT_THAT(run.Find("ServicesLeft")->Get<UiText>()->Text,
+                ::testing::HasSubstr("Medior Collector\n    Collect 15 stars (0/15)"));
     run.GetWorld().SetBackPressed(true);
     run.GetWorld().RunFrame(Host::kHeadlessFrameTime);
     run.GetWorld().SetBackPressed(false);
@@ -135,7 +142,7 @@ TEST(MenuFlowTest, AchievementsButtonOpensTheGamesOwnListAndTheBackKeyClosesIt) 
     ASSERT_TRUE(Shown(run, "GameServicesPanel"));
     EXPECT_EQ(run.Find("ServicesTitle")->Get<UiText>()->Text, "Leaderboard");
     EXPECT_THAT(run.Find("ServicesLeft")->Get<UiText>()->Text,
-                ::testing::HasSubstr("Nr Stars Gained"));
+                ::testing::HasSubstr("Stars Gained: "));
 }
 
 TEST(MenuFlowTest, SoundButtonsStoreTheChoiceTintItAndTheListenerFollowsNextFrame) {

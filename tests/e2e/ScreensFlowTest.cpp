@@ -16,7 +16,7 @@
 
 #include "menus/PauseManager.h"
 #include "menus/VerifySound.h"
-#include "platform/UrlOpener.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiText.h"

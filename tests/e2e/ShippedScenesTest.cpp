@@ -12,9 +12,9 @@
 #include "level/LevelManager.h"
 #include "level/StarPickup.h"
 #include "menus/LevelSelector.h"
-#include "platform/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/UiButton.h"
 #include "powerups/ActivateMagnetCoinPowerUp.h"
 #include "powerups/InvincibilityPowerUp.h"
@@ -163,8 +163,11 @@ TEST_F(ShippedScenesTest, BuiltLevelsCarryWhatTheirBehavioursExpect) {
         if (auto* p = character->Get<SlowMotionPowerUp>()) {
             EXPECT_TRUE(p->SlowTimeLeftText);
         }
+        // The shield covers every enemy of the level, not only the one its pickup sits by.
         if (auto* p = character->Get<InvincibilityPowerUp>()) {
             EXPECT_TRUE(p->InvincibilityTimeLeftText);
+            for (const EntityRef& enemy : world.FindAllWithTag("Enemy"))
+                EXPECT_THAT(p->ObjectsToDisableTag, ::testing::Contains(enemy)) << enemy->Name();
         }
         if (auto* p = character->Get<ActivateMagnetCoinPowerUp>()) {
             EXPECT_TRUE(p->MagnetTimeLeftText);

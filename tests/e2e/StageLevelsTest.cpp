@@ -112,12 +112,12 @@ struct Picture {
 };
 
 // Mean difference per channel between the screenshot and a picture laid over the whole
-// screen, over a band of sky near the top middle that the level leaves bare.
+// screen, over a band of sky at the top middle that the level leaves bare (its hint is below).
 double Difference(const Picture& shot, const Picture& picture) {
     double sum = 0;
     int n = 0;
-    for (float v = 0.14f; v < 0.26f; v += 0.01f)
-        for (float u = 0.36f; u < 0.64f; u += 0.01f) {
+    for (float v = 0.03f; v < 0.11f; v += 0.01f)
+        for (float u = 0.40f; u < 0.64f; u += 0.01f) {
             const Rgba8 a = shot.At(u, v), b = picture.At(u, v);
             sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
             n += 3;

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/Camera.h"
+#include "platform/scene/Camera.h"
 #include "tests/e2e/GameRunSupport.h"
 
 namespace brasvel::test {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/CharacterSkinTrailManager.h"
+#include "economy/NotEnoughCoinsNotice.h"
 #include "economy/SetSkinsManager.h"
 #include "economy/Skin.h"
 #include "economy/SkinsBoughtManager.h"
@@ -11,6 +12,7 @@
 #include "frame/AchievementIds.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/UiText.h"
 #include "tests/GameTestSupport.h"
 
 namespace brasvel::test {
@@ -22,6 +24,8 @@ class SkinsTest : public GameWorldFixture {
         MakeGameWorld(0);
         notEnough = world->CreateEntity("NotEnough");
         notEnough->SetActive(false);
+        notEnoughMessage = &world->CreateEntity("Message", notEnough)->Add<UiText>();
+        notEnough->Add<NotEnoughCoinsNotice>().Message = Ref<UiText>(notEnoughMessage);
     }
 
     struct Card {
@@ -46,6 +50,7 @@ class SkinsTest : public GameWorldFixture {
     int Bought(int n) const { return prefs.GetInt("SkinBought" + std::to_string(n), 0); }
 
     EntityRef notEnough;
+    UiText* notEnoughMessage = nullptr;
 };
 
 struct PurchaseCase {
@@ -63,6 +68,7 @@ TEST_P(SkinPurchaseTest, APurchaseChargesOnlyWhatItDeliversAndDeliversWhatItChar
     if (Skin::IsSkinNumber(c.number))
         prefs.SetInt("SkinBought" + std::to_string(c.number), c.ownedBefore);
     Card card = MakeCard(c.number, c.price);
+    world->CreateEntity("Shop")->Add<SetSkinsManager>();
     Frames(1);
     card.buy->BuySkin();
     EXPECT_EQ(Coins(), c.bought ? c.coins - c.price : c.coins);
@@ -70,7 +76,12 @@ TEST_P(SkinPurchaseTest, APurchaseChargesOnlyWhatItDeliversAndDeliversWhatItChar
         EXPECT_EQ(Bought(c.number) == c.number, c.bought || c.ownedBefore == c.number);
     }
     EXPECT_EQ(notEnough->ActiveSelf(), c.panel);
-    EXPECT_EQ(prefs.GetInt("SkinAquired", 0), 0) << "buying does not choose";
+    if (c.panel) {
+        EXPECT_EQ(notEnoughMessage->Text,
+                  "You need " + std::to_string(c.price - c.coins) +
+                      (c.price - c.coins == 1 ? " more coin." : " more coins."));
+    }
+    EXPECT_EQ(prefs.GetInt("SkinAquired", 0), c.bought ? c.number : 0) << "a skin bought is worn";
     const bool owned = c.bought || c.ownedBefore == c.number;
     EXPECT_EQ(card.buy->GetEntity().ActiveSelf(), !owned);
     EXPECT_EQ(card.background->IsInteractable(), owned);
@@ -84,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PurchaseCase{"ExactlyItsPrice", 7, 300, 300, 0, true, false},
                       PurchaseCase{"WithCoinsToSpare", 3, 200, 450, 0, true, false},
                       PurchaseCase{"OneCoinShort", 7, 300, 299, 0, false, true},
+                      PurchaseCase{"FarShort", 8, 400, 150, 0, false, true},
                       PurchaseCase{"AlreadyOwnedIsNotCharged", 4, 250, 1000, 4, false, false},
                       PurchaseCase{"AnotherValueIsNotOwnership", 5, 300, 1000, 1, true, false},
                       PurchaseCase{"NumberAboveTheTable", 12, 100, 1000, 0, false, false},

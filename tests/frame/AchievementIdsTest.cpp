@@ -5,7 +5,7 @@
 #include <set>
 
 #include "frame/AchievementIds.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel::test {
@@ -85,12 +85,10 @@ TEST_F(AchievementIdsTest, ABadEntryFallsBackAloneAndIsNamedInTheLog) {
     EXPECT_EQ(ids->Identifier("not_a_key"), "not_a_key");
 }
 
-TEST_F(AchievementIdsTest, DisplayNamesDropThePrefixAndCapitaliseWords) {
-    EXPECT_EQ(AchievementIds::DisplayName(AchievementIds::achievement_achievement_fun_in_egypt),
-              "Fun In Egypt");
-    EXPECT_EQ(AchievementIds::DisplayName(AchievementIds::leaderboard_nr_stars_gained),
-              "Nr Stars Gained");
-    EXPECT_EQ(AchievementIds::DisplayName(AchievementIds::achievement_achievement_star), "Star");
+TEST_F(AchievementIdsTest, AnIdentifierLeadsBackToItsKey) {
+    AchievementIds ids;
+    EXPECT_EQ(ids.KeyOf("achievement_achievement_star"), "achievement_achievement_star");
+    EXPECT_EQ(ids.KeyOf("unknown"), "");
 }
 
 }  // namespace

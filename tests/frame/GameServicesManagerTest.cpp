@@ -10,16 +10,23 @@
 #include "frame/ReportAchievementsManager.h"
 #include "frame/ReportLeaderboardNrStarsGained.h"
 #include "frame/Toast.h"
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
 #include "platform/services/LocalGameServices.h"
 #include "tests/frame/FakeGameServices.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// Stands in for the star record reader: it counts at its first frame.
+class CountsTwentyStars : public Behaviour {
+  public:
+    static void Describe(ClassTable<CountsTwentyStars>&) {}
+    void OnFirstFrame() override { Prefs().SetInt(PrefKeys::TotalNumberOfStars, 20); }
+};
 
 class GameServicesManagerTest : public WorldFixture {
   protected:
@@ -33,6 +40,12 @@ class GameServicesManagerTest : public WorldFixture {
             {"name": "Stars", "components": [{"type": "ReportLeaderboardNrStarsGained"}]}]})");
         assets.Write("scenes/B.json", R"({"version": 1, "entities": [
             {"name": "Stars", "components": [{"type": "ReportLeaderboardNrStarsGained"}]}]})");
+        // C: the reporter, then a star counter that writes the total in its first frame.
+        types.Register<CountsTwentyStars>("CountsTwentyStars");
+        assets.Write("scenes/C.json", R"({"version": 1, "entities": [
+            {"name": "Stars", "components": [{"type": "ReportLeaderboardNrStarsGained"}]},
+            {"name": "Counter", "components": [{"type": "CountsTwentyStars"}]}]})");
+        assets.Write("scenes/scenes.json", R"({"version": 1, "scenes": ["A", "B", "C"]})");
         MakeWorld();
         prefs.Open(data.Path());
         world->SetPrefs(&prefs);
@@ -104,19 +117,35 @@ TEST_F(GameServicesManagerTest, ARestartBeforeTheFirstSignInCompletesAsksAgain) 
     EXPECT_EQ(sdk->authenticateCalls, 2);
 }
 
-TEST_F(GameServicesManagerTest, LeaderboardIsSentOnlyByReportersStartedAfterSignIn) {
+TEST_F(GameServicesManagerTest, LeaderboardGetsTheTotalOnceSignedInAndAgainWhenItChanges) {
     prefs.SetInt(PrefKeys::TotalNumberOfStars, 37);
-    Load(0);  // the reporter starts in the same load as the sign-in: dropped
+    Load(0);  // the reporter starts in the same load as the sign-in: it waits for it
+    Frames(3);
     EXPECT_THAT(sdk->scoreReports, IsEmpty());
 
     sdk->CompleteSignIn(false);
-    world->LoadScene(1);
-    Frames(2);
+    Frames(1);
     ASSERT_EQ(sdk->scoreReports.size(), 1u);
     EXPECT_EQ(sdk->scoreReports[0].score, 37);
     EXPECT_EQ(sdk->scoreReports[0].leaderboardId, "leaderboard_nr_stars_gained");
-    Frames(5);  // once per start, not per frame
+    Frames(5);  // once per total, not per frame
     EXPECT_EQ(sdk->scoreReports.size(), 1u);
+
+    prefs.SetInt(PrefKeys::TotalNumberOfStars, 40);  // the star record counted more
+    Frames(2);
+    ASSERT_EQ(sdk->scoreReports.size(), 2u);
+    EXPECT_EQ(sdk->scoreReports[1].score, 40);
+}
+
+TEST_F(GameServicesManagerTest, LeaderboardWaitsForTheStarCountOfTheScenesFirstFrame) {
+    // Signed in already: a reporter that starts beside the star record reader must not send
+    // the total the reader is about to replace in the same first-frame pass.
+    GameServicesManager::Flags(*world).SignedIn = true;
+    prefs.SetInt(PrefKeys::TotalNumberOfStars, 0);
+    Load(2);
+    Frames(1);
+    ASSERT_EQ(sdk->scoreReports.size(), 1u);
+    EXPECT_EQ(sdk->scoreReports[0].score, 20);
 }
 
 TEST_F(GameServicesManagerTest, LeaderboardWhileNotSignedInMakesNoCallAndWidensTheScore) {
@@ -151,9 +180,9 @@ TEST_F(GameServicesManagerTest, ThePlayerIsToldOfAnAchievementTheFirstTimeEverOn
     GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_getting_better);
     GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_baloon_danger);
     GameServicesManager::AddNrStarsToLeaderboard(*world, Ids::leaderboard_nr_stars_gained, 3);
-    EXPECT_THAT(Toast::Flags(*world).Waiting, ElementsAre("Achievement unlocked: Fun In Egypt",
+    EXPECT_THAT(Toast::Flags(*world).Waiting, ElementsAre("Achievement unlocked: Fun in Egypt",
                                                           "Achievement unlocked: Getting Better",
-                                                          "Achievement unlocked: Baloon Danger"));
+                                                          "Achievement unlocked: Balloon Danger"));
     EXPECT_EQ(sdk->progressReports.size(), 5u) << "every report still reaches the service";
     EXPECT_EQ(
         prefs.GetInt(PrefKeys::AchievementEarned(Ids::achievement_achievement_fun_in_egypt), 0), 1);

@@ -3,11 +3,14 @@
 // closes it is not also taken by the menu behind it.
 #include <memory>
 
+#include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
 #include "frame/GameServicesScreen.h"
+#include "frame/PrefKeys.h"
 #include "menus/PanelSwitcher.h"
+#include "platform/io/PreferencesStore.h"
 #include "tests/frame/FakeGameServices.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 namespace {
@@ -64,6 +67,62 @@ TEST_F(GameServicesScreenTest, AchievementsOpenWithTheirStateSpreadOverTheColumn
     EXPECT_EQ(title->Text, "Achievements");
     EXPECT_EQ(left->Text, "\u2605 Newbie\n\u2606 Getting Better (40%)");
     EXPECT_EQ(right->Text, "\u2606 Star");
+}
+
+TEST_F(GameServicesScreenTest, EachAchievementSaysHowItIsEarnedAndHowFarThePlayerIs) {
+    TempDir data;
+    PreferencesStore prefs(log);
+    prefs.Open(data.Path());
+    prefs.SetInt(PrefKeys::TotalNumberOfStars, 12);
+    world->SetPrefs(&prefs);
+    world->AddService(std::make_unique<AchievementIds>());  // identifiers are the key names
+    service->achievements = {{std::string(AchievementIds::achievement_achievement_junior_collector),
+                              "Junior Collector", 100, true},
+                             {std::string(AchievementIds::achievement_achievement_medior_collector),
+                              "Medior Collector", 0, false},
+                             {std::string(AchievementIds::achievement_achievement_baloon_danger),
+                              "Balloon Danger", 0, false}};
+    GameServicesManager::ShowAchievementsUI(*world);
+    Frames(1);
+    EXPECT_EQ(left->Text,
+              "\u2605 Junior Collector\n    Collect 9 stars\n"
+              "\u2606 Medior Collector\n    Collect 15 stars (12/15)");
+    EXPECT_EQ(right->Text, "\u2606 Balloon Danger\n    Get past the first balloon");
+    world->SetPrefs(nullptr);  // the store ends with this test, the fixture's world after it
+}
+
+TEST_F(GameServicesScreenTest, ALongListTurnsPagesThatWrapAround) {
+    auto& pageText = world->CreateEntity("Page", panel)->Add<UiText>();
+    screen->PageText = Ref<UiText>(&pageText);
+    screen->EntriesPerColumn = 1;
+    service->achievements = {
+        {"a1", "One", 0, false}, {"a2", "Two", 0, false}, {"a3", "Three", 0, false}};
+    GameServicesManager::ShowAchievementsUI(*world);
+    Frames(1);
+    EXPECT_EQ(pageText.Text, "1/2");
+    EXPECT_EQ(left->Text, "\u2606 One");
+    EXPECT_EQ(right->Text, "\u2606 Two");
+    ASSERT_TRUE(world->CallOperation(*screen, "NextPage", std::monostate{}));
+    EXPECT_EQ(pageText.Text, "2/2");
+    EXPECT_EQ(left->Text, "\u2606 Three");
+    EXPECT_EQ(right->Text, "");
+    ASSERT_TRUE(world->CallOperation(*screen, "NextPage", std::monostate{}));
+    EXPECT_EQ(left->Text, "\u2606 One");
+    ASSERT_TRUE(world->CallOperation(*screen, "PreviousPage", std::monostate{}));
+    EXPECT_EQ(left->Text, "\u2606 Three");
+    // Closed and opened again, the list starts at its first page.
+    service->CloseScreen();
+    Frames(1);
+    GameServicesManager::ShowAchievementsUI(*world);
+    Frames(1);
+    EXPECT_EQ(pageText.Text, "1/2");
+    // A list that fits one page shows no page count.
+    service->CloseScreen();
+    Frames(1);
+    service->achievements.pop_back();
+    GameServicesManager::ShowAchievementsUI(*world);
+    Frames(1);
+    EXPECT_EQ(pageText.Text, "");
 }
 
 TEST_F(GameServicesScreenTest, LeaderboardShowsThePlayersBestOrThatThereIsNone) {

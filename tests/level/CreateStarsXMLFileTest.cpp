@@ -70,11 +70,21 @@ TEST_F(CreateStarsXMLFileTest, ADamagedOrMissingFileIsMadeAgainWithTheStarsItSti
     EXPECT_EQ(column[0] + column[1] + column[2], "321");
     EXPECT_EQ(ReadText(data / "stars.xml.corrupt-1"), torn);
 
+    // Missing beside the copy kept aside: made again with the copy's stars.
     std::filesystem::remove(data / "stars.xml");
     MakeGameWorld(0);
     StartCreator();
+    column = StarsColumn(data / "stars.xml");
+    EXPECT_EQ(column[0] + column[1] + column[2], "321");
+    // Missing with nothing kept aside: a fresh record.
+    std::filesystem::remove(data / "stars.xml");
+    std::filesystem::remove(data / "stars.xml.corrupt-1");
+    MakeGameWorld(0);
+    StartCreator();
     EXPECT_EQ(StarsColumn(data / "stars.xml"), std::vector<std::string>(45, "0"));
-    EXPECT_EQ(Lines("Stars file missing, made again").size(), 1u);
+    EXPECT_THAT(Lines("Stars file missing, made again"),
+                ::testing::ElementsAre(::testing::HasSubstr("6 stars from stars.xml.corrupt-1"),
+                                       ::testing::HasSubstr((data / "stars.xml").string())));
 }
 
 TEST_F(CreateStarsXMLFileTest, ALevelWithStarsOpensTheLevelAfterIt) {

@@ -11,7 +11,7 @@
 #include "level/LevelManager.h"
 #include "level/LightCollision.h"
 #include "level/StarsFile.h"
-#include "platform/Camera.h"
+#include "platform/scene/Camera.h"
 #include "tests/GameTestSupport.h"
 #include "tests/level/StarsTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "drawing/PlayerTouch.h"
 #include "frame/PrefKeys.h"
 #include "level/LevelManager.h"
-#include "platform/EngineTypes.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "tests/GameTestSupport.h"
 #include "tests/level/StarsTestSupport.h"

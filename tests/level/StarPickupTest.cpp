@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "level/StarPickup.h"
-#include "platform/EngineTypes.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"

@@ -2,6 +2,8 @@
 // the faults a load or an entry reports, and the crash-safe save.
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "level/StarsFile.h"
 #include "tests/TestNames.h"
 #include "tests/TestSupport.h"
@@ -199,6 +201,62 @@ TEST_F(StarsFileTest, SaveIntoAFolderThatCannotExistFails) {
     file.MakeInitial();
     EXPECT_FALSE(file.Save(dir.Path() / "plain-file" / "stars.xml", error));
     EXPECT_THAT(error, HasSubstr("not saved"));
+}
+
+// Nesting within the size limit: a recursive reader overflows the stack on these. Both are
+// damage like any other, the level before the deep part keeps its stars.
+TEST_F(StarsFileTest, DeeplyNestedFileIsMendedLikeAnyDamagedOne) {
+    std::string deep, closed;
+    for (int i = 0; i < 250000; ++i) deep += "<a>";
+    for (int i = 0; i < 140000; ++i) closed += "<a>";
+    for (int i = 0; i < 140000; ++i) closed += "</a>";
+    const std::string head =
+        "<levels><level><number>1</number><stars>2</stars></level>"
+        "<level><number>2</number><stars>";
+    for (const std::string& content :
+         {head + deep, head + closed + "</stars></level></levels>", "<levels>" + deep}) {
+        ASSERT_LE(content.size(), StarsFile::kMaxFileBytes);
+        dir.Write("stars.xml", content);
+        std::vector<std::string> notes;
+        StarsFile mended;
+        ASSERT_TRUE(mended.Open(Path(), true, notes));
+        EXPECT_THAT(notes, ::testing::ElementsAre(HasSubstr("Stars file damaged")));
+        std::vector<std::string> expected(45, "0");
+        if (content.rfind(head, 0) == 0) expected[0] = "2";
+        EXPECT_EQ(StarsColumn(Path()), expected);
+    }
+}
+
+// A repair copies the damaged file aside and only then replaces it, so a kill at any moment
+// leaves a file to read. A repair cut short between the two finds the same damage again and
+// does not copy it twice; a record found missing beside a copy (left by an earlier version that
+// moved the file first) is made again with that copy's stars.
+TEST_F(StarsFileTest, RepairKeepsOneCopyAsideAndAMissingRecordTakesTheNewestCopysStars) {
+    const std::string torn = StarsXmlText({3, 2}).substr(0, 250);
+    dir.Write("stars.xml", torn);
+    dir.Write("stars.xml.corrupt-1", torn);  // the copy of a repair killed before its replace
+    std::vector<std::string> notes;
+    ASSERT_TRUE(file.Open(Path(), true, notes));
+    EXPECT_FALSE(std::filesystem::exists(dir / "stars.xml.corrupt-2"));
+    EXPECT_THAT(notes, ::testing::ElementsAre(HasSubstr("kept aside as stars.xml.corrupt-1")));
+    EXPECT_EQ(StarsColumn(Path()).at(1), "2");
+
+    // Missing, with two copies aside: the newer one counts, whatever its number.
+    std::filesystem::remove(Path());
+    dir.Write("stars.xml.corrupt-2", StarsXmlText({1}).substr(0, 120));
+    std::filesystem::last_write_time(
+        dir / "stars.xml.corrupt-2",
+        std::filesystem::last_write_time(dir / "stars.xml.corrupt-1") - std::chrono::hours(1));
+    notes.clear();
+    StarsFile again;
+    ASSERT_TRUE(again.Open(Path(), true, notes));
+    EXPECT_THAT(notes, ::testing::ElementsAre("Stars file missing, made again with 5 stars from "
+                                              "stars.xml.corrupt-1"));
+    std::vector<std::string> expected(45, "0");
+    expected[0] = "3";
+    expected[1] = "2";
+    EXPECT_EQ(StarsColumn(Path()), expected);
+    EXPECT_EQ(ReadText(dir / "stars.xml.corrupt-1"), torn);  // copies stay as they are
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/PreferencesStore.h"
+#include "platform/io/PreferencesStore.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 

@@ -4,7 +4,7 @@
 #include "frame/DeploymentSettings.h"
 #include "menus/RateManager.h"
 #include "menus/SessionCountsManager.h"
-#include "platform/UrlOpener.h"
+#include "platform/services/UrlOpener.h"
 #include "tests/GameTestSupport.h"
 #include "tests/TestNames.h"
 

@@ -131,25 +131,30 @@ TEST_F(StarsXMLTest, FewerButtonsThanEntriesStopsAtTheFirstEntryWithoutAButton) 
 struct ReadFault {
     const char* name;
     std::string content;
-    int total;       // the stars the read still finds
+    int read;        // the stars the read still finds
     bool keptAside;  // the file was damaged and is kept as stars.xml.corrupt-1
 };
 
 class StarsXMLFaultTest : public StarsXMLTest, public ::testing::WithParamInterface<ReadFault> {};
 
 // A damaged record is never a reason to stop counting: it is kept aside, mended with what it
-// still held, and read; the total and the chapters move on with new progress.
+// still held, and read. The total it had before stays (the chapters it opened stay open) until
+// the mended record counts more; a stray count is no damage and reads as it is.
 TEST_P(StarsXMLFaultTest, DamagedFileIsKeptAsideMendedAndRead) {
     const ReadFault& c = GetParam();
+    const bool missing = std::string(c.name) == "missing";
     Created();
     prefs.SetInt(PrefKeys::TotalNumberOfStars, 7);
-    if (std::string(c.name) != "missing") data.Write("stars.xml", c.content);
+    if (!missing) data.Write("stars.xml", c.content);
     auto buttons = Buttons(45);
     StartReader(buttons);
-    EXPECT_EQ(prefs.GetInt(PrefKeys::TotalNumberOfStars, 0), c.total);
+    const int total = c.keptAside || missing ? 7 : c.read;
+    EXPECT_EQ(prefs.GetInt(PrefKeys::TotalNumberOfStars, 0), total);
     EXPECT_EQ(Lines("Total number of stars gained: ").size(), 45u);
+    EXPECT_EQ(Lines("Total number of stars gained: ").back(),
+              "Total number of stars gained: " + std::to_string(c.read));
     EXPECT_TRUE(Lines("Stars not read: ").empty());
-    EXPECT_EQ(FullStars(buttons[0]), std::min(c.total, 2));
+    EXPECT_EQ(FullStars(buttons[0]), std::min(c.read, 2));
     EXPECT_EQ(StarsColumn(data / "stars.xml").size(), 45u);
     if (c.keptAside) {
         EXPECT_EQ(ReadText(data / "stars.xml.corrupt-1"), c.content);
@@ -176,6 +181,28 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadFault{"stars_above_three", WithEntry2("7"), 5, false},
                       ReadFault{"stars_below_zero", WithEntry2("-1"), 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The total a lost record had survives the starts after the repair, while the record made
+// again holds fewer stars, and gives way once the record counts more.
+TEST_F(StarsXMLTest, TotalKeptOverALostRecordUntilTheRecordCountsMore) {
+    Created();
+    prefs.SetInt(PrefKeys::TotalNumberOfStars, 80);
+    auto buttons = Buttons(45);
+    StartReader(buttons);  // no stars.xml: made again with no star
+    EXPECT_EQ(prefs.GetInt(PrefKeys::TotalNumberOfStars, 0), 80);
+    StartReader(buttons);  // the record is sound now, and counts 0
+    EXPECT_EQ(prefs.GetInt(PrefKeys::TotalNumberOfStars, 0), 80);
+
+    std::vector<int> stars(45, 0);
+    for (int i = 0; i < 81; ++i) ++stars[size_t(i % 45)];
+    data.Write("stars.xml", StarsXmlText(stars));
+    StartReader(buttons);
+    EXPECT_EQ(prefs.GetInt(PrefKeys::TotalNumberOfStars, 0), 81);
+    // From then on the record alone decides, as after the debug action.
+    data.Write("stars.xml", StarsXmlText({1}));
+    StartReader(buttons);
+    EXPECT_EQ(prefs.GetInt(PrefKeys::TotalNumberOfStars, 0), 1);
+}
 
 TEST_F(StarsXMLTest, StarRowWithFewerImagesThanTheCountStopsTheRead) {
     Created();

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "economy/NotEnoughCoinsNotice.h"
 #include "frame/AchievementIds.h"
 #include "powerups/PowerUpUpgrade.h"
 #include "tests/GameTestSupport.h"
@@ -43,6 +44,8 @@ class PowerUpUpgradeTest : public GameWorldFixture {
         row.ObjectsToDisableOnMaxUpgrade = {row.PowerUpPrice->GetEntity().Ref()};
         notEnough = world->CreateEntity("NotEnough");
         notEnough->SetActive(false);
+        notEnoughMessage = &world->CreateEntity("Message", notEnough)->Add<UiText>();
+        notEnough->Add<NotEnoughCoinsNotice>().Message = Ref<UiText>(notEnoughMessage);
         row.NotEnoughCoinsPanel = notEnough;
         return row;
     }
@@ -57,6 +60,7 @@ class PowerUpUpgradeTest : public GameWorldFixture {
     }
 
     EntityRef max, notEnough;
+    UiText* notEnoughMessage = nullptr;
 };
 
 // Buying at each level of a seven-price row, with exactly the price in hand.
@@ -91,6 +95,7 @@ TEST_F(PowerUpUpgradeTest, OneCoinShortShowsThePanelAndChangesNothing) {
     Frames(1);
     row.BuyPowerUp();
     EXPECT_TRUE(notEnough->ActiveSelf());
+    EXPECT_EQ(notEnoughMessage->Text, "You need 1 more coin.");
     EXPECT_EQ(Coins(), 49);
     EXPECT_EQ(Stored(), -100) << "no key written";
     EXPECT_EQ(Painted(row), 0);
@@ -181,10 +186,15 @@ TEST_F(PowerUpUpgradeTest, CoinsAndLevelAreStoredBeforeTheAchievementIsAsked) {
     EXPECT_EQ(Stored("SlowMotionTimer"), 1);
 }
 
-TEST_F(PowerUpUpgradeTest, AFreshRowLogsMinusOneEachFrame) {
-    Row();
+TEST_F(PowerUpUpgradeTest, ARowLogsItsLevelOnceAndAgainOnlyWhenItChanges) {
+    prefs.SetInt("TotalNumberOfCoins", 5000);
+    PowerUpUpgrade& row = Row();
     Frames(3);
-    EXPECT_EQ(log.Count("PowerUpLevel: -1"), 3);
+    EXPECT_EQ(log.Count("PowerUpLevel: -1"), 1);
+    row.BuyPowerUp();
+    Frames(3);
+    EXPECT_EQ(log.Count("PowerUpLevel: -1"), 1);
+    EXPECT_EQ(log.Count("PowerUpLevel: 0"), 1);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Camera.h"
-#include "platform/EngineTypes.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Camera.h"
 #include "tests/GameTestSupport.h"
 
 namespace brasvel::test {

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the shipped replays under assets/replays/ (format: platform/Replay.h).
+"""Writes the shipped replays under assets/replays/ (format: platform/host/Replay.h).
 
     python3 tools/replays/make_replays.py [assets-folder]
 
 Each stroke is given in world units of its level and converted to screen pixels the way the
-level's camera converts back (platform/Camera.cpp: the camera at the origin, orthographic size
+level's camera converts back (platform/scene/Camera.cpp: the camera at the origin, orthographic size
 5, on a 1280x720 screen), so a stroke stays right if a level is moved, by editing it here.
 Frames are the host's 1-based frame numbers; one point is sent per frame, spaced so the finger
 travels about STEP_PX screen pixels a frame.

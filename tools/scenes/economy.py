@@ -62,7 +62,9 @@ def coins(points):
 def character_parts():
     """Components the character carries for coins and skins: the pickup and the trail."""
     return [
-        comp("CollectCoins", CoinUIAnimator="CoinCounter"),
+        # The burst is what makes a pickup heard as well as seen: without it no sound plays.
+        comp("CollectCoins", CoinUIAnimator="CoinCounter",
+             ParticleToInstantiate="templates/CoinBurst.json"),
         comp("TrailRenderer", Time=0.45, StartWidth=0.5, EndWidth=0.0,
              StartColor=[1, 0, 1, 1], EndColor=[1, 1, 1, 0], SortingOrder=9,
              MinVertexDistance=0.05, Material={"blend": "additive"}),
@@ -198,7 +200,7 @@ def balance(owner_id, left=False):
 
 
 def not_enough_coins_panel():
-    return modal(NOT_ENOUGH, "Not enough coins", "Watch a video to earn %d coins." % COIN_REWARD, [
+    panel = modal(NOT_ENOUGH, "Not enough coins", "Watch a video to earn %d coins." % COIN_REWARD, [
         entity("AdReward", [comp("AdRewardManager", AdManager=ADS, ModalWatchAdPanel=NOT_ENOUGH)],
                id="AdReward"),
         button("WatchVideoButton", "ui_button.png", (-120, -100), (260, 90),
@@ -210,6 +212,11 @@ def not_enough_coins_panel():
         label_button("NoThanks", "Later", (140, -100), [call(NOT_ENOUGH, "ModalPanel", "Close")],
                      size=(220, 90), id="NotEnoughLater"),
     ])
+    # The shop that opens it says how many coins are missing in the message line.
+    message = next(c for c in panel["children"] if c["name"] == "Message")
+    message["id"] = "NotEnoughMessage"
+    panel["components"].append(comp("NotEnoughCoinsNotice", Message="NotEnoughMessage"))
+    return panel
 
 
 def glow_button(n):

@@ -128,7 +128,17 @@ def pen_tip():
 
 # ---- the level's UI -------------------------------------------------------------------------
 
-def hud(hint, extra=()):
+HINT_LINE = 46  # pixels a line of hint text takes
+
+
+def hint_lines(hint):
+    return hint.count("\n") + 1 if hint else 0
+
+
+HINT_WIDTH = 560  # narrow enough to clear a character hanging in a top corner at 4:3
+
+
+def hud(hint, extra=(), hint_at=((0.5, 1), (0, -185))):
     kids = list(extra) + [
         economy.coin_counter(),
         image("InkBar", "ui_inkbar_frame.png", position=(30, -24), size=(340, 48), anchor=(0, 1),
@@ -144,8 +154,11 @@ def hud(hint, extra=()):
         screens.pause_button(),
     ]
     if hint:
-        kids.append(text("Hint", hint, position=(0, -185), size=(700, 50), font=28,
-                         color=[0.8, 0.95, 1, 0.9], anchor=(0.5, 1), id="Hint"))
+        # One short line for each thing the level brings that the player has not met yet.
+        anchor, position = hint_at
+        kids.append(text("Hint", hint, position=position,
+                         size=(HINT_WIDTH, HINT_LINE * hint_lines(hint)), font=26,
+                         color=[0.8, 0.95, 1, 0.9], anchor=anchor, id="Hint"))
     return [safe_area(kids)]
 
 
@@ -210,7 +223,10 @@ def level(layout):
                id="LevelManager"),
         screens.pause_manager(),
     ] + toast_behaviours + [
-        canvas("Canvas", hud(layout.get("hint"), layout.get("ui", []))
+        # "hint_at" (anchor, position) moves the hint off a level whose action is at the top
+        # centre.
+        canvas("Canvas", hud(layout.get("hint"), layout.get("ui", []),
+                             layout.get("hint_at", ((0.5, 1), (0, -185))))
                + [win_panel(), screens.pause_panel(), toast_panel]),
     ] + economy.ad_canvas_parts()
     return {"version": 1, "entities": entities}
@@ -224,7 +240,7 @@ LEVEL01 = {
     "background": "bg_chapter1.png",
     "character": (-5.8, 3.2),
     "ink": 700,
-    "hint": "Draw a sloping line under the ball, then let go",
+    "hint": "Draw a slope under the ball, let go\nThe line vanishes after one bounce",
     "platforms": [(0.0, -1.3, 16, -10.0), (6.6, -3.4, 8), (8.75, -2.2, 4, 90.0)],
     "enemies": [spikes("Spikes", -6.2, -5.0, 3)],
     "stars": [(-2.4, -0.35), (0.4, -0.85), (3.0, -1.3)],
@@ -242,6 +258,7 @@ LEVEL02 = {
     "background": "bg_chapter1.png",
     "character": (-3.8, 3.2),
     "ink": 650,
+    "hint": "Electric towers are deadly",
     "platforms": [(-5.8, -4.1, 11, -6.0), (-1.6, -5.7, 3), (4.2, -2.6, 16), (8.75, -1.4, 4, 90.0)],
     "enemies": [tower("Tower", -1.6, -5.4)],
     "stars": [(-1.6, -0.2), (1.4, -2.0), (4.4, -2.0)],
@@ -257,6 +274,8 @@ LEVEL03 = {
     "background": "bg_chapter1.png",
     "character": (4.6, 3.4),
     "ink": 450,
+    "hint": "UFOs are deadly too\nLamps light up as the ball rolls by",
+    "hint_at": ((0, 1), (30 + HINT_WIDTH / 2, -185)),
     "platforms": [(-5.5, -2.2, 12), (-8.75, -1.0, 4, 90.0)],
     "enemies": [spikes("Spikes", 5.4, -5.0, 4), spikes("PitSpikes", -0.3, -5.0, 3),
                 ufo("Ufo", 0.9, 2.2)],

@@ -127,10 +127,19 @@ def services_panel():
             image("Window", "ui_panel.png", size=(1060, 640), color=[0.7, 0.8, 1, 0.95]),
             text("ServicesTitle", "Achievements", position=(0, 262), size=(700, 70), font=44,
                  bold=True),
-            text("ServicesLeft", "", position=(-195, -20), size=(400, 470), font=24, align=0),
-            text("ServicesRight", "", position=(225, -20), size=(400, 470), font=24, align=0),
+            # Eight achievements a column, each its name over how it is earned; the rest on
+            # the pages the arrows turn.
+            text("ServicesLeft", "", position=(-222, -10), size=(440, 450), font=21, align=0),
+            text("ServicesRight", "", position=(222, -10), size=(440, 450), font=21, align=0),
             icon_button("CloseButton", "icon_back.png", (-440, 240),
                         [call("ServicesScreen", "GameServicesScreen", "Close")], size=84),
+            label_button("PreviousPage", "<", (-90, -265),
+                         [call("ServicesScreen", "GameServicesScreen", "PreviousPage")],
+                         size=(96, 84), font=44),
+            text("ServicesPage", "", position=(0, -265), size=(90, 60), font=26, bold=True),
+            label_button("NextPage", ">", (90, -265),
+                         [call("ServicesScreen", "GameServicesScreen", "NextPage")],
+                         size=(96, 84), font=44),
         ], margin=8),
     ], id="GameServicesPanel", active=False)
 
@@ -189,7 +198,8 @@ def build():
     ] + screens.menu_services() + toast_behaviours + [
         entity("ServicesScreen", [comp("GameServicesScreen", Panel="GameServicesPanel",
                                        Title="ServicesTitle",
-                                       Columns=["ServicesLeft", "ServicesRight"])]),
+                                       Columns=["ServicesLeft", "ServicesRight"],
+                                       EntriesPerColumn=8, PageText="ServicesPage")]),
         economy.skin_shop_managers(),
         canvas("Canvas", [main_menu_panel(), chapters_panel()]
                + [level_panel(i) for i in range(len(CHAPTERS))]

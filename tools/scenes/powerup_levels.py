@@ -47,6 +47,8 @@ def templates():
     """Template files (name -> contents) under assets/templates/."""
     out = {"Particle" + c: burst("Particle" + c, rgba) for c, rgba in PARTICLE_COLOURS.items()}
     out["PowerUpBurst"] = burst("PowerUpBurst", [1, 0.92, 0.3, 1], count=24, speed=(1.5, 3.5))
+    # A coin's burst is smaller and quicker than a power-up's: coins come in trails.
+    out["CoinBurst"] = burst("CoinBurst", [1, 0.8, 0.2, 1], count=10, speed=(1.0, 2.5))
     return out
 
 
@@ -96,8 +98,9 @@ def straight_drawing(max_ink):
         CollisionParticle="templates/CollisionParticle.json", **particles)], id="Drawing")
 
 
-def power_up_components(kinds, invincible_to=()):
-    """The power-up behaviours for the character, each with its countdown panel."""
+def power_up_components(kinds, enemies=()):
+    """The power-up behaviours for the character, each with its countdown panel. A player reads
+    the shield as a shield, so invincibility lifts the tag of every enemy in `enemies`."""
     comps = []
     for kind in kinds:
         behaviour, _, _, panel, text_field = POWER_UPS[kind]
@@ -106,7 +109,7 @@ def power_up_components(kinds, invincible_to=()):
         if kind == "Magnet":
             fields["MagnetArea"] = "MagnetArea"
         if kind == "Invincibility":
-            fields["ObjectsToDisableTag"] = list(invincible_to)
+            fields["ObjectsToDisableTag"] = list(enemies)
         comps.append(comp(behaviour, **fields))
     return comps
 
@@ -146,7 +149,7 @@ LEVEL04 = {
     "background": "bg_chapter1.png",
     "character": (5.8, 3.2),
     "ink": 600,
-    "hint": "Straight lines here: drag and let go",
+    "hint": "Straight lines here: drag, let go\nSpeed falls harder, slow gentler",
     "drawing": straight_drawing,
     "power_ups": ["Speed", "Slow"],
     "platforms": [RAMP4, (-6.6, -3.4, 8), (-8.75, -2.2, 4, 90.0)],
@@ -164,8 +167,8 @@ LEVEL05 = {
     "background": "bg_chapter1.png",
     "character": (-5.8, 3.2),
     "ink": 700,
+    "hint": "Balloons kill, unless the shield is on\nThe magnet pulls in nearby coins",
     "power_ups": ["Magnet", "Invincibility"],
-    "invincible_to": ["Balloon"],
     "platforms": [RAMP5, (6.6, -3.4, 8), (8.75, -2.2, 4, 90.0)],
     "enemies": [levels.spikes("Spikes", -6.2, -5.0, 3),
                 balloon("Balloon", *on_ramp(RAMP5, 3.6, 0.1))],
@@ -181,13 +184,26 @@ LEVEL05 = {
 LEVELS = {4: LEVEL04, 5: LEVEL05}
 
 
+def enemy_ids(entities):
+    """The ids of every entity tagged "Enemy" (children included), giving one to each that has
+    none yet, so a component can list them."""
+    ids = []
+    for e in entities:
+        if e.get("tag") == "Enemy":
+            e.setdefault("id", e["name"])
+            ids.append(e["id"])
+        ids += enemy_ids(e.get("children", []))
+    return ids
+
+
 def level(layout):
     """A level of levels.py with the power-ups of `layout` on its character."""
     scene = levels.level(layout)
     kinds = layout.get("power_ups", [])
+    enemies = enemy_ids(scene["entities"])
     for e in scene["entities"]:
         if e.get("id") == "Character":
-            e["components"] += power_up_components(kinds, layout.get("invincible_to", ()))
+            e["components"] += power_up_components(kinds, enemies)
             if "Magnet" in kinds:
                 e["children"].append(magnet_area())
         if e["name"] == "Canvas":

@@ -1,4 +1,4 @@
-"""Small builders for scene-file entities (the JSON read by platform/SceneLoader).
+"""Small builders for scene-file entities (the JSON read by platform/scene/SceneLoader).
 
 Scenes with many similar entities (45 level buttons, the shared parts of every level) are
 written through these helpers by make_scenes.py, so a change to, say, the win panel is made

@@ -4,7 +4,7 @@ hint, a lamp with its glow rows and the ripple)."""
 
 import copy
 
-from levels import platform, spikes
+from levels import HINT_LINE, HINT_WIDTH, hint_lines, platform, spikes
 from scene_kit import comp, entity, image, rect, sprite, text
 from stage_kit import glow_row, lamp, rock, sway, tutorial_zone, ufo_beam
 
@@ -15,7 +15,8 @@ def with_level01_tutorial(layout):
     layout["scenery"] = layout.get("scenery", []) + [
         tutorial_zone("TutorialZone", -1.0, -0.2, (1.2, 2.6), "TutorialHint")]
     layout["ui"] = layout.get("ui", []) + [hidden_hint(
-        "TutorialHint", "Stars on the way count when you reach the portal")]
+        "TutorialHint", "Stars count once you reach the portal",
+        hint_lines(layout.get("hint")))]
     layout["to_disable"] = layout.get("to_disable", []) + ["TutorialHint"]
     return layout
 
@@ -34,10 +35,11 @@ def with_level03_lamp(layout):
     return layout
 
 
-def hidden_hint(gid, label):
+def hidden_hint(gid, label, lines_above=1):
     # Under the level's first hint, which stays on screen: one line apart, never over it.
-    hint = text(gid, label, position=(0, -235), size=(760, 50), font=28,
-                color=[1.0, 0.92, 0.6, 0.95], anchor=(0.5, 1), id=gid)
+    hint = text(gid, label, position=(0, -185 - HINT_LINE * lines_above - 4),
+                size=(HINT_WIDTH, HINT_LINE), font=26, color=[1.0, 0.92, 0.6, 0.95],
+                anchor=(0.5, 1), id=gid)
     hint["active"] = False
     return hint
 
@@ -64,6 +66,7 @@ LEVEL06 = {
     "background": "bg_chapter1.png",
     "character": (-5.8, 3.2),
     "ink": 700,
+    "hint": "Some ground moves: time the fall",
     "platforms": [(-2.2, -0.9, 8, -10.0), (8.75, -2.2, 4, 90.0)],
     "scenery": [
         rock(platform("Seesaw", 2.4, -1.9, 5), 8.0, 1.2),
@@ -80,6 +83,8 @@ LEVEL07 = {
     "background": "bg_chapter1.png",
     "character": (-5.8, 3.2),
     "ink": 700,
+    "hint": "A UFO's beam lifts the ball\nThe Gravity switch turns gravity over",
+    "hint_at": ((0, 1), (30 + HINT_WIDTH / 2, -335)),
     "platforms": [(-2.4, -2.8, 9, -6.0), (6.0, 0.4, 7), (8.75, 1.6, 4, 90.0)],
     "scenery": ufo_beam("Ufo", 1.6, 3.2, -4.5) + [
         entity("BallGravity", [comp("BallGravity", CharacterRigidBody="Character",

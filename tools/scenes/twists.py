@@ -66,7 +66,6 @@ def with_guard(level, make_flyer, at, invincibility_at):
     guard = make_flyer("PathGuard", x, y + 0.2)
     guard["id"] = "PathGuard"
     level["enemies"] = level["enemies"] + [guard]
-    level["invincible_to"] = ["PathGuard"]
     with_power_up(level, "Invincibility", invincibility_at)
 
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "platform/Replay.h"
+#include "platform/host/Replay.h"
 #include "tools/solver/LevelTrial.h"
 #include "tools/solver/Parallel.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "platform/Replay.h"
+#include "platform/host/Replay.h"
 #include "tools/solver/LevelTrial.h"
 #include "tools/solver/StrokeSampler.h"
 

@@ -12,11 +12,11 @@
 #include "drawing/DrawLine.h"
 #include "drawing/DrawStraightLine.h"
 #include "level/LightCollision.h"
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/Host.h"
-#include "platform/World.h"
+#include "platform/host/Host.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
 #include "stage/TurnOnLights.h"
 
 namespace brasvel::solver {

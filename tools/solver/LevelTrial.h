@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Replay.h"
+#include "platform/core/Math.h"
+#include "platform/host/Replay.h"
 
 namespace brasvel::solver {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/EngineTypes.h"
-#include "platform/Host.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/host/EngineTypes.h"
+#include "platform/host/Host.h"
 #include "platform/ui/UiSystem.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 namespace {

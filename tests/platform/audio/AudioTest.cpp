@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/Log.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/core/Log.h"
+#include "platform/environment/SoundFiles.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel {

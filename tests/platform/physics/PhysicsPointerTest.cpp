@@ -3,7 +3,7 @@
 // reach no entity.
 #include <gmock/gmock.h>
 
-#include "platform/Camera.h"
+#include "platform/scene/Camera.h"
 #include "tests/platform/physics/PhysicsSystemTestSupport.h"
 
 namespace brasvel::test {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/EngineTypes.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 

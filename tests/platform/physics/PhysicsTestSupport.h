@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace brasvel::test {

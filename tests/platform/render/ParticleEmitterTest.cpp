@@ -2,11 +2,11 @@
 // on enable, time that is scaled unless asked otherwise, and local or world space drawing.
 #include <gmock/gmock.h>
 
-#include "platform/EngineTypes.h"
-#include "platform/SceneLoader.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/RenderSystem.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "platform/scene/SceneLoader.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 namespace {

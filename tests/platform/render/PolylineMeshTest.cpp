@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "platform/render/PolylineMesh.h"
 
@@ -85,6 +86,81 @@ TEST(PolylineMeshTest, ColoursFollowTheGradientByTravelledLength) {
     }
 }
 
+// The colour the mesh shows at `p`: blended over the triangle that covers it, as a GPU would.
+std::optional<Color> MeshColorAt(const Mesh& m, Vec2 p) {
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const MeshVertex& a = m.vertices[static_cast<size_t>(m.indices[i])];
+        const MeshVertex& b = m.vertices[static_cast<size_t>(m.indices[i + 1])];
+        const MeshVertex& c = m.vertices[static_cast<size_t>(m.indices[i + 2])];
+        const Vec2 ab = b.position - a.position, ac = c.position - a.position, ap = p - a.position;
+        const float det = ab.x * ac.y - ab.y * ac.x;
+        if (std::fabs(det) < 1e-12f) continue;
+        const float u = (ap.x * ac.y - ap.y * ac.x) / det, v = (ab.x * ap.y - ab.y * ap.x) / det;
+        if (u < -1e-5f || v < -1e-5f || u + v > 1 + 1e-5f) continue;
+        const auto mix = [&](float x, float y, float z) { return x + (y - x) * u + (z - x) * v; };
+        return Color{mix(a.color.r, b.color.r, c.color.r), mix(a.color.g, b.color.g, c.color.g),
+                     mix(a.color.b, b.color.b, c.color.b), mix(a.color.a, b.color.a, c.color.a)};
+    }
+    return std::nullopt;
+}
+
+TEST(PolylineMeshTest, EveryPointOfTheLineShowsTheGradientWhereverItsKeysFall) {
+    // The drawn line's gradient: transparent at both ends, opaque in the middle.
+    PolylineStyle style;
+    style.startWidth = style.endWidth = 0.2f;
+    style.capVertices = 3;
+    style.colors = Gradient({{colors::Cyan, 0}, {colors::Blue, 0.3f}, {colors::Cyan, 1}},
+                            {{0, 0}, {1, 0.5f}, {0, 1}});
+    const struct {
+        const char* name;
+        std::vector<Vec2> points;
+    } table[] = {
+        {"a straight stroke of two points", {{0, 0}, {8, 0}}},
+        {"vertical", {{1, 5}, {1, -3}}},
+        {"45 degrees", {{0, 0}, {4, 4}}},
+        {"keys fall inside uneven segments", {{0, 0}, {1, 0}, {7, 0}, {8, 0}}},
+        {"bent", {{0, 0}, {3, 0}, {3, 3}}},
+    };
+    for (const auto& row : table) {
+        Mesh m;
+        BuildPolylineMesh(row.points, style, m);
+        float total = 0;
+        for (size_t i = 1; i < row.points.size(); ++i)
+            total += Distance(row.points[i - 1], row.points[i]);
+        // Walk the centre line and compare with the gradient at the travelled fraction.
+        float travelled = 0;
+        for (size_t i = 1; i < row.points.size(); ++i) {
+            const Vec2 a = row.points[i - 1], b = row.points[i];
+            for (int k = 1; k < 20; ++k) {
+                const float f = static_cast<float>(k) / 20;
+                const float t = (travelled + Distance(a, b) * f) / total;
+                const std::optional<Color> shown = MeshColorAt(m, a + (b - a) * f);
+                ASSERT_TRUE(shown) << row.name << " is not covered at t " << t;
+                const Color wanted = style.colors.Evaluate(t);
+                // Beside a mitred corner the quad is a trapezoid, blended a little unevenly.
+                EXPECT_NEAR(shown->a, wanted.a, 0.02f) << row.name << " at t " << t;
+                EXPECT_NEAR(shown->g, wanted.g, 0.02f) << row.name << " at t " << t;
+            }
+            travelled += Distance(a, b);
+        }
+    }
+}
+
+TEST(PolylineMeshTest, KeysFallInsideSegmentsOfGivenParametersTooInEitherDirection) {
+    // A trail passes ages, which may run backwards along the points.
+    PolylineStyle style;
+    style.colors = Gradient({{colors::White, 0}}, {{0, 0}, {1, 0.5f}, {0, 1}});
+    for (const std::vector<float>& ts : {std::vector<float>{0, 1}, std::vector<float>{1, 0}}) {
+        Mesh m;
+        const std::vector<Vec2> pts{{0, 0}, {2, 0}};
+        BuildPolylineMesh(pts, style, m, ts);
+        const std::optional<Color> middle = MeshColorAt(m, {1, 0});
+        ASSERT_TRUE(middle);
+        EXPECT_NEAR(middle->a, 1, 1e-5f) << ts[0];
+        EXPECT_NEAR(MeshColorAt(m, {0.5f, 0})->a, 0.5f, 1e-5f) << ts[0];
+    }
+}
+
 TEST(PolylineMeshTest, GivenParametersReplaceTheLengthFraction) {
     PolylineStyle style;
     style.startWidth = 2;
@@ -141,37 +217,6 @@ TEST(SimplifyTest, SmallCases) {
     };
     for (const auto& row : table)
         EXPECT_EQ(SimplifyPolylineIndices(row.points, row.tolerance), row.kept) << row.name;
-}
-
-TEST(SimplifyTest, AStraightStretchKeepsThePointsWhereItsColourChanges) {
-    // Nine collinear points 0.5 apart: simplified, only the ends would stay and the mesh
-    // would blend red into blue over the whole stretch.
-    std::vector<Vec2> points;
-    for (int i = 0; i < 9; ++i) points.push_back({0.5f * float(i), 0});
-    std::vector<size_t> kept = SimplifyPolylineIndices(points, 0.1f);
-    ASSERT_EQ(kept, (std::vector<size_t>{0, 8}));
-    const Gradient step({{colors::Red, 0}, {colors::Red, 0.5f}, {colors::Blue, 0.51f}},
-                        {{1, 0}, {1, 1}});
-    KeepColorKeyIndices(points, step, kept);
-    EXPECT_EQ(kept, (std::vector<size_t>{0, 4, 5, 8}));  // at 0.5, first at or after 0.51
-    // Built through the kept points, the colour changes within one segment of where it should.
-    std::vector<Vec2> through;
-    for (size_t i : kept) through.push_back(points[i]);
-    Mesh mesh;
-    PolylineStyle style;
-    style.colors = step;
-    BuildPolylineMesh(through, style, mesh);
-    for (const MeshVertex& v : mesh.vertices) {
-        if (v.position.x <= 2 + 1e-4f) {
-            EXPECT_EQ(v.color, colors::Red) << v.position.x;
-        } else {
-            EXPECT_EQ(v.color, colors::Blue) << v.position.x;
-        }
-    }
-    // Keys at the ends, or a plain colour, add nothing.
-    std::vector<size_t> ends{0, 8};
-    KeepColorKeyIndices(points, Gradient::TwoColor(colors::Red, colors::Blue), ends);
-    EXPECT_EQ(ends, (std::vector<size_t>{0, 8}));
 }
 
 TEST(SimplifyTest, AHandDrawnStrokeAtAHugeToleranceKeepsOnlyItsEnds) {

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "platform/EngineTypes.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/render/PolylineRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 namespace {

@@ -7,17 +7,17 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/Camera.h"
-#include "platform/EngineTypes.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/render/PolylineRenderer.h"
 #include "platform/render/PostProcessImage.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 namespace {
@@ -182,8 +182,12 @@ TEST_F(RenderSystemTest, ALineDropsDetailFinerThanAPixelOnlyFromItsMesh) {
         line.SetPosition(i, Vec3{x, 0.02f * x * x, 0});
     }
     Frames(1);
-    render->RenderFrame(*world, *renderer);  // learns the zoom
+    // The very first frame drawn already knows its own zoom, so a run that draws only its last
+    // frame shows the same line as one that drew them all.
     render->RenderFrame(*world, *renderer);
+    EXPECT_EQ(line.MeshBuilds(), 1u);
+    render->RenderFrame(*world, *renderer);
+    EXPECT_EQ(line.MeshBuilds(), 1u) << "the same zoom keeps the mesh";
     EXPECT_EQ(line.Points.size(), size_t(n));
     const size_t vertices = line.CurrentMesh().vertices.size();
     EXPECT_LT(vertices, size_t(n) / 4);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenSizeCopies.h"
 #include "tests/TestSupport.h"
@@ -365,6 +365,54 @@ TEST_P(RendererTest, SpritesWithTransparentMarginsLookTheSameTrimmed) {
     }
     EXPECT_LE(worst, 1);
     EXPECT_GT(lit, 100) << "the blob is on screen";
+}
+
+// At a real screen's size: the software renderer's triangle filler overflowed on a textured
+// quad this large (a level's background) and crashed.
+TEST(SoftwareRendererTest, DrawsScreenWideTexturesAndShapesReachingFarOffScreen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Logger log;
+    log.SetEchoToStderr(false);
+    RendererConfig config;
+    config.width = 1280;
+    config.height = 720;
+    config.headless = true;
+    config.forceSoftware = true;
+    config.log = &log;
+    std::string error;
+    std::unique_ptr<Renderer> renderer = Renderer::Create(config, &error);
+    ASSERT_NE(renderer, nullptr) << error;
+    ASSERT_TRUE(renderer->IsSoftware());
+    // A 2048x1024 picture, red on the left half, green on the right.
+    constexpr int kTw = 2048, kTh = 1024;
+    std::vector<uint8_t> px(size_t(kTw) * kTh * 4);
+    for (int y = 0; y < kTh; ++y)
+        for (int x = 0; x < kTw; ++x) {
+            uint8_t* p = &px[(size_t(y) * kTw + x) * 4];
+            p[0] = x < kTw / 2 ? 255 : 0;
+            p[1] = x < kTw / 2 ? 0 : 255;
+            p[2] = 0;
+            p[3] = 255;
+        }
+    DrawState background;
+    background.blend = BlendMode::Opaque;
+    background.texture = renderer->CreateTexture(kTw, kTh, px.data());
+    SpriteDraw whole;
+    whole.size = {16, 9};  // the view below is 16 x 9 units
+    DrawList list;
+    list.AddSprite(background, whole);
+    // A blue triangle with one corner a million units away, over the top right.
+    Mesh far;
+    far.vertices = {
+        {{4, 1}, colors::Blue, {}}, {{1e6f, 2}, colors::Blue, {}}, {{5, 3e5f}, colors::Blue, {}}};
+    far.indices = {0, 1, 2};
+    list.AddMesh({}, far);
+    renderer->BeginFrame();
+    renderer->DrawWorld(list, renderer->CameraView({0, 0}, 4.5f));
+    EXPECT_EQ(renderer->ReadPixel(100, 600), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(renderer->ReadPixel(1180, 600), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(renderer->ReadPixel(1200, 100), (Rgba8{0, 0, 255, 255}));
+    renderer->Present();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RendererTest, ::testing::Values(false, true),

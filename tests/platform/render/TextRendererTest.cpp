@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 

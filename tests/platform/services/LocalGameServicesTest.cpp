@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/LocalGameServices.h"
 #include "tests/TestSupport.h"
 
@@ -179,6 +179,8 @@ TEST_F(LocalGameServicesTest, ADamagedRecordIsSetAsideAndTheServiceStartsEmpty) 
         auto aside = s->FilePath();
         aside += ".bad-" + std::to_string(number);
         EXPECT_EQ(ReadText(aside), text);
+        // Copied, not moved: the damaged record stays until the new one replaces it.
+        EXPECT_EQ(ReadText(s->FilePath()), text);
 
         s->ReportProgress(kNewbie, 100, Record());  // the new record is written normally
         s->PumpCallbacks();

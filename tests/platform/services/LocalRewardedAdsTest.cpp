@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/services/LocalRewardedAds.h"
 
 namespace brasvel::test {

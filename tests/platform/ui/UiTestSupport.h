@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/EngineTypes.h"
+#include "platform/host/EngineTypes.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
-#include "tests/platform/WorldTestSupport.h"
+#include "tests/platform/scene/WorldTestSupport.h"
 
 namespace brasvel::test {
 

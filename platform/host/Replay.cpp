@@ -1,0 +1,198 @@
+#include "platform/host/Replay.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+#include "platform/io/AtomicFile.h"
+
+namespace brasvel {
+
+namespace {
+
+constexpr int kMaxScreenSide = 100000;
+
+std::string_view Trim(std::string_view s) {
+    const char* space = " \t\r\f\v";
+    size_t b = s.find_first_not_of(space);
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(space);
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        size_t start = i;
+        while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
+        if (i > start) words.push_back(s.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ToInt(std::string_view s, int& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool ToFloat(std::string_view s, float& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+const char* PhaseName(PointerPhase phase) {
+    switch (phase) {
+        case PointerPhase::Down:
+            return "down";
+        case PointerPhase::Held:
+            return "held";
+        case PointerPhase::Up:
+            return "up";
+    }
+    return "held";
+}
+
+std::string FloatText(float v) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+}  // namespace
+
+std::span<const ReplayEvent> Replay::EventsAt(int frame) const {
+    auto lower = std::lower_bound(events.begin(), events.end(), frame,
+                                  [](const ReplayEvent& e, int f) { return e.frame < f; });
+    auto upper = std::upper_bound(lower, events.end(), frame,
+                                  [](int f, const ReplayEvent& e) { return f < e.frame; });
+    return {events.data() + (lower - events.begin()), static_cast<size_t>(upper - lower)};
+}
+
+ReplayParseResult ParseReplay(std::string_view text) {
+    ReplayParseResult result;
+    auto fail = [&result](int line, std::string error) {
+        result.ok = false;
+        result.errorLine = line;
+        result.error = std::move(error);
+        result.replay = {};
+        return result;
+    };
+    bool haveScreen = false;
+    bool down = false;
+    int line = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view raw = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++line;
+        std::string_view content = Trim(raw.substr(0, raw.find('#')));
+        if (content.empty()) continue;
+        std::vector<std::string_view> w = Words(content);
+
+        if (w[0] == "screen") {
+            if (haveScreen) return fail(line, "a second screen line");
+            int width = 0, height = 0;
+            if (w.size() != 3 || !ToInt(w[1], width) || !ToInt(w[2], height))
+                return fail(line, "expected: screen <width> <height>");
+            if (width <= 0 || height <= 0 || width > kMaxScreenSide || height > kMaxScreenSide)
+                return fail(line, "screen size out of range");
+            result.replay.screenWidth = width;
+            result.replay.screenHeight = height;
+            haveScreen = true;
+            continue;
+        }
+        if (!haveScreen) return fail(line, "the screen line must come first");
+        if (w.size() != 4) return fail(line, "expected: <frame> down|held|up <x> <y>");
+        ReplayEvent event;
+        if (!ToInt(w[0], event.frame) || event.frame < 0)
+            return fail(line, "frame is not a whole number of 0 or more");
+        if (!result.replay.events.empty() && event.frame < result.replay.events.back().frame)
+            return fail(line, "frame goes backwards");
+        if (w[1] == "down") {
+            event.sample.phase = PointerPhase::Down;
+        } else if (w[1] == "held") {
+            event.sample.phase = PointerPhase::Held;
+        } else if (w[1] == "up") {
+            event.sample.phase = PointerPhase::Up;
+        } else {
+            return fail(line, "phase is not down, held or up");
+        }
+        if (!ToFloat(w[2], event.sample.position.x) || !ToFloat(w[3], event.sample.position.y))
+            return fail(line, "position is not two finite numbers");
+        switch (event.sample.phase) {
+            case PointerPhase::Down:
+                if (down) return fail(line, "down while the pointer is already down");
+                down = true;
+                break;
+            case PointerPhase::Held:
+                if (!down) return fail(line, "held while the pointer is up");
+                break;
+            case PointerPhase::Up:
+                if (!down) return fail(line, "up while the pointer is up");
+                down = false;
+                break;
+        }
+        result.replay.events.push_back(event);
+    }
+    if (!haveScreen) return fail(0, "no screen line");
+    result.ok = true;
+    return result;
+}
+
+ReplayParseResult LoadReplayFile(const std::filesystem::path& path) {
+    // Only a regular file of bounded size: a FIFO or a device would hang or grow without end.
+    std::error_code ec;
+    const std::optional<std::string> text = ReadWholeFile(path, &ec, kMaxReplayBytes);
+    if (!text) {
+        ReplayParseResult r;
+        if (ec == std::errc::file_too_large)
+            r.error = "larger than " + std::to_string(kMaxReplayBytes) + " bytes: " + path.string();
+        else if (ec == std::errc::invalid_argument)
+            r.error = "not a regular file: " + path.string();
+        else
+            r.error = "cannot open " + path.string() + ": " + ec.message();
+        return r;
+    }
+    return ParseReplay(*text);
+}
+
+std::string FormatReplay(const Replay& replay) {
+    std::string out = "screen " + std::to_string(replay.screenWidth) + " " +
+                      std::to_string(replay.screenHeight) + "\n";
+    for (const ReplayEvent& e : replay.events) {
+        out += std::to_string(e.frame) + " " + PhaseName(e.sample.phase) + " " +
+               FloatText(e.sample.position.x) + " " + FloatText(e.sample.position.y) + "\n";
+    }
+    return out;
+}
+
+ReplayRecorder::ReplayRecorder(int screenWidth, int screenHeight) {
+    replay_.screenWidth = screenWidth;
+    replay_.screenHeight = screenHeight;
+}
+
+void ReplayRecorder::Record(int frame, const PointerSample& sample) {
+    replay_.events.push_back({frame, sample});
+}
+
+void ReplayRecorder::RecordFrame(int frame, const PointerState& pointer) {
+    const Vec2 p = pointer.Position();
+    if (pointer.WentDown()) Record(frame, {PointerPhase::Down, p});
+    if (pointer.WentUp()) {
+        Record(frame, {PointerPhase::Up, p});
+    } else if (pointer.IsHeld() && !pointer.WentDown()) {
+        Record(frame, {PointerPhase::Held, p});
+    }
+}
+
+bool ReplayRecorder::Save(const std::filesystem::path& path) const {
+    return WriteFileAtomically(path, Text());
+}
+
+}  // namespace brasvel

@@ -1,0 +1,69 @@
+// Scripted pointer input as plain text, so a session can be played again frame by frame:
+//   # comment (also after a line's content)
+//   screen 1280 720
+//   12 down 640 360
+//   13 held 652.5 361
+//   20 up 700 380
+// The header gives the screen size the positions were taken on; each line after it is one
+// pointer event: the frame number (never decreasing), the phase and the position in pixels.
+// The parser names the line of the first problem instead of failing on it; the recorder
+// writes the same format.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/PointerState.h"
+
+namespace brasvel {
+
+struct ReplayEvent {
+    int frame = 0;
+    PointerSample sample;
+    constexpr bool operator==(const ReplayEvent&) const = default;
+};
+
+struct Replay {
+    int screenWidth = 0, screenHeight = 0;
+    std::vector<ReplayEvent> events;  // in frame order
+    // The events of one frame, in file order.
+    std::span<const ReplayEvent> EventsAt(int frame) const;
+    int LastFrame() const { return events.empty() ? -1 : events.back().frame; }
+};
+
+struct ReplayParseResult {
+    bool ok = false;
+    Replay replay;
+    int errorLine = 0;  // 1-based; 0 for a problem of the whole text (no screen line)
+    std::string error;
+};
+
+// About an hour of held frames at 60 a second; anything bigger is not a replay.
+constexpr size_t kMaxReplayBytes = 16 * 1024 * 1024;
+
+ReplayParseResult ParseReplay(std::string_view text);
+ReplayParseResult LoadReplayFile(const std::filesystem::path& path);
+std::string FormatReplay(const Replay& replay);
+
+class ReplayRecorder {
+  public:
+    ReplayRecorder(int screenWidth, int screenHeight);
+
+    void Record(int frame, const PointerSample& sample);
+    // What the pointer did in one frame: a press, a release (both, if both happened), or
+    // the position while held.
+    void RecordFrame(int frame, const PointerState& pointer);
+
+    const Replay& Recorded() const { return replay_; }
+    std::string Text() const { return FormatReplay(replay_); }
+    bool Save(const std::filesystem::path& path) const;
+
+  private:
+    Replay replay_;
+};
+
+}  // namespace brasvel

@@ -1,0 +1,131 @@
+// The replay text format: parsing with line-numbered errors, and recording the same format.
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "platform/host/Replay.h"
+#include "tests/TestSupport.h"
+
+namespace brasvel::test {
+namespace {
+
+TEST(ReplayTest, ParsesEventsCommentsAndBlankLines) {
+    const char* text =
+        "# a tap and a stroke\r\n"
+        "screen 1280 720\r\n"
+        "\n"
+        "3 down 10 20   # press\n"
+        "3 up 10 20\n"
+        "  7 down 100.5 -2\n"
+        "8 held 1e2 3.25\n"
+        "8 up 101 4";  // no final newline
+    ReplayParseResult r = ParseReplay(text);
+    ASSERT_TRUE(r.ok) << r.errorLine << ": " << r.error;
+    EXPECT_EQ(r.replay.screenWidth, 1280);
+    EXPECT_EQ(r.replay.screenHeight, 720);
+    ASSERT_EQ(r.replay.events.size(), 5u);
+    EXPECT_EQ(r.replay.events[2], (ReplayEvent{7, {PointerPhase::Down, {100.5f, -2}}}));
+    EXPECT_EQ(r.replay.events[3], (ReplayEvent{8, {PointerPhase::Held, {100, 3.25f}}}));
+    ASSERT_EQ(r.replay.EventsAt(3).size(), 2u);
+    EXPECT_EQ(r.replay.EventsAt(3)[1].sample.phase, PointerPhase::Up);
+    EXPECT_TRUE(r.replay.EventsAt(5).empty());
+    EXPECT_EQ(r.replay.LastFrame(), 8);
+}
+
+TEST(ReplayTest, MalformedLinesAreReportedByLineNumber) {
+    struct Case {
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"# only a comment\n", 0},
+        {"1 down 0 0\n", 1},  // events before the screen line
+        {"screen 800\n", 1},
+        {"screen 0 600\n", 1},
+        {"screen -800 600\n", 1},
+        {"screen 800 600 2\n", 1},
+        {"screen 800.5 600\n", 1},
+        {"screen 800 600\nscreen 800 600\n", 2},
+        {"screen 800 600\n0 down 1\n", 2},      // missing y
+        {"screen 800 600\n0 down 1 2 3\n", 2},  // extra word
+        {"screen 800 600\n0 press 1 2\n", 2},
+        {"screen 800 600\nx down 1 2\n", 2},
+        {"screen 800 600\n-1 down 1 2\n", 2},
+        {"screen 800 600\n1.5 down 1 2\n", 2},
+        {"screen 800 600\n0 down nan 2\n", 2},
+        {"screen 800 600\n0 down 1 inf\n", 2},
+        {"screen 800 600\n0 down 1 2x\n", 2},
+        {"screen 800 600\n\n# c\n5 down 1 2\n4 up 1 2\n", 5},  // frame goes back
+        {"screen 800 600\n0 held 1 2\n", 2},                   // held before any press
+        {"screen 800 600\n0 up 1 2\n", 2},
+        {"screen 800 600\n0 down 1 2\n1 down 1 2\n", 3},
+        {"screen 800 600\n0 down 1 2\n1 up 1 2\n2 up 1 2\n", 4},
+        {"screen 800 600\n99999999999 down 1 2\n", 2},  // frame out of int range
+    };
+    for (const Case& c : cases) {
+        ReplayParseResult r = ParseReplay(c.text);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_EQ(r.errorLine, c.line) << c.text << " -> " << r.error;
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_TRUE(r.replay.events.empty());
+    }
+}
+
+TEST(ReplayTest, RecorderWritesWhatTheParserReadsBack) {
+    PointerState pointer;
+    ReplayRecorder recorder(1080, 1920);
+    const PointerSample script[] = {
+        {PointerPhase::Down, {10.25f, 20}},
+        {PointerPhase::Held, {11.1f, 21.7f}},
+        {PointerPhase::Held, {11.1f, 21.7f}},
+        {PointerPhase::Up, {12, 1919.5f}},
+    };
+    int frame = 0;
+    for (const PointerSample& sample : script) {
+        pointer.BeginFrame();
+        pointer.Apply(sample);
+        recorder.RecordFrame(frame++, pointer);
+    }
+    pointer.BeginFrame();
+    recorder.RecordFrame(frame++, pointer);  // idle frame: nothing
+    pointer.BeginFrame();
+    pointer.Apply({PointerPhase::Down, {1, 1}});
+    pointer.Apply({PointerPhase::Up, {1, 1}});
+    recorder.RecordFrame(frame++, pointer);  // a tap inside one frame: both lines
+
+    TempDir dir;
+    ASSERT_TRUE(recorder.Save(dir / "replay.txt"));
+    ReplayParseResult r = LoadReplayFile(dir / "replay.txt");
+    ASSERT_TRUE(r.ok) << r.errorLine << ": " << r.error;
+    EXPECT_EQ(r.replay.screenWidth, 1080);
+    EXPECT_EQ(r.replay.screenHeight, 1920);
+    EXPECT_EQ(r.replay.events, recorder.Recorded().events);
+    ASSERT_EQ(r.replay.events.size(), 6u);
+    EXPECT_EQ(r.replay.events[1], (ReplayEvent{1, {PointerPhase::Held, {11.1f, 21.7f}}}));
+    EXPECT_EQ(r.replay.EventsAt(5).size(), 2u);
+    EXPECT_FALSE(LoadReplayFile(dir / "missing.txt").ok);
+}
+
+// Only a regular file of bounded size is read: a FIFO would hang the start and /dev/zero would
+// grow without end.
+TEST(ReplayTest, OnlyABoundedRegularFileIsRead) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    ReplayParseResult fifo = LoadReplayFile(dir / "fifo");
+    EXPECT_FALSE(fifo.ok);
+    EXPECT_THAT(fifo.error, ::testing::HasSubstr("not a regular file"));
+    ReplayParseResult zero = LoadReplayFile("/dev/zero");
+    EXPECT_FALSE(zero.ok);
+    EXPECT_THAT(zero.error, ::testing::HasSubstr("not a regular file"));
+    EXPECT_FALSE(LoadReplayFile(dir.Path()).ok);  // a folder
+
+    std::string big = "screen 10 10\n";
+    while (big.size() <= kMaxReplayBytes) big += "# padding padding padding padding padding\n";
+    dir.Write("big.txt", big);
+    ReplayParseResult tooBig = LoadReplayFile(dir / "big.txt");
+    EXPECT_FALSE(tooBig.ok);
+    EXPECT_THAT(tooBig.error, ::testing::HasSubstr("larger than"));
+}
+
+}  // namespace
+}  // namespace brasvel::test
