@@ -33,6 +33,7 @@
 #include "frame/SoundManager.h"
 #include "frame/Toast.h"
 #include "level/CreateStarsXMLFile.h"
+#include "level/LevelBounds.h"
 #include "level/LevelManager.h"
 #include "level/LightCollision.h"
 #include "level/StarPickup.h"
@@ -123,6 +124,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<PlayerTouch>("PlayerTouch");
     types.Register<LightCollision>("LightCollision");
     types.Register<LevelManager>("LevelManager");
+    types.Register<LevelBounds>("LevelBounds");
     types.Register<CreateStarsXMLFile>("CreateStarsXMLFile");
     types.Register<StarsXML>("StarsXML");
     types.Register<StarPickup>("StarPickup");

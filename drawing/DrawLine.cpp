@@ -93,12 +93,8 @@ void DrawLine::Hold() {
     _distance = Distance(_itemStartPos, pointer) * StrokeInk::ReferenceScale(camera, bar);
     // The move that spends the last ink is drawn only as far as the ink reaches; the ink still
     // goes below zero, which ends drawing for the level in the next frame.
-    Vec2 screen = pointer;
-    float drawn = _distance;
-    if (_distance > _currentInk && _distance > 0) {
-        drawn = std::max(_currentInk, 0.0f);
-        screen = _itemStartPos + (pointer - _itemStartPos) * (drawn / _distance);
-    }
+    float drawn = 0;
+    const Vec2 screen = StrokeInk::Reach(_itemStartPos, pointer, _distance, _currentInk, drawn);
     const Vec2 w = camera->ScreenToWorld(screen);
     _lineLength += drawn;
     Log().Write("Total Line Length: ", _lineLength);

@@ -114,11 +114,16 @@ void DrawStraightLine::Hold() {
     const Vec2 screen = world.Pointer().position;
     Camera* camera = Camera::Main(world);
     if (!camera) throw std::runtime_error("DrawStraightLine: no main camera to place the line");
-    const Vec2 w = camera->ScreenToWorld(screen);
 
     _distance = Distance(_itemStartPos, screen) *
                 StrokeInk::ReferenceScale(camera, ProgressImageInkBar.Get());
-    _lineLength += _distance;
+    // As freehand: the move that spends the last ink ends the bar where the ink runs out, so
+    // the bar never spans more than the level's ink; the ink still goes below zero, which ends
+    // drawing for the level in the next frame.
+    float drawn = 0;
+    const Vec2 w = camera->ScreenToWorld(
+        StrokeInk::Reach(_itemStartPos, screen, _distance, _currentInk, drawn));
+    _lineLength += drawn;
     const Vec2 moved = _itemStartPos - screen;
     if (moved.x * moved.x + moved.y * moved.y >= 1e-10f) {
         _currentInk -= _distance;

@@ -1,5 +1,6 @@
 #include "drawing/StrokeInk.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/LineCollision.h"
@@ -77,6 +78,13 @@ bool StrokeInk::TakeLineHit(World& world, const TemplateRef& burst, const Entity
     hit = false;
     if (burst) world.InstantiateLocal(burst, character);
     return true;
+}
+
+Vec2 StrokeInk::Reach(Vec2 from, Vec2 to, float travel, float ink, float& drawn) {
+    drawn = travel;
+    if (!(travel > ink) || !(travel > 0)) return to;
+    drawn = std::max(ink, 0.0f);
+    return from + (to - from) * (drawn / travel);
 }
 
 bool StrokeInk::RunOut(World& world, float& ink, bool& canDraw) {

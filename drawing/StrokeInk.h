@@ -47,6 +47,10 @@ struct StrokeInk {
     // The character's touch of the line in the last step, taken once: `burst` (if any) flies
     // from the character. True when there was one.
     static bool TakeLineHit(World& world, const TemplateRef& burst, const EntityRef& character);
+    // Where a held frame's move from `from` to `to` (screen pixels), costing `travel` reference
+    // pixels, gets on the `ink` left: all the way while the ink lasts; otherwise only as far as
+    // the ink pays for, so a stroke ends where its ink runs out. `drawn` is the travel covered.
+    static Vec2 Reach(Vec2 from, Vec2 to, float travel, float ink, float& drawn);
     // Ink the last hold spent below zero ends drawing for the level, with a word to the player.
     // True when it ran out.
     static bool RunOut(World& world, float& ink, bool& canDraw);

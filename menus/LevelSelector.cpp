@@ -66,11 +66,19 @@ void LevelSelector::GoToMainMenu() {
 Task LevelSelector::LoadLevel() {
     if (TransitionAnimator) {
         Log().Write("YEss!");
-        TransitionAnimator->SetTrigger("endSceneFade");
+        _fading = TransitionAnimator->SetTrigger("endSceneFade");
     }
     co_await WaitForSeconds(0.5f);
+    _fading = false;
     // The scene loader refuses names that are not in the scene list.
-    GetWorld().LoadScene(_sceneToLoadName);
+    if (!GetWorld().LoadScene(_sceneToLoadName) && TransitionAnimator) TransitionAnimator->Rewind();
+}
+
+void LevelSelector::OnDisable() {
+    // Switched off before its level loads: the task is over, and the fade must not outlive it.
+    if (!_fading) return;
+    _fading = false;
+    if (TransitionAnimator) TransitionAnimator->Rewind();
 }
 
 }  // namespace brasvel

@@ -49,7 +49,9 @@ class LevelSelector : public Behaviour {
 
     void OnFirstFrame() override;
 
-    // Plays the fade, then loads the named scene half a second (scaled) later.
+    // Plays the fade, then loads the named scene half a second (scaled) later. A transition
+    // cut short (the button's panel closed by the back key meanwhile) or refused puts the fade
+    // back, so the screen never stays dark over a menu that still works.
     void GoToLevel(const std::string& levelName);
     // Loads the named scene at once.
     void ResetCurrentLevel(const std::string& levelToResetName);
@@ -64,10 +66,14 @@ class LevelSelector : public Behaviour {
 
     Task LoadLevel();
 
+  protected:
+    void OnDisable() override;
+
   private:
     std::string _loadingSceneName = "MainMenu";
     std::string _sceneToLoadName;
     int _maxLevelReached = 0;
+    bool _fading = false;  // the fade has begun and its level is not loading yet
 };
 
 }  // namespace brasvel

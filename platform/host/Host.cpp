@@ -281,10 +281,18 @@ void Host::GatherInput(int frame) {
         if (renderer_) world_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
     }
     if (replay_)
-        for (const ReplayEvent& ev : replay_->EventsAt(frame)) pointer_.Apply(ev.sample);
+        for (const ReplayEvent& ev : replay_->EventsAt(frame)) {
+            if (ev.backKey)
+                world_->SetBackPressed(true);
+            else
+                pointer_.Apply(ev.sample);
+        }
     world_->SetPointer(
         {pointer_.WentDown(), pointer_.IsHeld(), pointer_.WentUp(), pointer_.Position(), false});
-    if (recorder_) recorder_->RecordFrame(frame, pointer_);
+    if (recorder_) {
+        recorder_->RecordFrame(frame, pointer_);
+        if (world_->BackPressed()) recorder_->RecordBackKey(frame);
+    }
 }
 
 bool Host::Frame(float dt) {

@@ -4,25 +4,67 @@
 
 namespace brasvel {
 
+namespace {
+// Changes that wait longer than this many are a storm no hand makes; only the newest press and
+// its release are kept.
+constexpr size_t kMaxWaiting = 4;
+}  // namespace
+
+const PointerSample& PointerState::ChangeAt(size_t i) const {
+    return i < waiting_.size() ? waiting_[i] : changes_[i - waiting_.size()];
+}
+
+PointerState::View PointerState::Shown() const {
+    View v;
+    v.downAfter = shownDown_;
+    const size_t total = waiting_.size() + changes_.size();
+    for (; v.shown < total; ++v.shown) {
+        const PointerSample& c = ChangeAt(v.shown);
+        if (c.phase == PointerPhase::Down) {
+            if (v.wentUp) break;  // a press after this frame's release: the next frame's
+            v.wentDown = true;
+            v.downAfter = true;
+        } else {
+            v.wentUp = true;
+            v.downAfter = false;
+        }
+    }
+    v.held = v.downAfter || v.wentDown;
+    // A frame that ends in a release shows where it was let go; one that ends held, where the
+    // finger has moved since.
+    const bool endsInRelease = v.shown > 0 && ChangeAt(v.shown - 1).phase == PointerPhase::Up;
+    v.position = endsInRelease ? ChangeAt(v.shown - 1).position : position_;
+    return v;
+}
+
 void PointerState::BeginFrame() {
-    wentDown_ = false;
-    wentUp_ = false;
+    const View v = Shown();
+    shownDown_ = v.downAfter;
+    std::vector<PointerSample> rest;
+    for (size_t i = v.shown; i < waiting_.size() + changes_.size(); ++i)
+        rest.push_back(ChangeAt(i));
+    if (rest.size() > kMaxWaiting) {
+        const bool endsUp = rest.back().phase == PointerPhase::Up;
+        rest.erase(rest.begin(), rest.end() - (endsUp ? 2 : 1));
+    }
+    waiting_ = std::move(rest);
+    changes_.clear();
 }
 
 void PointerState::Press(Source source, Vec2 position) {
     position_ = position;
     if (down_) return;
     down_ = true;
-    wentDown_ = true;
     source_ = source;
+    changes_.push_back({PointerPhase::Down, position});
 }
 
 void PointerState::Release(Vec2 position) {
     position_ = position;
     if (!down_) return;
     down_ = false;
-    wentUp_ = true;
     source_ = Source::None;
+    changes_.push_back({PointerPhase::Up, position});
 }
 
 void PointerState::Apply(const PointerSample& sample) {

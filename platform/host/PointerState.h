@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -32,22 +34,45 @@ class PointerState {
     // Down presses (if not already down), Up releases (if down), Held only moves.
     void Apply(const PointerSample& sample);
 
-    bool WentDown() const { return wentDown_; }
-    bool WentUp() const { return wentUp_; }
-    // Down now, or pressed during this frame (a press and release within one frame still
-    // counts as held for that frame).
-    bool IsHeld() const { return down_ || wentDown_; }
-    Vec2 Position() const { return position_; }
+    // The frame as the game sees it. A frame shows at most one release, and only after its
+    // press: a press that follows a release in the same frame (a fast second tap) is shown from
+    // the next frame on, so the release finishes what was held and the new press starts clean.
+    bool WentDown() const { return Shown().wentDown; }
+    bool WentUp() const { return Shown().wentUp; }
+    // Down after what the frame shows, or pressed in it (a press and release within one frame
+    // still counts as held for that frame).
+    bool IsHeld() const { return Shown().held; }
+    // Where the frame shows the pointer: where it was let go in a frame that ends in a
+    // release, else where it is.
+    Vec2 Position() const { return Shown().position; }
+    // Down, and where, at this moment (after every event of the frame so far).
+    bool IsDown() const { return down_; }
+    Vec2 PositionNow() const { return position_; }
+    // This frame's presses and releases in the order they happened, each where it happened
+    // (what a recording needs to play the frame again).
+    std::span<const PointerSample> Changes() const { return changes_; }
 
   private:
     enum class Source : uint8_t { None, Mouse, Finger, Script };
     void Press(Source source, Vec2 position);
     void Release(Vec2 position);
 
+    struct View {
+        bool wentDown = false, wentUp = false, held = false, downAfter = false;
+        Vec2 position;
+        size_t shown = 0;  // of the waiting and this frame's changes
+    };
+    View Shown() const;
+    const PointerSample& ChangeAt(size_t i) const;
+
     Source source_ = Source::None;  // what holds the pointer down
     int64_t touchId_ = 0, fingerId_ = 0;
-    bool down_ = false, wentDown_ = false, wentUp_ = false;
+    bool down_ = false;
     Vec2 position_;
+    bool shownDown_ = false;  // down as the last frame showed it
+    // Changes a frame could not show yet, shown first in the next one; then this frame's own.
+    // Both are kept between frames, so a frame allocates nothing.
+    std::vector<PointerSample> waiting_, changes_;
 };
 
 }  // namespace brasvel

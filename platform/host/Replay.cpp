@@ -108,12 +108,19 @@ ReplayParseResult ParseReplay(std::string_view text) {
             continue;
         }
         if (!haveScreen) return fail(line, "the screen line must come first");
-        if (w.size() != 4) return fail(line, "expected: <frame> down|held|up <x> <y>");
+        const bool backKey = w.size() == 2 && w[1] == "back";
+        if (w.size() != 4 && !backKey)
+            return fail(line, "expected: <frame> down|held|up <x> <y>, or <frame> back");
         ReplayEvent event;
         if (!ToInt(w[0], event.frame) || event.frame < 0)
             return fail(line, "frame is not a whole number of 0 or more");
         if (!result.replay.events.empty() && event.frame < result.replay.events.back().frame)
             return fail(line, "frame goes backwards");
+        if (backKey) {
+            event.backKey = true;
+            result.replay.events.push_back(event);
+            continue;
+        }
         if (w[1] == "down") {
             event.sample.phase = PointerPhase::Down;
         } else if (w[1] == "held") {
@@ -166,6 +173,10 @@ std::string FormatReplay(const Replay& replay) {
     std::string out = "screen " + std::to_string(replay.screenWidth) + " " +
                       std::to_string(replay.screenHeight) + "\n";
     for (const ReplayEvent& e : replay.events) {
+        if (e.backKey) {
+            out += std::to_string(e.frame) + " back\n";
+            continue;
+        }
         out += std::to_string(e.frame) + " " + PhaseName(e.sample.phase) + " " +
                FloatText(e.sample.position.x) + " " + FloatText(e.sample.position.y) + "\n";
     }
@@ -181,14 +192,19 @@ void ReplayRecorder::Record(int frame, const PointerSample& sample) {
     replay_.events.push_back({frame, sample});
 }
 
+void ReplayRecorder::RecordBackKey(int frame) {
+    replay_.events.push_back({frame, {}, true});
+}
+
 void ReplayRecorder::RecordFrame(int frame, const PointerState& pointer) {
-    const Vec2 p = pointer.Position();
-    if (pointer.WentDown()) Record(frame, {PointerPhase::Down, p});
-    if (pointer.WentUp()) {
-        Record(frame, {PointerPhase::Up, p});
-    } else if (pointer.IsHeld() && !pointer.WentDown()) {
+    // Every press and release in the order they came and where it happened, so a release
+    // followed by a new press in the same frame plays back as that, not as a second press on a
+    // pointer still down; a pointer still down ends with a held line wherever it moved.
+    const Vec2 p = pointer.PositionNow();
+    const std::span<const PointerSample> changes = pointer.Changes();
+    for (const PointerSample& change : changes) Record(frame, change);
+    if (pointer.IsDown() && (changes.empty() || changes.back().position != p))
         Record(frame, {PointerPhase::Held, p});
-    }
 }
 
 bool ReplayRecorder::Save(const std::filesystem::path& path) const {

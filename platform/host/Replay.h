@@ -4,8 +4,10 @@
 //   12 down 640 360
 //   13 held 652.5 361
 //   20 up 700 380
+//   25 back
 // The header gives the screen size the positions were taken on; each line after it is one
-// pointer event: the frame number (never decreasing), the phase and the position in pixels.
+// pointer event: the frame number (never decreasing), the phase and the position in pixels; or
+// a press of the back key (the phone's back, Escape on a desktop) in that frame.
 // The parser names the line of the first problem instead of failing on it; the recorder
 // writes the same format.
 #pragma once
@@ -23,7 +25,8 @@ namespace brasvel {
 
 struct ReplayEvent {
     int frame = 0;
-    PointerSample sample;
+    PointerSample sample;  // unused for the back key
+    bool backKey = false;
     constexpr bool operator==(const ReplayEvent&) const = default;
 };
 
@@ -54,8 +57,9 @@ class ReplayRecorder {
     ReplayRecorder(int screenWidth, int screenHeight);
 
     void Record(int frame, const PointerSample& sample);
-    // What the pointer did in one frame: a press, a release (both, if both happened), or
-    // the position while held.
+    void RecordBackKey(int frame);
+    // What the pointer did in one frame: each press and release in order, and the position
+    // while held, so that playing the lines back leaves the pointer as the frame left it.
     void RecordFrame(int frame, const PointerState& pointer);
 
     const Replay& Recorded() const { return replay_; }

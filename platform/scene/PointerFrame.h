@@ -10,7 +10,9 @@ struct PointerFrame {
     bool held = false;      // down during this frame (also in the frame of the press)
     bool wentUp = false;    // released this frame
     Vec2 position;          // screen pixels, origin top-left, y down
-    bool overUi = false;    // the press of this frame went to a UI control (set by the UI)
+    // The press held in this frame began on a UI element, which owns it until its release
+    // (set by the UI system): the world then sees no press, hold or release of it, only this.
+    bool overUi = false;
 };
 
 }  // namespace brasvel

@@ -146,6 +146,16 @@ bool Animator::Play(const std::string& clipName) {
     return true;
 }
 
+bool Animator::Rewind() {
+    const AnimationClip* clip = Find(current_);
+    if (!clip) return false;
+    time_ = 0;
+    playing_ = false;
+    pendingStart_ = false;
+    Apply(*clip);
+    return true;
+}
+
 void Animator::OnEnable() {
     if (pendingStart_) {
         pendingStart_ = false;

@@ -54,6 +54,9 @@ class Animator : public Component {
     float ClipTime() const { return time_; }
     // A clip is running (a finished clip that does not loop has stopped at its last values).
     bool IsPlaying() const { return playing_; }
+    // Stops the current clip and puts back the values of its start: what it was doing is
+    // undone, as when a transition is given up half way. False when no clip has played.
+    bool Rewind();
     // Advances the current clip and applies it (called by the UI system each frame).
     void Advance(float dt);
 

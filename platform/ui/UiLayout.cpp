@@ -37,6 +37,7 @@ bool Shown(const Entity* e) {
 
 bool UiElement::IsRaycastTarget() const {
     return (image && image->RaycastTarget) || (mesh && mesh->RaycastTarget) ||
+           (text && text->RaycastTarget) ||
            (button && (button->IsInteractable() || button->AnswersLockedTaps())) ||
            (toggle && toggle->IsInteractable());
 }

@@ -45,8 +45,8 @@ struct UiElement {
 
     // Maps a point given relative to the pivot (a mesh vertex) to overlay pixels.
     Vec2 PivotToOverlay(Vec2 p) const { return toOverlay.Apply(pivot + p); }
-    // Whether the element catches presses: a raycast image or mesh, or a live control that
-    // is interactable.
+    // Whether the element catches presses: a raycast image, text or mesh, or a live control
+    // that is interactable.
     bool IsRaycastTarget() const;
 };
 

@@ -41,7 +41,21 @@ void UiSystem::SetPressedLook(World& world, bool pressed) {
 }
 
 void UiSystem::PointerPhase(World& world) {
-    PointerFrame pointer = world.Pointer();
+    const PointerFrame pointer = world.Pointer();
+    if (pointer.wentDown) claimed_ = false;
+    Route(world, pointer);
+    if (!claimed_) return;
+    // What began on the UI is the UI's until it is let go, wherever the finger goes and
+    // whatever the press did meanwhile (closed the panel it began on, loaded a scene): the
+    // world never sees it, so it never draws, never releases the character and never ends a line.
+    PointerFrame hidden;
+    hidden.position = pointer.position;
+    hidden.overUi = true;
+    world.SetPointer(hidden);
+    if (pointer.wentUp || !pointer.held) claimed_ = false;
+}
+
+void UiSystem::Route(World& world, const PointerFrame& pointer) {
     if (!pointer.wentDown && pressed_.IsNull() && lockedPressed_.IsNull()) return;
     Layout(world);
     auto controlAt = [&](Vec2 p) -> Component* {
@@ -54,8 +68,7 @@ void UiSystem::PointerPhase(World& world) {
         pressed_ = {};
         lockedPressed_ = {};
         if (auto hit = layout_.HitTest(pointer.position)) {
-            pointer.overUi = true;
-            world.SetPointer(pointer);
+            claimed_ = true;
             Component* control = layout_.ControlFor(*hit);
             if (control && IsInteractable(*control)) {
                 pressed_ = control->Id();

@@ -21,11 +21,13 @@ class UiSystem : public System, public OverlayLayer {
     // Before the physics system's pointer phase, which skips presses the UI took.
     int Order() const override { return -100; }
 
-    // A press over a raycast target marks the pointer frame as over the UI and presses the
-    // control under it; a release over the same control (still live and interactable) clicks
-    // it. Clicks run here, never inside a physics step. Lays out first whenever the pointer
-    // went down or a press is held. A tap on a closed button that answers locked taps runs
-    // its OnLockedClick bindings the same way (it never looks pressed).
+    // A press that begins over a raycast target is the UI's until its release: it presses the
+    // control under it, and every frame of it, the release's included, reaches the world only
+    // as a pointer frame marked over the UI with no press, hold or release. A release over the
+    // same control (still live and interactable) clicks it. Clicks run here, never inside a
+    // physics step. Lays out first whenever the pointer went down or a press is held. A tap on
+    // a closed button that answers locked taps runs its OnLockedClick bindings the same way
+    // (it never looks pressed).
     void PointerPhase(World& world) override;
     // Animators (scaled or unscaled time), layout, toggle graphics, then mesh rebuilds.
     void LateFrame(World& world) override;
@@ -40,6 +42,8 @@ class UiSystem : public System, public OverlayLayer {
     Component* PressedControl(World& world) const;
 
   private:
+    // Presses, drags and clicks the controls for this frame's pointer.
+    void Route(World& world, const PointerFrame& pointer);
     void SetPressedLook(World& world, bool pressed);
 
     UiLayout layout_;
@@ -48,6 +52,7 @@ class UiSystem : public System, public OverlayLayer {
 
     ObjectId pressed_;
     ObjectId lockedPressed_;
+    bool claimed_ = false;  // the press held now began on a raycast target
 };
 
 }  // namespace brasvel

@@ -16,13 +16,15 @@ class UiText : public Component {
     bool Bold = false;
     Color Tint = colors::White;
     TextAlign Align = TextAlign::Center;
+    bool RaycastTarget = false;  // blocks presses over its rectangle (a label over the view)
 
     static void Describe(ClassTable<UiText>& t) {
         t.Field("Text", &UiText::Text)
             .Field("FontSize", &UiText::FontSize)
             .Field("Bold", &UiText::Bold)
             .Field("Color", &UiText::Tint)
-            .Field("Align", &UiText::Align);
+            .Field("Align", &UiText::Align)
+            .Field("RaycastTarget", &UiText::RaycastTarget);
     }
 };
 

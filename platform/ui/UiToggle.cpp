@@ -20,6 +20,7 @@ void UiToggle::SetIsOn(bool on) {
 
 void UiToggle::SyncGraphic() {
     if (Entity* g = Graphic.Get(); g && g->ActiveSelf() != IsOn) g->SetActive(IsOn);
+    if (Entity* g = OffGraphic.Get(); g && g->ActiveSelf() == IsOn) g->SetActive(!IsOn);
 }
 
 }  // namespace brasvel

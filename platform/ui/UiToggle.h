@@ -1,6 +1,7 @@
 // A UI on/off switch: a click over it (while interactable) flips it, shows its check graphic
-// only while on, and runs its bindings with the new state (an operation taking an integer
-// and no stored argument gets 1 for on, 0 for off). The image on its entity is tinted by state.
+// only while on and its off graphic only while off, and runs its bindings with the new state (an
+// operation taking an integer and no stored argument gets 1 for on, 0 for off). The image on its
+// entity is tinted by state.
 #pragma once
 
 #include <vector>
@@ -14,14 +15,16 @@ namespace brasvel {
 
 class UiToggle : public UiSelectable {
   public:
-    bool IsOn = false;  // read freely; change it with SetIsOn so the bindings run
-    EntityRef Graphic;  // the check mark: active exactly while on
+    bool IsOn = false;     // read freely; change it with SetIsOn so the bindings run
+    EntityRef Graphic;     // the check mark: active exactly while on
+    EntityRef OffGraphic;  // optional: active exactly while off, so both states read at a glance
     std::vector<UiCall> OnValueChanged;
 
     static void Describe(ClassTable<UiToggle>& t) {
         DescribeSelectable(t);
         t.Field("IsOn", &UiToggle::IsOn)
             .Field("Graphic", &UiToggle::Graphic)
+            .Field("OffGraphic", &UiToggle::OffGraphic)
             .Field("OnValueChanged", &UiToggle::OnValueChanged);
     }
 
@@ -30,7 +33,7 @@ class UiToggle : public UiSelectable {
     void SetIsOnWithoutNotify(bool on);
     // What a click does: flips the state.
     void Flip() { SetIsOn(!IsOn); }
-    // Shows or hides the check graphic to match the state (the UI system calls it each frame,
+    // Shows or hides the two graphics to match the state (the UI system calls it each frame,
     // so a direct write of IsOn shows too).
     void SyncGraphic();
 

@@ -147,6 +147,42 @@ INSTANTIATE_TEST_SUITE_P(Bands, DrawStraightLineTravelTest,
                                            TravelCase{"Long", 40, 5, "High"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct InkCase {
+    const char* name;
+    std::vector<float> xs;  // the pointer's x, pressed at the first, held at the others
+    float endX;             // where the bar ends (screen pixels)
+    friend void PrintTo(const InkCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class DrawStraightLineInkTest : public DrawStraightLineTest,
+                                public ::testing::WithParamInterface<InkCase> {};
+
+// 500 ink on a screen where a reference pixel is a screen pixel; the bar starts at x = 0.
+TEST_P(DrawStraightLineInkTest, TheBarEndsWhereTheTravelUsesUpTheInk) {
+    const InkCase& c = GetParam();
+    Press({c.xs.front(), 500});
+    for (size_t i = 1; i < c.xs.size(); ++i) Hold({c.xs[i], 500});
+    Hold({1000, 500});  // and on across the screen, as a finger that does not stop would
+    Release({1000, 500});
+    ASSERT_NE(Edge(), nullptr);
+    const std::vector<Vec2>& edge = Edge()->Points;
+    ASSERT_EQ(edge.size(), 2u);
+    // 100 screen pixels per world unit, the screen's centre at the origin.
+    EXPECT_NEAR(edge[0].x, -5, 1e-4f);
+    EXPECT_NEAR(edge[1].x, c.endX / 100 - 5, 1e-4f);
+    EXPECT_FALSE(Draw().CanDraw());
+    EXPECT_EQ(Draw().FinishedLines().size(), 1u) << "the line stays for the character";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strokes, DrawStraightLineInkTest,
+    ::testing::Values(InkCase{"OneFrameFlickAcrossTheScreen", {0}, 500},
+                      // Travel is what costs, not the bar's length: 200 there, 200 back, then
+                      // only 100 of ink are left for the way out again.
+                      InkCase{"ThereAndBackAndOutAgain", {0, 200, 0, 300}, 100},
+                      InkCase{"ShortMovesThenTheFlick", {0, 100, 200}, 500}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DrawStraightLineTest, CapsComeWithThreePointsNotTwoAndNeverTwoPairs) {
     Stroke({500, 500}, 40, 1);  // two points
     EXPECT_FALSE(world->Find("FirstCircle"));

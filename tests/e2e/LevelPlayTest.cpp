@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "drawing/DrawStraightLine.h"
 #include "frame/PrefKeys.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Camera.h"
@@ -177,6 +178,30 @@ TEST_F(LevelPlayTest, APressThatBeginsOnTheCharacterDrawsNothing) {
 }
 
 // The character's path and the whole log of one replayed run.
+TEST_F(LevelPlayTest, Level4AFlickAcrossTheScreenDrawsABarNoLongerThanTheInk) {
+    // Pressed at the left edge and, one frame later, at the right: 1220 pixels of travel on a
+    // screen where a pixel is a reference pixel, against the level's 600 of ink.
+    const auto replay = data.Path() / "flick.txt";
+    std::ofstream(replay) << "screen 1280 720\n30 down 30 650\n31 held 1250 650\n"
+                             "32 held 1250 650\n33 up 1250 650\n";
+    GameRun run(data.Path(), "4", replay.string());
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(run.Frames(33));
+    auto* drawing = run.Find("Drawing")->Get<DrawStraightLine>();
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_EQ(drawing->FinishedLines().size(), 1u);
+    const EntityRef& line = drawing->FinishedLines().front();
+    ASSERT_TRUE(line && line->ChildCount() == 1);
+    const auto* edge = line->Child(0)->Get<EdgeCollider2D>();
+    ASSERT_TRUE(edge && edge->Points.size() == 2);
+    Camera* camera = Camera::Main(run.GetWorld());
+    const float pixels =
+        Distance(camera->WorldToScreen(edge->Points[0]), camera->WorldToScreen(edge->Points[1]));
+    EXPECT_NEAR(pixels, 600, 0.5f);
+    EXPECT_FALSE(drawing->CanDraw());
+    EXPECT_TRUE(run.Logged("Toast: Out of ink"));
+}
+
 struct RunRecord {
     std::vector<std::string> lines;
     std::vector<Vec3> path;

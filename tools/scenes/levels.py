@@ -63,14 +63,20 @@ def ufo(name, x, y):
     ], tag="Enemy", position=[x, y])
 
 
-def bounds():
-    """Deadly areas just outside the view, so a ball that leaves the level is lost, not left
-    falling for ever."""
-    def area(name, x, y, w, h):
-        return entity(name, [comp("BoxCollider2D", IsTrigger=True, Size=[w, h])], tag="Enemy",
-                      position=[x, y])
-    return [area("OutBelow", 0, -6.6, 30, 1), area("OutLeft", -10.3, 0, 1, 14),
-            area("OutRight", 10.3, 0, 1, 14)]
+# The level's bounds (left, bottom, right, top, world units) when its layout gives none: the
+# view the levels are laid out in (LEVEL_VIEW_WIDTH wide, 16:9, centred on the origin) and a
+# little beyond at the sides and the bottom, so a ball is lost just after it leaves the picture;
+# more above, where a bounce that comes back down stays in play. A layout's "bounds" replaces
+# them: a level bigger than the view (a camera that follows) gives its own.
+DEFAULT_BOUNDS = (-9.5, -5.8, 9.5, 7.5)
+
+
+def bounds(layout):
+    """The character dies once its centre leaves this rectangle, whatever took it there; unlike an
+    enemy's area no shield protects from it and no ball is too fast for it."""
+    left, bottom, right, top = layout.get("bounds", DEFAULT_BOUNDS)
+    return entity("LevelBounds", [comp("LevelBounds", Character="Character", Min=[left, bottom],
+                                       Max=[right, top])])
 
 
 def star(name, x, y):
@@ -141,8 +147,9 @@ HINT_WIDTH = 560  # narrow enough to clear a character hanging in a top corner a
 def hud(hint, extra=(), hint_at=((0.5, 1), (0, -185))):
     kids = list(extra) + [
         economy.coin_counter(),
+        # What lies over the view takes the presses that begin on it: no stroke starts there.
         image("InkBar", "ui_inkbar_frame.png", position=(30, -24), size=(340, 48), anchor=(0, 1),
-              pivot=(0, 1), id="InkBar",
+              pivot=(0, 1), id="InkBar", raycast=True,
               children=[image("InkFill", "ui_inkbar_fill.png", size=(340, 48), fill=1,
                               id="InkFill")]),
         icon_button("RestartButton", "icon_restart.png", (-66, -60),
@@ -158,7 +165,7 @@ def hud(hint, extra=(), hint_at=((0.5, 1), (0, -185))):
         anchor, position = hint_at
         kids.append(text("Hint", hint, position=position,
                          size=(HINT_WIDTH, HINT_LINE * hint_lines(hint)), font=26,
-                         color=[0.8, 0.95, 1, 0.9], anchor=anchor, id="Hint"))
+                         color=[0.8, 0.95, 1, 0.9], anchor=anchor, id="Hint", raycast=True))
     return [safe_area(kids)]
 
 
@@ -197,7 +204,7 @@ def level(layout):
     x, y = layout["character"]
     world = [platform("Platform%d" % (i + 1), *p) for i, p in enumerate(layout.get("platforms", []))]
     world += layout.get("scenery", [])
-    world += layout.get("enemies", []) + layout.get("pickups", []) + bounds()
+    world += layout.get("enemies", []) + layout.get("pickups", []) + [bounds(layout)]
     world += [star("Star%d" % (i + 1), *s) for i, s in enumerate(layout["stars"])]
     world += economy.coins(layout.get("coins", []))
     world.append(finish(*layout["finish"]))

@@ -127,8 +127,10 @@ def image(name, picture, position=(0, 0), size=(100, 100), *, color=None, raycas
 
 
 def text(name, label, position=(0, 0), size=(400, 60), font=32, *, color=None, bold=False,
-         align=None, anchor=(0.5, 0.5), id=None):
+         align=None, anchor=(0.5, 0.5), id=None, raycast=False):
     t = comp("UiText", Text=label, FontSize=font)
+    if raycast:
+        t["RaycastTarget"] = True
     if bold:
         t["Bold"] = True
     if color is not None:

@@ -39,24 +39,28 @@ def hidden_hint(gid, label, lines_above=1):
     # Under the level's first hint, which stays on screen: one line apart, never over it.
     hint = text(gid, label, position=(0, -185 - HINT_LINE * lines_above - 4),
                 size=(HINT_WIDTH, HINT_LINE), font=26, color=[1.0, 0.92, 0.6, 0.95],
-                anchor=(0.5, 1), id=gid)
+                anchor=(0.5, 1), id=gid, raycast=True)
     hint["active"] = False
     return hint
 
 
 def gravity_toggle():
-    """The on-screen gravity switch: on, the ball falls as usual; off, it falls upwards."""
-    check = image("GravityCheck", "particle.png", size=(64, 64), color=[0.4, 1.0, 0.6, 1],
-                  id="GravityCheck")
-    icon = image("Icon", "icon_next.png", size=(52, 52))
-    icon["rotation"] = 90.0
+    """The on-screen gravity switch: on, the ball falls as usual; off, it falls upwards. Each
+    state has its own look: a green light with the arrow down, an orange one with the arrow up."""
+    def state(gid, color, rotation):
+        arrow = image("Arrow", "icon_next.png", size=(56, 56), color=color)
+        arrow["rotation"] = rotation
+        return image(gid, "particle.png", size=(88, 88), color=color, id=gid, children=[arrow])
+    down = state("GravityCheck", [0.4, 1.0, 0.55, 1], -90.0)
+    up = state("GravityOff", [1.0, 0.5, 0.1, 1], 90.0)
+    up["active"] = False
     toggle = entity("GravityToggle", [
         rect((84, -230), (92, 92), anchor=(0, 1)),
         comp("UiImage", Sprite=sprite("ui_button_round.png")),
-        comp("UiToggle", IsOn=True, Graphic="GravityCheck"),
-    ], [check, icon], id="GravityToggle")
+        comp("UiToggle", IsOn=True, Graphic="GravityCheck", OffGraphic="GravityOff"),
+    ], [down, up], id="GravityToggle")
     label = text("GravityLabel", "Gravity", position=(84, -295), size=(160, 36), font=24,
-                 anchor=(0, 1))
+                 anchor=(0, 1), raycast=True)
     return [toggle, label]
 
 

@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/host/PointerState.h"
 
 namespace brasvel::test {
@@ -73,6 +75,53 @@ TEST_F(PointerStateTest, PressAndReleaseInOneFrameCountsAsHeldForThatFrame) {
     EXPECT_TRUE(pointer.IsHeld());
     Frame({});
     EXPECT_FALSE(pointer.IsHeld());
+}
+
+TEST_F(PointerStateTest, APressAfterAReleaseInOneFrameIsShownFromTheNextFrame) {
+    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10)});
+    // Let go and pressed again elsewhere within one frame: the release ends the first press
+    // there, and the new press starts clean in the next frame.
+    Frame({MouseButton(SDL_MOUSEBUTTONUP, 20, 20), MouseMotion(300, 40),
+           MouseButton(SDL_MOUSEBUTTONDOWN, 300, 40), MouseMotion(310, 45)});
+    EXPECT_TRUE(pointer.WentUp());
+    EXPECT_FALSE(pointer.WentDown());
+    EXPECT_FALSE(pointer.IsHeld());
+    EXPECT_EQ(pointer.Position(), (Vec2{20, 20}));
+    EXPECT_TRUE(pointer.IsDown()) << "the device is down all the same";
+    Frame({});
+    EXPECT_TRUE(pointer.WentDown());
+    EXPECT_FALSE(pointer.WentUp());
+    EXPECT_TRUE(pointer.IsHeld());
+    EXPECT_EQ(pointer.Position(), (Vec2{310, 45}));
+
+    // Two whole taps after a release in one frame: one frame each.
+    Frame({MouseButton(SDL_MOUSEBUTTONUP, 1, 1), MouseButton(SDL_MOUSEBUTTONDOWN, 2, 2),
+           MouseButton(SDL_MOUSEBUTTONUP, 3, 3), MouseButton(SDL_MOUSEBUTTONDOWN, 4, 4),
+           MouseButton(SDL_MOUSEBUTTONUP, 5, 5)});
+    EXPECT_TRUE(pointer.WentUp() && !pointer.WentDown());
+    for (Vec2 at : {Vec2{3, 3}, Vec2{5, 5}}) {
+        Frame({});
+        EXPECT_TRUE(pointer.WentDown() && pointer.WentUp() && pointer.IsHeld());
+        EXPECT_EQ(pointer.Position(), at);
+    }
+    Frame({});
+    EXPECT_FALSE(pointer.WentDown() || pointer.WentUp() || pointer.IsHeld());
+
+    // A storm of taps in one frame leaves only its last for later, not a backlog.
+    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 0, 0)});
+    std::vector<SDL_Event> storm{MouseButton(SDL_MOUSEBUTTONUP, 0, 0)};
+    for (int i = 1; i <= 50; ++i) {
+        storm.push_back(MouseButton(SDL_MOUSEBUTTONDOWN, i, i));
+        storm.push_back(MouseButton(SDL_MOUSEBUTTONUP, i, i));
+    }
+    pointer.BeginFrame();
+    for (const SDL_Event& e : storm) pointer.HandleEvent(e, kW, kH);
+    EXPECT_TRUE(pointer.WentUp() && !pointer.WentDown());
+    int frames = 0;
+    for (; frames < 10 && (Frame({}), pointer.WentDown()); ++frames) {
+    }
+    EXPECT_LE(frames, 2);
+    EXPECT_EQ(pointer.Position(), (Vec2{50, 50}));
 }
 
 TEST_F(PointerStateTest, OtherButtonsAreNotThePointer) {

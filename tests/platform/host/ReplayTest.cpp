@@ -1,6 +1,10 @@
 // The replay text format: parsing with line-numbered errors, and recording the same format.
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <random>
+#include <vector>
 
 #include "platform/host/Replay.h"
 #include "tests/TestSupport.h"
@@ -61,6 +65,9 @@ TEST(ReplayTest, MalformedLinesAreReportedByLineNumber) {
         {"screen 800 600\n0 down 1 2\n1 down 1 2\n", 3},
         {"screen 800 600\n0 down 1 2\n1 up 1 2\n2 up 1 2\n", 4},
         {"screen 800 600\n99999999999 down 1 2\n", 2},  // frame out of int range
+        {"screen 800 600\n3 back 1\n", 2},
+        {"screen 800 600\nback\n", 2},
+        {"screen 800 600\n4 back\n3 down 1 2\n", 3},
     };
     for (const Case& c : cases) {
         ReplayParseResult r = ParseReplay(c.text);
@@ -92,6 +99,7 @@ TEST(ReplayTest, RecorderWritesWhatTheParserReadsBack) {
     pointer.Apply({PointerPhase::Down, {1, 1}});
     pointer.Apply({PointerPhase::Up, {1, 1}});
     recorder.RecordFrame(frame++, pointer);  // a tap inside one frame: both lines
+    recorder.RecordBackKey(frame);           // the back key, after the tap's frame
 
     TempDir dir;
     ASSERT_TRUE(recorder.Save(dir / "replay.txt"));
@@ -100,10 +108,90 @@ TEST(ReplayTest, RecorderWritesWhatTheParserReadsBack) {
     EXPECT_EQ(r.replay.screenWidth, 1080);
     EXPECT_EQ(r.replay.screenHeight, 1920);
     EXPECT_EQ(r.replay.events, recorder.Recorded().events);
-    ASSERT_EQ(r.replay.events.size(), 6u);
+    ASSERT_EQ(r.replay.events.size(), 7u);
     EXPECT_EQ(r.replay.events[1], (ReplayEvent{1, {PointerPhase::Held, {11.1f, 21.7f}}}));
     EXPECT_EQ(r.replay.EventsAt(5).size(), 2u);
+    EXPECT_TRUE(r.replay.events.back().backKey);
+    EXPECT_EQ(r.replay.LastFrame(), 6);
     EXPECT_FALSE(LoadReplayFile(dir / "missing.txt").ok);
+}
+
+// What one frame of the pointer shows the game: where it is counts only in a frame that
+// presses, holds or releases (a mouse moved while up is nobody's business).
+struct Seen {
+    bool down, up, held, isDown;
+    Vec2 at;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen SeenOf(const PointerState& p) {
+    const bool active = p.IsHeld() || p.WentUp();
+    return {p.WentDown(), p.WentUp(), p.IsHeld(), p.IsDown(), active ? p.Position() : Vec2{}};
+}
+
+// A storm of fast taps from the devices, several presses and releases a frame (a release and
+// the next press often in the same one), with drags, a second finger, and focus lost mid-press:
+// recorded, written, read back and played, every frame shows what it showed the first time.
+TEST(ReplayTest, ARecordedTapStormPlaysBackFrameForFrame) {
+    constexpr int kW = 1280, kH = 720, kFrames = 600;
+    std::mt19937 random(24);
+    auto pick = [&](int n) { return int(random() % uint32_t(n)); };
+    PointerState live;
+    ReplayRecorder recorder(kW, kH);
+    std::vector<Seen> first;
+    int releaseThenPress = 0;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        live.BeginFrame();
+        for (int n = pick(5); n > 0; --n) {
+            SDL_Event e{};
+            const int x = pick(kW), y = pick(kH);
+            switch (pick(8)) {
+                case 0:
+                case 1:
+                case 2:
+                case 3:
+                    e.type = pick(2) ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+                    e.button.button = SDL_BUTTON_LEFT;
+                    e.button.x = x;
+                    e.button.y = y;
+                    break;
+                case 4:
+                    e.type = SDL_MOUSEMOTION;
+                    e.motion.x = x;
+                    e.motion.y = y;
+                    break;
+                case 5:
+                case 6:
+                    e.type = pick(2) ? SDL_FINGERDOWN : SDL_FINGERUP;
+                    e.tfinger.touchId = 1;
+                    e.tfinger.fingerId = pick(2);
+                    e.tfinger.x = float(x) / kW;
+                    e.tfinger.y = float(y) / kH;
+                    break;
+                default:
+                    e.type = SDL_WINDOWEVENT;
+                    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+                    break;
+            }
+            live.HandleEvent(e, kW, kH);
+        }
+        const auto changes = live.Changes();
+        for (size_t i = 1; i < changes.size(); ++i)
+            if (changes[i - 1].phase == PointerPhase::Up && changes[i].phase == PointerPhase::Down)
+                ++releaseThenPress;
+        first.push_back(SeenOf(live));
+        recorder.RecordFrame(frame, live);
+    }
+    ASSERT_GT(releaseThenPress, 20) << "the storm has releases and presses in one frame";
+
+    const ReplayParseResult r = ParseReplay(recorder.Text());
+    ASSERT_TRUE(r.ok) << "line " << r.errorLine << ": " << r.error;
+    PointerState played;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        played.BeginFrame();
+        for (const ReplayEvent& e : r.replay.EventsAt(frame)) played.Apply(e.sample);
+        ASSERT_EQ(SeenOf(played), first[size_t(frame) - 1]) << "frame " << frame;
+    }
 }
 
 // Only a regular file of bounded size is read: a FIFO would hang the start and /dev/zero would

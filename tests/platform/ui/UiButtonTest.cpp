@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
+#include "platform/scene/System.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 #include "platform/ui/UiToggle.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
@@ -74,7 +78,6 @@ TEST_F(UiButtonTest, ClicksOnlyOnAReleaseOverTheButtonThePressBeganOn) {
     EXPECT_TRUE(button->IsPressed());
     Hold(kOff);  // dragged off: no longer looks pressed
     EXPECT_FALSE(button->IsPressed());
-    EXPECT_FALSE(world->Pointer().overUi) << "only the press frame is marked";
     Release(kOff);
     EXPECT_TRUE(Calls().empty()) << "released elsewhere";
 
@@ -96,6 +99,85 @@ TEST_F(UiButtonTest, ClicksOnlyOnAReleaseOverTheButtonThePressBeganOn) {
     world->RunFrame(1.0f / 60);
     EXPECT_EQ(Calls().size(), 2u);
 }
+
+// What the world's entities see of the pointer, frame by frame, after the UI took its share.
+class PointerSeen : public System {
+  public:
+    explicit PointerSeen(std::vector<PointerFrame>& seen) : seen_(seen) {}
+    void PointerPhase(World& world) override { seen_.push_back(world.Pointer()); }
+
+  private:
+    std::vector<PointerFrame>& seen_;
+};
+
+constexpr Vec2 kOnButton{640, 360}, kOpenSpace{100, 100}, kOnLabel{50, 700};
+
+struct ClaimCase {
+    const char* name;
+    // Each frame: went down, held, went up, where.
+    std::vector<std::tuple<bool, bool, bool, Vec2>> frames;
+    bool hidden;  // every frame of the press reaches the world only as "over the UI"
+    bool buttonGoesAway = false;  // switched off after the press, as a closing panel's is
+    friend void PrintTo(const ClaimCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class UiPointerClaim : public UiButtonTest, public ::testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(UiPointerClaim, APressThatBeginsOnTheUiIsItsUntilTheRelease) {
+    std::vector<brasvel::PointerFrame> seen;
+    world->AddSystem(std::make_unique<PointerSeen>(seen));
+    // A label over the view, apart from the button.
+    Entity& label = Element("Label", *canvas, {{0, 0}, {0, 0}, {0, 0}, {}, {200, 60}});
+    label.Add<UiText>().RaycastTarget = true;
+    const ClaimCase& c = GetParam();
+    for (const auto& [down, held, up, at] : c.frames) {
+        PointerFrame(down, held, up, at);
+        if (c.buttonGoesAway) buttonEntity->SetActive(false);
+    }
+    ASSERT_EQ(seen.size(), c.frames.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const auto& [down, held, up, at] = c.frames[i];
+        const brasvel::PointerFrame& p = seen[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p.overUi, c.hidden);
+        EXPECT_EQ(p.wentDown, c.hidden ? false : down);
+        EXPECT_EQ(p.held, c.hidden ? false : held);
+        EXPECT_EQ(p.wentUp, c.hidden ? false : up);
+        EXPECT_EQ(p.position, at) << "the position always passes";
+    }
+    // The next press, in open space, is the world's again.
+    PointerFrame(true, true, false, kOpenSpace);
+    EXPECT_TRUE(seen.back().wentDown);
+    EXPECT_FALSE(seen.back().overUi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, UiPointerClaim,
+    ::testing::Values(ClaimCase{"TapOnTheButton",
+                                {{true, true, false, kOnButton}, {false, false, true, kOnButton}},
+                                true},
+                      ClaimCase{"TapWithinOneFrame", {{true, true, true, kOnButton}}, true},
+                      ClaimCase{"DraggedOffAndReleasedInOpenSpace",
+                                {{true, true, false, kOnButton},
+                                 {false, true, false, {400, 500}},
+                                 {false, true, false, kOpenSpace},
+                                 {false, false, true, kOpenSpace}},
+                                true},
+                      ClaimCase{"ButtonGoneMidPress",
+                                {{true, true, false, kOnButton},
+                                 {false, true, false, kOnButton},
+                                 {false, false, true, kOnButton}},
+                                true,
+                                true},
+                      ClaimCase{"OnALabelOverTheView",
+                                {{true, true, false, kOnLabel}, {false, false, true, {300, 300}}},
+                                true},
+                      ClaimCase{"BegunInOpenSpaceAndReleasedOnTheButton",
+                                {{true, true, false, kOpenSpace},
+                                 {false, true, false, kOnButton},
+                                 {false, false, true, kOnButton}},
+                                false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiButtonTest, ANonInteractableButtonNeverClicks) {
     button->OnClick = {Call("Ping")};
@@ -211,17 +293,22 @@ TEST_F(UiButtonTest, AToggleFlipsShowsItsGraphicAndPassesTheNewState) {
     Entity& toggleEntity =
         Element("Toggle", *canvas, {{0, 1}, {0, 1}, {0, 1}, {}, {100, 100}});  // top-left
     Entity& check = *world->CreateEntity("Check", toggleEntity.Ref());
+    Entity& offLook = *world->CreateEntity("OffLook", toggleEntity.Ref());
     auto& toggle = toggleEntity.Add<UiToggle>();
     toggle.Graphic = check.Ref();
+    toggle.OffGraphic = offLook.Ref();
     toggle.OnValueChanged = {Call("PingInt"), Call("Ping"), Call("PingInt", 7)};
     world->RunFrame(1.0f / 60);
     EXPECT_FALSE(check.ActiveSelf()) << "off at first";
+    EXPECT_TRUE(offLook.ActiveSelf());
 
     Tap({50, 50});
     EXPECT_TRUE(toggle.IsOn);
     EXPECT_TRUE(check.ActiveSelf());
+    EXPECT_FALSE(offLook.ActiveSelf()) << "each state shows only its own look";
     Tap({50, 50});
     EXPECT_FALSE(check.ActiveSelf());
+    EXPECT_TRUE(offLook.ActiveSelf());
     EXPECT_EQ(Calls(),
               (std::vector<std::string>{"Target.PingInt 1", "Target.Ping", "Target.PingInt 7",
                                         "Target.PingInt 0", "Target.Ping", "Target.PingInt 7"}));
@@ -232,6 +319,7 @@ TEST_F(UiButtonTest, AToggleFlipsShowsItsGraphicAndPassesTheNewState) {
     toggle.IsOn = false;  // a direct write shows at the end of the frame
     world->RunFrame(1.0f / 60);
     EXPECT_FALSE(check.ActiveSelf());
+    EXPECT_TRUE(offLook.ActiveSelf());
     toggle.SetInteractable(false);
     Tap({50, 50});
     EXPECT_FALSE(toggle.IsOn);
