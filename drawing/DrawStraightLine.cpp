@@ -225,7 +225,6 @@ void DrawStraightLine::CreateLine() {
     _currentPolyline = Ref<PolylineRenderer>(&renderer);
     renderer.Mat = LineMaterial;  // the renderer's own copy
     renderer.Mat.EnableKeyword(Material::kEmissionKeyword);
-    renderer.Mat.SetColor(Material::kEmissionColor, StrokeInk::kGlow);
     renderer.SetPositionCount(0);
     renderer.StartWidth = kLineWidth;
     renderer.EndWidth = kLineWidth;
@@ -235,8 +234,10 @@ void DrawStraightLine::CreateLine() {
 
 void DrawStraightLine::ShowBand(PolylineRenderer& renderer) const {
     // The single edge has the surface of the whole stroke's travel so far: the bar shows that
-    // band's colour, and changes as the stroke crosses into the next.
+    // band's colour, glow and all (the bar is one colour), and changes as the stroke crosses
+    // into the next.
     const Color band = StrokeInk::BandColor(_lineLength, LineColor);
+    renderer.Mat.SetColor(Material::kEmissionColor, band);
     renderer.SetColors(band, band);
 }
 

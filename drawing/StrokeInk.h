@@ -35,7 +35,7 @@ struct StrokeInk {
     // the level's line colour for soft, then gold, then rose.
     static constexpr Color kMediumColor{1.0f, 0.78f, 0.2f, 1};
     static constexpr Color kHighColor{1.0f, 0.3f, 0.62f, 1};
-    // The glow over a whole line: grey, so it brightens every band alike and tints none.
+    // The glow over a freehand line: grey, so it brightens every band alike and tints none.
     static constexpr Color kGlow{0.3f, 0.3f, 0.3f, 1};
     static Color BandColor(float travel, Color soft);
     // A freehand line's colours along its length once its stroke has travelled `travel`: each

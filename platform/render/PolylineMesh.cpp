@@ -201,24 +201,4 @@ std::vector<Vec2> SimplifyPolyline(std::span<const Vec2> points, float tolerance
     return out;
 }
 
-void KeepColorKeyIndices(std::span<const Vec2> points, const Gradient& colors,
-                         std::vector<size_t>& kept) {
-    const auto& keys = colors.ColorKeys();
-    if (keys.size() < 2 || points.size() < 3) return;
-    std::vector<float> along(points.size(), 0.0f);
-    for (size_t i = 1; i < points.size(); ++i)
-        along[i] = along[i - 1] + Distance(points[i - 1], points[i]);
-    const float total = along.back();
-    if (!(total > 0)) return;
-    const size_t before = kept.size();
-    for (const GradientColorKey& key : keys) {
-        if (key.time <= 0 || key.time >= 1) continue;
-        const auto at = std::lower_bound(along.begin(), along.end(), key.time * total);
-        if (at != along.end()) kept.push_back(static_cast<size_t>(at - along.begin()));
-    }
-    if (kept.size() == before) return;
-    std::sort(kept.begin(), kept.end());
-    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
-}
-
 }  // namespace brasvel

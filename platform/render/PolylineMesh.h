@@ -35,11 +35,6 @@ void BuildPolylineMesh(std::span<const Vec2> points, const PolylineStyle& style,
 // Ramer-Douglas-Peucker: keeps the first and last point and every point farther than
 // `tolerance` from the simplified line. Returns the kept indices in order.
 std::vector<size_t> SimplifyPolylineIndices(std::span<const Vec2> points, float tolerance);
-// Colours are given per vertex, so a straight stretch simplified to its two ends would blend
-// over a colour that `colors` changes in the middle of it: adds to `kept` (sorted indices of
-// `points`) the first point at or after each inner colour key's position along the line.
-void KeepColorKeyIndices(std::span<const Vec2> points, const Gradient& colors,
-                         std::vector<size_t>& kept);
 std::vector<Vec2> SimplifyPolyline(std::span<const Vec2> points, float tolerance);
 
 }  // namespace brasvel

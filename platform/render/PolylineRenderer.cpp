@@ -78,8 +78,7 @@ void PolylineRenderer::RebuildIfChanged(float tolerance) {
     if (tolerance > 0 && !Loop && scratch_.size() > 2) {
         // A finger's line has a point every pixel or two; the points that bend it by less than
         // a fraction of a pixel only cost vertices (drawn twice with an emission pass).
-        std::vector<size_t> kept = SimplifyPolylineIndices(scratch_, tolerance);
-        KeepColorKeyIndices(scratch_, Colors, kept);
+        const std::vector<size_t> kept = SimplifyPolylineIndices(scratch_, tolerance);
         for (size_t i = 0; i < kept.size(); ++i) scratch_[i] = scratch_[kept[i]];
         scratch_.resize(kept.size());
     }

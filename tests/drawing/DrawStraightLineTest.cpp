@@ -129,14 +129,14 @@ TEST_P(DrawStraightLineTravelTest, TheSurvivingPieceTakesTheSurfaceOfTheWholeTra
     Stroke({200, 500}, c.step, c.moves);
     ASSERT_NE(Edge(), nullptr);
     EXPECT_EQ(Edge()->Material.name, c.material);
-    // The bar shows the band it bounces by, under a grey glow that tints no band.
+    // The bar shows the band it bounces by, glow and all.
     const std::string band = c.material;
     const Color expected = band == "Soft"     ? Color{1, 0, 0, 1}
                            : band == "Medium" ? StrokeInk::kMediumColor
                                               : StrokeInk::kHighColor;
     const auto* renderer = Draw().CurrentLine()->Get<PolylineRenderer>();
     EXPECT_EQ(renderer->Colors.Evaluate(0.25f), expected);
-    EXPECT_EQ(renderer->Mat.Emission(), StrokeInk::kGlow);
+    EXPECT_EQ(renderer->Mat.Emission(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, DrawStraightLineTravelTest,

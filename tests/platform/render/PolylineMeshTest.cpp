@@ -219,37 +219,6 @@ TEST(SimplifyTest, SmallCases) {
         EXPECT_EQ(SimplifyPolylineIndices(row.points, row.tolerance), row.kept) << row.name;
 }
 
-TEST(SimplifyTest, AStraightStretchKeepsThePointsWhereItsColourChanges) {
-    // Nine collinear points 0.5 apart: simplified, only the ends would stay and the mesh
-    // would blend red into blue over the whole stretch.
-    std::vector<Vec2> points;
-    for (int i = 0; i < 9; ++i) points.push_back({0.5f * float(i), 0});
-    std::vector<size_t> kept = SimplifyPolylineIndices(points, 0.1f);
-    ASSERT_EQ(kept, (std::vector<size_t>{0, 8}));
-    const Gradient step({{colors::Red, 0}, {colors::Red, 0.5f}, {colors::Blue, 0.51f}},
-                        {{1, 0}, {1, 1}});
-    KeepColorKeyIndices(points, step, kept);
-    EXPECT_EQ(kept, (std::vector<size_t>{0, 4, 5, 8}));  // at 0.5, first at or after 0.51
-    // Built through the kept points, the colour changes within one segment of where it should.
-    std::vector<Vec2> through;
-    for (size_t i : kept) through.push_back(points[i]);
-    Mesh mesh;
-    PolylineStyle style;
-    style.colors = step;
-    BuildPolylineMesh(through, style, mesh);
-    for (const MeshVertex& v : mesh.vertices) {
-        if (v.position.x <= 2 + 1e-4f) {
-            EXPECT_EQ(v.color, colors::Red) << v.position.x;
-        } else {
-            EXPECT_EQ(v.color, colors::Blue) << v.position.x;
-        }
-    }
-    // Keys at the ends, or a plain colour, add nothing.
-    std::vector<size_t> ends{0, 8};
-    KeepColorKeyIndices(points, Gradient::TwoColor(colors::Red, colors::Blue), ends);
-    EXPECT_EQ(ends, (std::vector<size_t>{0, 8}));
-}
-
 TEST(SimplifyTest, AHandDrawnStrokeAtAHugeToleranceKeepsOnlyItsEnds) {
     std::vector<Vec2> stroke;
     for (int i = 0; i < 200; ++i) {
