@@ -96,6 +96,7 @@
 #include "stage/RotateFlareHolder.h"
 #include "stage/RotateLeftRight.h"
 #include "stage/RotateObject.h"
+#include "stage/StayOffTheAction.h"
 #include "stage/TurnOnLights.h"
 #include "stage/TutorialManager.h"
 #include "stage/UfoGravity.h"
@@ -149,6 +150,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<AnalyticsInitManager>("AnalyticsInitManager");
     types.Register<AttributionInitManager>("AttributionInitManager");
     types.Register<CameraSizeManager>("CameraSizeManager");
+    types.Register<StayOffTheAction>("StayOffTheAction");
     types.Register<ChangeBackgroundImageHelper>("ChangeBackgroundImageHelper");
     types.Register<FollowPlayer>("FollowPlayer");
     types.Register<MoveCamera>("MoveCamera");

@@ -4,15 +4,15 @@
 #include <cctype>
 
 #include "platform/core/Log.h"
-#include "platform/io/AtomicFile.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/io/SettingsFile.h"
 #include "platform/scene/World.h"
 
 namespace brasvel {
 
 namespace {
 
-bool IsIdentifier(const std::string& s) {
+// Letters and digits, as the game service writes them.
+bool IsIdentifier(std::string_view s) {
     return s.size() == AchievementIds::kIdentifierLength &&
            std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c); });
 }
@@ -25,45 +25,32 @@ AchievementIds::AchievementIds() {
 
 std::unique_ptr<AchievementIds> AchievementIds::Load(const std::filesystem::path& assetsRoot,
                                                      Logger& log) {
+    constexpr std::string_view kAllByName = "achievements are reported by key name";
+    constexpr std::string_view kByName = "reported by its key name";
     auto table = std::make_unique<AchievementIds>();
-    const std::filesystem::path file = assetsRoot / kConfigFile;
-    const std::string name = std::string(kConfigFile);
-    std::error_code readError;
-    std::optional<std::string> text = ReadWholeFile(file, &readError);
-    if (!text) {
-        log.Warn(name + ": cannot read (" + readError.message() +
-                 "); achievements are reported by key name");
+    auto file = SettingsFile::Open(assetsRoot, kConfigFile, kAllByName, log);
+    if (!file) return table;
+    std::string problem;
+    const auto ids = file->Fields().Object("ids", problem);
+    if (!ids) {
+        file->Report(problem, kAllByName);
         return table;
     }
-    std::string error;
-    std::optional<Json> j = SceneLoader::ParseBounded(*text, error);
-    if (j && !j->is_object()) error = "not a JSON object";
-    if (error.empty()) {
-        auto v = j->find("version");
-        if (v == j->end() || !v->is_number_integer() || v->get<int>() != kFormatVersion)
-            error = "not version " + std::to_string(kFormatVersion);
-    }
-    auto ids = error.empty() ? j->find("ids") : Json::iterator{};
-    if (error.empty() && (ids == j->end() || !ids->is_object())) error = "no \"ids\" object";
-    if (!error.empty()) {
-        log.Warn(name + ": " + error + "; achievements are reported by key name");
-        return table;
-    }
-    for (auto& [key, value] : ids->items()) {
+    for (const auto& item : ids->Value().items()) {
+        const std::string& key = item.key();
         auto slot = table->ids_.find(key);
         if (slot == table->ids_.end()) {
-            log.Warn(name + ": unknown key " + key);
+            file->Report(ids->Where(key) + " is not a key of the game", "ignored");
             continue;
         }
-        if (!value.is_string() || !IsIdentifier(value.get<std::string>())) {
-            log.Warn(name + ": " + key + " is not an identifier of " +
-                     std::to_string(kIdentifierLength) + " letters and digits");
-            continue;
-        }
-        slot->second = value.get<std::string>();
+        if (auto id = ids->String(key, problem, IsIdentifier))
+            slot->second = std::move(*id);
+        else
+            file->Report(problem, kByName);
     }
     for (std::string_view key : kAll)
-        if (!ids->contains(key)) log.Warn(name + ": no identifier for " + std::string(key));
+        if (!ids->Find(key)) file->Report(ids->Where(key) + " is missing", kByName);
+    file->Finish();
     return table;
 }
 

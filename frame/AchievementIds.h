@@ -64,7 +64,6 @@ class AchievementIds {
 #undef BRASVEL_KEY_ENTRY
 
     static constexpr std::string_view kConfigFile = "config/game_services.json";
-    static constexpr int kFormatVersion = 1;
     static constexpr size_t kIdentifierLength = 18;
 
     // Every identifier is its own key until a configuration is read.

@@ -1,12 +1,10 @@
 #include "frame/DeploymentSettings.h"
 
 #include <functional>
-#include <system_error>
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/io/AtomicFile.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/io/SettingsFile.h"
 #include "platform/scene/World.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/UrlOpener.h"
@@ -14,8 +12,6 @@
 namespace brasvel {
 
 namespace {
-
-constexpr int kFormatVersion = 1;
 
 // One field of a file: its key, where it goes, how it is checked and what it is for.
 struct FieldRule {
@@ -35,64 +31,20 @@ bool IsText(std::string_view s) {
 // Reads one settings file; logs one line: "<file>: ok" or what is wrong and what stays off.
 void ReadFile(const std::filesystem::path& root, std::string_view name,
               const std::vector<FieldRule>& rules, Logger& log) {
-    const std::string file(name);
-    std::error_code readError;
-    std::optional<std::string> text = ReadWholeFile(root / name, &readError);
-    std::string error;
-    std::optional<Json> j;
-    if (!text) {
-        error = "cannot read (" + readError.message() + ")";
-    } else {
-        j = SceneLoader::ParseBounded(*text, error);
-        if (j && !j->is_object()) error = "not a JSON object";
-        if (error.empty()) {
-            auto v = j->find("version");
-            if (v == j->end() || !v->is_number_integer() || v->get<int>() != kFormatVersion)
-                error = "not version " + std::to_string(kFormatVersion);
-        }
-    }
-    if (!error.empty()) {
-        std::string off;
-        for (const FieldRule& r : rules) off += (off.empty() ? "" : ", ") + std::string(r.needs);
-        log.Warn("Settings " + file + ": " + error + "; off: " + off);
-        return;
-    }
-    bool allGood = true;
-    for (const FieldRule& r : rules) {
-        auto it = j->find(r.key);
-        if (it == j->end() || !it->is_string()) {
-            log.Warn("Settings " + file + ": \"" + r.key + "\" is missing; off: " + r.needs);
-            allGood = false;
-            continue;
-        }
-        const std::string value = it->get<std::string>();
-        if (!r.valid(value)) {
-            // The value itself is not repeated: a key is not for the log.
-            log.Warn("Settings " + file + ": \"" + r.key + "\" is malformed; off: " + r.needs);
-            allGood = false;
-            continue;
-        }
-        *r.out = value;
-    }
-    if (allGood) log.Write("Settings " + file + ": ok");
+    std::string off;
+    for (const FieldRule& r : rules) off += (off.empty() ? "" : ", ") + std::string(r.needs);
+    auto file = SettingsFile::Open(root, name, "off: " + off, log);
+    if (!file) return;
+    for (const FieldRule& r : rules)
+        if (auto value = file->String(r.key, "off: " + std::string(r.needs), r.valid))
+            *r.out = std::move(*value);
+    file->Finish();
 }
 
 }  // namespace
 
 bool DeploymentSettings::IsHostName(std::string_view host) {
-    if (host.empty() || host.size() > 253 || host.find('.') == std::string_view::npos) return false;
-    size_t label = 0;
-    for (size_t i = 0; i < host.size(); ++i) {
-        const char c = host[i];
-        if (c == '.') {
-            if (label == 0 || host[i - 1] == '-') return false;
-            label = 0;
-            continue;
-        }
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-        if (!ok || (label == 0 && c == '-') || ++label > 63) return false;
-    }
-    return label > 0 && host.back() != '-';
+    return UrlOpener::IsHostName(host);
 }
 
 bool DeploymentSettings::IsApplicationId(std::string_view id) {

@@ -21,7 +21,6 @@ class World;
 class AdSettings : public System {
   public:
     static constexpr std::string_view kConfigFile = "config/ads.json";
-    static constexpr int kFormatVersion = 1;
     static constexpr size_t kIdentifierLength = 38;
 
     std::string appId;

@@ -13,7 +13,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(FuzzPreferences FuzzStarsFile FuzzReplay FuzzScene)
+  targets=(FuzzPreferences FuzzStarsFile FuzzReplay FuzzScene FuzzSettings)
 fi
 build=${BRASVEL_FUZZ_BUILD:-build-fuzz}
 bash tools/setup.sh

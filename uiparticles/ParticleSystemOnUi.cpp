@@ -30,7 +30,7 @@ bool ParticleSystemOnUi::Initialize() {
         _graphic = Ref<UiMeshGraphic>(graphic);
     }
     _graphic->Additive = true;
-    _particles.resize(static_cast<size_t>(std::max(0, emitter.System().Settings().maxParticles)));
+    _particles.resize(static_cast<size_t>(emitter.System().Settings().Capacity()));
     if (!particleTexture.empty() || !particleSprite.empty()) _uv = UvRect{0, 0, 1, 1};
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/environment/SoundFiles.h"
+#include "platform/io/AtomicFile.h"
 
 namespace brasvel {
 
@@ -63,11 +64,13 @@ Mix_Chunk* MixerAudio::Clip(std::string_view name) {
     if (auto it = clips_.find(key); it != clips_.end()) return it->second;
     if (missing_.count(key)) return nullptr;
     std::filesystem::path file = FindClipFile(config_.assetRoot, name);
-    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+    // A clip is decoded whole into memory: its size is checked first.
+    const std::string refused = file.empty() ? "" : WhyNotToRead(file);
+    Mix_Chunk* chunk = file.empty() || !refused.empty() ? nullptr : Mix_LoadWAV(file.c_str());
     if (!chunk) {
         // Reported once; later plays of the same name stay silent without a word.
         missing_.insert(key);
-        Log("Sound not found: " + key);
+        Log("Sound not found: " + key + (refused.empty() ? "" : ": " + refused));
         return nullptr;
     }
     clips_[key] = chunk;
@@ -95,9 +98,10 @@ void MixerAudio::PlayOneShot(std::string_view name, float volume) {
 void MixerAudio::PlayMusic(std::string_view name, bool loop) {
     StopMusic();
     std::filesystem::path file = FindClipFile(config_.assetRoot, name);
-    music_ = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
+    const std::string refused = file.empty() ? "" : WhyNotToRead(file);
+    music_ = file.empty() || !refused.empty() ? nullptr : Mix_LoadMUS(file.c_str());
     if (!music_) {
-        Log("Music not found: " + std::string(name));
+        Log("Music not found: " + std::string(name) + (refused.empty() ? "" : ": " + refused));
         return;
     }
     Mix_VolumeMusic(ToMixVolume(listenerVolume_));

@@ -11,9 +11,11 @@
 #include "platform/scene/Camera.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiFlow.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiMeshGraphic.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiText.h"
 #include "platform/ui/UiToggle.h"
 
@@ -34,6 +36,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<UiCanvas>("UiCanvas");
     types.Register<UiSafeArea>("UiSafeArea");
     types.Register<UiFitInside>("UiFitInside");
+    types.Register<UiFlow>("UiFlow");
+    types.Register<UiScrollView>("UiScrollView");
     types.Register<UiRect>("UiRect");
     types.Register<UiImage>("UiImage");
     types.Register<UiText>("UiText");

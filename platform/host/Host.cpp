@@ -287,8 +287,8 @@ void Host::GatherInput(int frame) {
             else
                 pointer_.Apply(ev.sample);
         }
-    world_->SetPointer(
-        {pointer_.WentDown(), pointer_.IsHeld(), pointer_.WentUp(), pointer_.Position(), false});
+    world_->SetPointer({pointer_.WentDown(), pointer_.IsHeld(), pointer_.WentUp(),
+                        pointer_.Position(), false, pointer_.Wheel()});
     if (recorder_) {
         recorder_->RecordFrame(frame, pointer_);
         if (world_->BackPressed()) recorder_->RecordBackKey(frame);

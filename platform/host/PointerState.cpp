@@ -49,6 +49,7 @@ void PointerState::BeginFrame() {
     }
     waiting_ = std::move(rest);
     changes_.clear();
+    wheel_ = 0;
 }
 
 void PointerState::Press(Source source, Vec2 position) {
@@ -103,6 +104,13 @@ void PointerState::HandleEvent(const SDL_Event& e, int windowWidth, int windowHe
             if (source_ == Source::None || source_ == Source::Mouse)
                 position_ = {float(e.motion.x), float(e.motion.y)};
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float notches = e.wheel.preciseY != 0 ? e.wheel.preciseY : float(e.wheel.y);
+            // As the system reports it, so a "natural scrolling" setting holds here too.
+            wheel_ += notches;
+            break;
+        }
         case SDL_FINGERDOWN:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || down_) break;
             touchId_ = e.tfinger.touchId;

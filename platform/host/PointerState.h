@@ -51,6 +51,9 @@ class PointerState {
     // This frame's presses and releases in the order they happened, each where it happened
     // (what a recording needs to play the frame again).
     std::span<const PointerSample> Changes() const { return changes_; }
+    // Wheel notches turned this frame (fractions from precise wheels and touchpads), positive
+    // for a scroll towards the top of a list, after the system's scrolling-direction setting.
+    float Wheel() const { return wheel_; }
 
   private:
     enum class Source : uint8_t { None, Mouse, Finger, Script };
@@ -73,6 +76,7 @@ class PointerState {
     // Changes a frame could not show yet, shown first in the next one; then this frame's own.
     // Both are kept between frames, so a frame allocates nothing.
     std::vector<PointerSample> waiting_, changes_;
+    float wheel_ = 0;
 };
 
 }  // namespace brasvel

@@ -149,6 +149,15 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
     return content;
 }
 
+std::string WhyNotToRead(const std::filesystem::path& path, uintmax_t maxBytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    if (!S_ISREG(info.st_mode)) return "not a regular file";
+    if (static_cast<uintmax_t>(info.st_size) > maxBytes)
+        return "larger than " + std::to_string(maxBytes) + " bytes";
+    return {};
+}
+
 namespace {
 
 constexpr int kMaxAsideCopies = 1000;

@@ -26,6 +26,16 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
                                          std::error_code* error = nullptr,
                                          size_t maxBytes = SIZE_MAX);
 
+// Art, sounds and fonts are a few MB at most; a larger one is a mistake, not something to decode.
+constexpr uintmax_t kMaxAssetFileBytes = 64 * 1024 * 1024;
+
+// Why a file that a library opens by name (an image, a sound, a font) must not be opened: it
+// would block on a FIFO, read a device without end or load a file larger than memory. Checked
+// without opening it: "not a regular file" or "larger than N bytes"; empty when it will do or
+// cannot be found (the library then reports it missing, as it always has).
+std::string WhyNotToRead(const std::filesystem::path& path,
+                         uintmax_t maxBytes = kMaxAssetFileBytes);
+
 // Removes the temporary files that a writer killed before its rename left next to `target`.
 // Returns how many it removed. Call it only while no other writer of `target` is running.
 int RemoveLeftoverTempFiles(const std::filesystem::path& target);

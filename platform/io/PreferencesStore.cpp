@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/JsonDocument.h"
 
 namespace brasvel {
 
@@ -269,39 +270,13 @@ PreferencesStore::Load PreferencesStore::LoadFile(const std::filesystem::path& p
     // Only "version" and the integers under "values" matter. Deeper containers are dropped while
     // parsing so that a hostile nesting depth cannot overflow the stack later; a key of "values"
     // that held one is reported like any other value that is not an integer.
-    std::string topKey;
-    std::string valueKey;
+    constexpr JsonDocument::Format kFormat{kFormatVersion, kMaxFileBytes, 1, true};
+    auto parsed = JsonDocument::Parse(text, path.string(), kFormat, problem);
+    if (!parsed) return Load::Corrupt;
     std::vector<std::string> skipped;
-    auto bound = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::key) {
-            if (depth == 1) topKey = parsed.get<std::string>();
-            if (depth == 2) valueKey = parsed.get<std::string>();
-        }
-        const bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth >= 2) {
-            if (depth == 2 && topKey == "values") skipped.push_back(valueKey);
-            return false;
-        }
-        return true;
-    };
-    Json doc;
-    try {
-        doc = Json::parse(text, bound);
-    } catch (const Json::exception& e) {
-        // parse_error for bad syntax, out_of_range for a number beyond a double: both damage.
-        problem = e.what();
-        return Load::Corrupt;
-    }
-    if (!doc.is_object()) {
-        problem = "not a JSON object";
-        return Load::Corrupt;
-    }
-    const auto version = doc.find("version");
-    if (version == doc.end() || AsInt32(*version) != kFormatVersion) {
-        problem = "no \"version\": 1";
-        return Load::Corrupt;
-    }
+    for (const std::string& dropped : parsed->Dropped())
+        if (dropped.starts_with("values/")) skipped.push_back(dropped.substr(7));
+    const Json& doc = parsed->Root();
     const auto values = doc.find("values");
     if (values == doc.end() || !values->is_object()) {
         problem = "no \"values\" object";

@@ -1,9 +1,9 @@
 #include "platform/io/SceneList.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/io/JsonDocument.h"
 
 namespace brasvel {
 
@@ -19,14 +19,21 @@ bool IsPlainName(const std::string& name) {
 
 bool SceneList::Load(const std::filesystem::path& assetsRoot, Logger& log) {
     const auto path = assetsRoot / "scenes" / "scenes.json";
-    std::ifstream in(path);
-    if (!in) {
-        log.Warn("Scene list missing: " + path.string());
+    // Far above a list of a few hundred names; an entry is a name or a {name, file} object.
+    constexpr JsonDocument::Format kFormat{1, 1024 * 1024, 2, false};
+    std::string why;
+    std::error_code readError;
+    auto doc = JsonDocument::Read(path, path.string(), kFormat, why, &readError);
+    if (!doc) {
+        log.Warn(std::string(readError == std::errc::no_such_file_or_directory
+                                 ? "Scene list missing: "
+                                 : "Scene list unreadable: ") +
+                 path.string() + ": " + why);
         return false;
     }
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
-        log.Warn("Scene list unreadable: " + path.string());
+    const nlohmann::json& j = doc->Root();
+    if (!j.contains("scenes") || !j["scenes"].is_array()) {
+        log.Warn("Scene list unreadable: " + path.string() + ": needs a \"scenes\" array");
         return false;
     }
     std::vector<std::string> names, files;

@@ -1,11 +1,10 @@
 #include "platform/physics/PhysicsMaterials.h"
 
-#include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/io/JsonDocument.h"
 
 namespace brasvel {
 
@@ -13,77 +12,68 @@ namespace {
 
 // The format is three levels deep; deeper values are dropped while parsing, since copying or
 // printing a deeply nested value would overflow the stack.
-constexpr int kMaxDepth = 4;
+constexpr JsonDocument::Format kFormat{1, PhysicsMaterials::kMaxFileBytes, 4, true};
 
 // Reads one number field into `out`; an absent field keeps the default.
-bool ReadNumber(const nlohmann::json& j, const char* name, float low, float high, float& out,
+bool ReadNumber(const JsonFields& fields, const char* name, float low, float high, float& out,
                 std::string& problem) {
-    auto it = j.find(name);
-    if (it == j.end()) return true;
-    if (!it->is_number()) {
-        problem = std::string(name) + " is not a number";
-        return false;
-    }
-    double v = it->get<double>();
-    if (!std::isfinite(v) || v < low || v > high) {
-        std::ostringstream text;
-        text << name << " " << v << " out of range " << low << ".." << high;
-        problem = text.str();
-        return false;
-    }
-    out = float(v);
-    return true;
+    if (!fields.Find(name)) return true;
+    const auto value = fields.Number(name, low, high, problem);
+    if (value) out = static_cast<float>(*value);
+    return value.has_value();
 }
 
 }  // namespace
 
 bool PhysicsMaterials::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log_.Warn("Physics materials missing: " + file.string());
+    std::string why;
+    std::error_code readError;
+    const auto doc = JsonDocument::Read(file, file.string(), kFormat, why, &readError);
+    if (!doc) {
+        log_.Warn(std::string(readError == std::errc::no_such_file_or_directory
+                                  ? "Physics materials missing: "
+                                  : "Physics materials unreadable: ") +
+                  file.string() + ": " + why);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), file.string());
+    return Use(*doc);
 }
 
 bool PhysicsMaterials::LoadText(std::string_view text, const std::string& source) {
-    auto limitDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        return depth <= kMaxDepth;
-    };
-    nlohmann::json j = nlohmann::json::parse(text, limitDepth, false);
-    if (j.is_discarded() || !j.is_object()) {
-        log_.Warn("Physics materials unreadable: " + source);
+    std::string why;
+    const auto doc = JsonDocument::Parse(text, source, kFormat, why);
+    if (!doc) {
+        log_.Warn("Physics materials unreadable: " + source + ": " + why);
         return false;
     }
-    auto version = j.find("version");
-    if (version == j.end() || !version->is_number_integer() || version->get<int>() != 1) {
-        log_.Warn("Physics materials of an unknown version: " + source);
-        return false;
-    }
-    auto list = j.find("materials");
-    if (list == j.end() || !list->is_object()) {
+    return Use(*doc);
+}
+
+bool PhysicsMaterials::Use(const JsonDocument& doc) {
+    const std::string& source = doc.Name();
+    std::string problem;
+    const auto list = doc.Fields().Object("materials", problem);
+    if (!list) {
         log_.Warn("Physics materials without a \"materials\" object: " + source);
         return false;
     }
     std::map<std::string, PhysicsMaterial, std::less<>> loaded;
-    for (const auto& [name, value] : list->items()) {
-        std::string problem;
+    for (const auto& item : list->Value().items()) {
+        const std::string& name = item.key();
         PhysicsMaterial m;
-        bool ok = value.is_object();
-        if (!ok) problem = "not an object";
-        ok = ok && ReadNumber(value, "friction", 0.0f, 1e6f, m.friction, problem) &&
-             ReadNumber(value, "bounciness", 0.0f, 1.0f, m.bounciness, problem);
+        const auto fields = list->Object(name, problem);
+        const bool ok = fields &&
+                        ReadNumber(*fields, "friction", 0.0f, 1e6f, m.friction, problem) &&
+                        ReadNumber(*fields, "bounciness", 0.0f, 1.0f, m.bounciness, problem);
         if (ok) {
-            for (const auto& [field, unused] : value.items()) {
+            for (const auto& [field, unused] : item.value().items()) {
                 if (field != "friction" && field != "bounciness")
                     log_.Warn("Physics material " + name + " in " + source + ": unknown field " +
                               field);
             }
             loaded[name] = m;
         } else {
-            log_.Warn("Physics material " + name + " in " + source + " skipped: " + problem);
+            log_.Warn("Physics material skipped: " + problem);
         }
     }
     materials_ = std::move(loaded);

@@ -13,6 +13,7 @@
 
 namespace brasvel {
 
+class JsonDocument;
 class Logger;
 
 class PhysicsMaterials {
@@ -23,6 +24,8 @@ class PhysicsMaterials {
     // not of the format; a material with a bad value is skipped with its own log line.
     bool Load(const std::filesystem::path& file);
     bool LoadText(std::string_view text, const std::string& source);
+    // Far above a table of a few dozen materials.
+    static constexpr size_t kMaxFileBytes = 1024 * 1024;
 
     // An empty name means the defaults, silently.
     PhysicsMaterial Find(std::string_view name) const;
@@ -30,6 +33,8 @@ class PhysicsMaterials {
     size_t Count() const { return materials_.size(); }
 
   private:
+    bool Use(const JsonDocument& doc);
+
     Logger& log_;
     std::map<std::string, PhysicsMaterial, std::less<>> materials_;
 };

@@ -39,6 +39,23 @@ class PointQuery : public b2QueryCallback {
     std::vector<uint32_t> indices;
 };
 
+// Refuses a new contact once the world holds kMaxContacts; Box2D asks before it makes one.
+class ContactLimit : public b2ContactFilter {
+  public:
+    ContactLimit(const b2World& world, bool& reached) : world_(world), reached_(reached) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (world_.GetContactCount() >= PhysicsWorld::kMaxContacts) {
+            reached_ = true;
+            return false;
+        }
+        return b2ContactFilter::ShouldCollide(a, b);
+    }
+
+  private:
+    const b2World& world_;
+    bool& reached_;
+};
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Logger& log)
@@ -46,6 +63,8 @@ PhysicsWorld::PhysicsWorld(Logger& log)
       world_(std::make_unique<b2World>(ToB2(kGravity))),
       tracker_([this](uint32_t index) { return Describe(index); }) {
     world_->SetContactListener(&tracker_);
+    contactLimit_ = std::make_unique<ContactLimit>(*world_, contactLimitReached_);
+    world_->SetContactFilter(contactLimit_.get());
     tracker_.SetFilter([this](b2Contact& contact) {
         return !SmoothJoins::IsGhostCorner(*world_, contact, [this](const b2Fixture& f) {
             const uintptr_t tag = const_cast<b2Fixture&>(f).GetUserData().pointer;
@@ -63,6 +82,7 @@ PhysicsWorld::PhysicsWorld(Logger& log)
 PhysicsWorld::~PhysicsWorld() {
     // Box2D frees its bodies without callbacks, but the tracker goes first: unhook it.
     world_->SetContactListener(nullptr);
+    world_->SetContactFilter(nullptr);
 }
 
 bool PhysicsWorld::CheckValue(const GuardResult& r, const char* what) {
@@ -476,6 +496,15 @@ void PhysicsWorld::BuildFixtures(uint32_t index) {
         slot.lastProblem = result.problem;
     }
     if (!slot.desc.enabled) return;
+    if (collidersWithFixtures_ >= kMaxColliders) {
+        slot.status = ShapeStatus::Rejected;
+        if (!overLimitLogged_)
+            log_.Warn("Physics: more than " + std::to_string(kMaxColliders) +
+                      " colliders; collider " + std::to_string(slot.desc.userKey) +
+                      " and later ones touch nothing");
+        overLimitLogged_ = true;
+        return;
+    }
 
     b2FixtureDef def;
     def.friction = slot.desc.material.friction;
@@ -492,6 +521,7 @@ void PhysicsWorld::BuildFixtures(uint32_t index) {
         for (int32 i = 0; i < fixture->GetShape()->GetChildCount(); ++i)
             newFixtureBoxes_.push_back(fixture->GetAABB(i));
     }
+    if (!slot.fixtures.empty()) ++collidersWithFixtures_;
     if (target->GetType() != b2_staticBody) target->SetAwake(true);
 }
 
@@ -507,6 +537,7 @@ void PhysicsWorld::DestroyFixtures(ColliderSlot& slot) {
     // Box2D calls the tracker's EndContact for every touching contact of these fixtures.
     for (b2Fixture* f : slot.fixtures) f->GetBody()->DestroyFixture(f);
     slot.fixtures.clear();
+    if (--collidersWithFixtures_ < kMaxColliders) overLimitLogged_ = false;
 }
 
 void PhysicsWorld::Rebuild(uint32_t index) {
@@ -614,6 +645,13 @@ const std::vector<ContactEvent>& PhysicsWorld::Step(float dt) {
         solvedStep_ = dt;
     }
     fixturesSinceStep_ = 0;
+    if (contactLimitReached_ && !contactLimitLogged_)
+        log_.Warn("Physics: more than " + std::to_string(kMaxContacts) +
+                  " contacts; further overlapping pairs do not collide");
+    // Said again only once the crowd has thinned out, not at every pair that comes and goes.
+    if (contactLimitReached_) contactLimitLogged_ = true;
+    if (world_->GetContactCount() < kMaxContacts / 2) contactLimitLogged_ = false;
+    contactLimitReached_ = false;
     tracker_.EndStep(events_);
     SettleMovedColliders();
     return events_;

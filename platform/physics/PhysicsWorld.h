@@ -32,6 +32,7 @@
 #include "platform/physics/PhysicsTypes.h"
 
 class b2Body;
+class b2ContactFilter;
 class b2Fixture;
 class b2World;
 
@@ -45,6 +46,13 @@ class PhysicsWorld {
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
     static constexpr float kMinStep = 1e-6f;  // shorter steps would drive moves at absurd speeds
+    // Box2D pairs every new fixture with each one it overlaps and makes a contact for every
+    // overlapping pair of bodies, and fails without a word when an allocation does: 200,000
+    // colliders in one spot ended the process. Far above a level (tens) or a long drawn line
+    // (a few thousand pieces), these keep the worst case to a few hundred MB. A collider over
+    // the limit touches nothing; a pair over the contact limit does not collide.
+    static constexpr size_t kMaxColliders = 8192;
+    static constexpr int kMaxContacts = 100000;
 
     explicit PhysicsWorld(Logger& log);
     ~PhysicsWorld();
@@ -151,6 +159,11 @@ class PhysicsWorld {
     b2Body* sharedStatic_ = nullptr;
     b2Body* sharedTriggers_ = nullptr;
     ContactTracker tracker_;
+    std::unique_ptr<b2ContactFilter> contactLimit_;
+    size_t collidersWithFixtures_ = 0;
+    bool overLimitLogged_ = false;
+    bool contactLimitReached_ = false;  // in this step
+    bool contactLimitLogged_ = false;   // until the contacts fall to half the limit
     std::vector<BodySlot> bodies_;
     std::vector<uint32_t> freeBodies_;
     std::vector<ColliderSlot> colliders_;
@@ -170,7 +183,7 @@ class PhysicsWorld {
     // and its ten clock reads. That is the same step only if its time is that of the last
     // solved one, as Box2D scales the impulses it carries by the ratio of the two, and while
     // no contact waits to be filtered again, which this world never asks for: it makes no
-    // joints and gives Box2D no collision filter.
+    // joints, and its collision filter (the contact limit) only refuses new pairs.
     float solvedStep_ = 0;  // seconds of the last step Box2D solved; 0 before the first
 };
 

@@ -26,6 +26,7 @@ DrawList::Item& DrawList::BeginItem(const DrawState& state, BlendMode blend, siz
     item.vertexCount = static_cast<uint32_t>(vertexCount);
     item.firstIndex = static_cast<uint32_t>(indices_.size());
     item.indexCount = static_cast<uint32_t>(indexCount);
+    item.clip = state.clip;
     return item;
 }
 

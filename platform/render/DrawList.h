@@ -24,6 +24,14 @@ struct TextureHandle {
     constexpr bool IsWhite() const { return index == 0; }
 };
 
+// A rectangle in the list's own coordinates (world units, or overlay pixels y up) outside
+// which an item is not drawn; a list of UI inside a scroll view uses it.
+struct ClipRect {
+    Vec2 min, max;
+    bool on = false;
+    constexpr bool operator==(const ClipRect&) const = default;
+};
+
 // How an item is drawn. Build one from a material with FromMaterial.
 struct DrawState {
     TextureHandle texture;
@@ -32,10 +40,11 @@ struct DrawState {
     int sortingOrder = 0;
     // Added over the shape in a second, additive pass (alpha scales it); clear = none.
     Color emission = colors::Clear;
+    ClipRect clip;
 
     static DrawState FromMaterial(const Material& m, TextureHandle texture = {}, int order = 0,
                                   int layer = 0) {
-        return {texture, m.Blend(), layer, order, m.Emission()};
+        return {texture, m.Blend(), layer, order, m.Emission(), {}};
     }
 };
 
@@ -60,6 +69,7 @@ class DrawList {
         BlendMode blend = BlendMode::Alpha;
         uint32_t firstVertex = 0, vertexCount = 0;
         uint32_t firstIndex = 0, indexCount = 0;  // indices relative to firstVertex
+        ClipRect clip;
     };
 
     void Clear();

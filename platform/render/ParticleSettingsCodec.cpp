@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/io/JsonDocument.h"
+
 namespace brasvel {
 
 namespace {
@@ -15,9 +17,9 @@ FieldError Get(const Json& v, F& field, LoadContext& ctx) {
 template <class E, size_t N>
 FieldError Named(const Json& v, E& out, const char* const (&names)[N]) {
     if (v.is_number_integer()) {
-        const int i = v.get<int>();
-        if (i < 0 || i >= static_cast<int>(N)) return "out of range";
-        out = static_cast<E>(i);
+        const auto i = JsonInteger(v);  // 64 bits: 4294967296 is not 0
+        if (!i || *i < 0 || *i >= static_cast<int64_t>(N)) return "out of range";
+        out = static_cast<E>(*i);
         return std::nullopt;
     }
     const std::string name = v.is_string() ? v.get<std::string>() : "";
@@ -75,7 +77,12 @@ FieldError ReadOne(const std::string& key, const Json& v, ParticleSettings& s, L
     if (key == "gravity") return Get(v, s.gravity, ctx);
     if (key == "simulationSpace") return Named(v, s.simulationSpace, kSpaces);
     if (key == "scalingMode") return Named(v, s.scalingMode, kScaling);
-    if (key == "maxParticles") return Get(v, s.maxParticles, ctx);
+    if (key == "maxParticles") {
+        if (auto err = Get(v, s.maxParticles, ctx)) return err;
+        if (s.maxParticles < 0 || s.maxParticles > ParticleSettings::kMaxParticles)
+            return "out of range 0.." + std::to_string(ParticleSettings::kMaxParticles);
+        return std::nullopt;
+    }
     if (key == "playOnAwake") return Get(v, s.playOnAwake, ctx);
     if (key == "seed") return Get(v, s.seed, ctx);
     if (key == "rateOverTime") return Get(v, s.rateOverTime, ctx);

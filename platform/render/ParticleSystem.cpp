@@ -47,7 +47,7 @@ float ParticleSystem::Random01() {
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) {
-        if (static_cast<int>(particles_.size()) >= settings_.maxParticles) return;
+        if (static_cast<int>(particles_.size()) >= settings_.Capacity()) return;
         Spawn(0);
     }
 }
@@ -172,7 +172,7 @@ void ParticleSystem::Simulate(float dt) {
                          [](const Emission& a, const Emission& b) { return a.age > b.age; });
         for (const Emission& e : emissions_)
             for (int i = 0; i < e.count; ++i) {
-                if (static_cast<int>(particles_.size()) >= settings_.maxParticles) break;
+                if (static_cast<int>(particles_.size()) >= settings_.Capacity()) break;
                 Spawn(e.age);
             }
     }

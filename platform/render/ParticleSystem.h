@@ -4,6 +4,7 @@
 // only clock, so a caller may drive it with scaled or unscaled time.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <span>
@@ -49,6 +50,10 @@ struct TextureSheetSettings {
 };
 
 struct ParticleSettings {
+    // Far above any effect we ship (tens); a particle costs about 200 bytes here and in a UI
+    // mesh, so a scene asking for 100 million would take 20 GB.
+    static constexpr int kMaxParticles = 10000;
+
     // Main
     float duration = 5;
     bool looping = true;
@@ -65,7 +70,7 @@ struct ParticleSettings {
     Vec2 gravity{0, -9.81f};
     SimulationSpace simulationSpace = SimulationSpace::Local;
     ParticleScalingMode scalingMode = ParticleScalingMode::Local;
-    int maxParticles = 1000;
+    int maxParticles = 1000;  // scene files: 0 to kMaxParticles
     bool playOnAwake = true;
     uint32_t seed = 1;
 
@@ -86,6 +91,9 @@ struct ParticleSettings {
     Curve sizeOverLifetime;
 
     TextureSheetSettings textureSheet;
+
+    // How many particles may live at once, whatever code set maxParticles to.
+    int Capacity() const { return std::clamp(maxParticles, 0, kMaxParticles); }
 };
 
 struct Particle {

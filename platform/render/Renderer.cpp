@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/render/DriverScope.h"
 #include "platform/render/RippleGrid.h"
 #include "platform/render/ScreenSizeCopies.h"
@@ -263,7 +264,9 @@ TextureHandle Renderer::LoadTexture(std::string_view assetPath) {
     std::filesystem::path path(key);
     if (path.is_relative() && !config_.assetRoot.empty()) path = config_.assetRoot / path;
     TextureHandle handle;  // white unless the file loads
-    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+    if (const std::string refused = WhyNotToRead(path); !refused.empty()) {
+        Log("Texture not loaded: " + key + ": " + refused);
+    } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface))
             handle = AddSlot(t, surface->w, surface->h, ScanSurface(surface));
         else
@@ -493,10 +496,16 @@ void Renderer::Draw(const DrawList& list, const ViewTransform& view) {
     const auto& idx = list.Indices();
     SDL_Texture* current = nullptr;
     BlendMode currentBlend = BlendMode::Alpha;
+    ClipRect currentClip;
     batchVertices_.clear();
     batchIndices_.clear();
     for (uint32_t i : order_) {
         const DrawList::Item& item = items[i];
+        if (!(item.clip == currentClip)) {
+            Flush(current, currentBlend);
+            currentClip = item.clip;
+            ApplyClip(currentClip, view);
+        }
         const MeshVertex* source = &verts[item.firstVertex];
         SDL_Texture* tex = Resolve(item.texture);
         const BlendMode blend = EffectiveBlend(item, source);
@@ -507,7 +516,9 @@ void Renderer::Draw(const DrawList& list, const ViewTransform& view) {
         if (!software_) {
             if (auto rect = BackgroundRect(item, blend, source, view, pixelWidth_, pixelHeight_)) {
                 Flush(current, currentBlend);  // making a copy switches render targets
-                if (SDL_Texture* copy = copies_->Get(tex, rect->w, rect->h)) {
+                SDL_Texture* copy = copies_->Get(tex, rect->w, rect->h);
+                ApplyClip(currentClip, view);  // which also drops the clip rectangle
+                if (copy) {
                     tex = copy;
                     copyRect = rect;
                 }
@@ -544,6 +555,22 @@ void Renderer::Draw(const DrawList& list, const ViewTransform& view) {
             batchIndices_.push_back(base + idx[item.firstIndex + k]);
     }
     Flush(current, currentBlend);
+    if (currentClip.on) ApplyClip({}, view);
+}
+
+void Renderer::ApplyClip(const ClipRect& clip, const ViewTransform& view) {
+    DriverScope driver;
+    if (!clip.on) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Vec2 a = view.WorldToScreen(clip.min), b = view.WorldToScreen(clip.max);
+    const int x0 = int(std::lround(std::min(a.x, b.x))), y0 = int(std::lround(std::min(a.y, b.y)));
+    const int x1 = int(std::lround(std::max(a.x, b.x))), y1 = int(std::lround(std::max(a.y, b.y)));
+    // An empty rectangle would switch clipping off in SDL; one pixel off screen hides all.
+    const SDL_Rect r =
+        x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 }  // namespace brasvel

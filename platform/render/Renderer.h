@@ -131,6 +131,8 @@ class Renderer {
     const MeshVertex* Trimmed(const DrawList::Item& item, const MeshVertex* corners,
                               std::array<MeshVertex, 4>& scratch) const;
     void Draw(const DrawList& list, const ViewTransform& view);
+    // Limits drawing to `clip` (in the list's coordinates), or to the whole target when off.
+    void ApplyClip(const ClipRect& clip, const ViewTransform& view);
     void Flush(SDL_Texture* texture, BlendMode blend);
     void Log(std::string_view line) const;
 

@@ -1,5 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <cmath>
+
 #include "platform/render/Renderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Entity.h"
@@ -19,6 +21,20 @@ void SpriteRenderer::Draw(DrawList& out, Renderer* renderer) {
     if (CoverView) Cover(s, state.texture, renderer);
     if (Additive) state.blend = BlendMode::Additive;
     out.AddSprite(state, s);
+}
+
+bool SpriteRenderer::WorldBox(Vec2& min, Vec2& max) const {
+    if (CoverView) return false;
+    const Entity& e = GetEntity();
+    const Vec3 scale = e.LossyScale();
+    const Vec2 half{std::fabs(Size.x * scale.x) / 2, std::fabs(Size.y * scale.y) / 2};
+    const float turn = e.Rotation().z * kDegToRad;
+    const float c = std::fabs(std::cos(turn)), s = std::fabs(std::sin(turn));
+    const Vec2 reach{half.x * c + half.y * s, half.x * s + half.y * c};
+    const Vec2 at = e.Position().XY();
+    min = at - reach;
+    max = at + reach;
+    return true;
 }
 
 void SpriteRenderer::Cover(SpriteDraw& s, TextureHandle texture, Renderer* renderer) const {

@@ -34,6 +34,9 @@ class SpriteRenderer : public WorldRenderer {
     }
 
     void SetSprite(const AssetPath& sprite) { Sprite = sprite; }
+    // The world-space box the sprite covers where it stands now (of a turned sprite, the box
+    // around its corners); false for a backdrop, which covers whatever the camera shows.
+    bool WorldBox(Vec2& min, Vec2& max) const;
 
     void Draw(DrawList& out, Renderer* renderer) override;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/render/Renderer.h"
 
 namespace brasvel {
@@ -61,11 +62,12 @@ FontHandle TextRenderer::LoadFont(const std::filesystem::path& path, int pixelSi
     for (size_t i = 0; i < fonts_.size(); ++i)
         if (fonts_[i].path == p && fonts_[i].size == pixelSize)
             return {static_cast<uint32_t>(i + 1)};
-    TTF_Font* f = TTF_OpenFont(p.c_str(), pixelSize);
+    const std::string refused = WhyNotToRead(path);
+    TTF_Font* f = refused.empty() ? TTF_OpenFont(p.c_str(), pixelSize) : nullptr;
     if (!f) {
         if (std::find(failedPaths_.begin(), failedPaths_.end(), p) == failedPaths_.end()) {
             failedPaths_.push_back(p);
-            Log("Font not found: " + p);
+            Log("Font not found: " + p + (refused.empty() ? "" : ": " + refused));
         }
         if (p == kDefaultFont) return {};
         return LoadFont(kDefaultFont, pixelSize);

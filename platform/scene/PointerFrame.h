@@ -13,6 +13,7 @@ struct PointerFrame {
     // The press held in this frame began on a UI element, which owns it until its release
     // (set by the UI system): the world then sees no press, hold or release of it, only this.
     bool overUi = false;
+    float wheel = 0;  // wheel notches turned this frame, positive towards the top of a list
 };
 
 }  // namespace brasvel

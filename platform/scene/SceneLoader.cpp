@@ -1,11 +1,9 @@
 #include "platform/scene/SceneLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/environment/SoundFiles.h"
-#include "platform/io/AtomicFile.h"
+#include "platform/io/JsonDocument.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
 
@@ -104,6 +102,9 @@ class PlanCompiler {
             at[k - std::begin(known)] = &item.value();
         }
 
+        if (plan_.entities.size() >= SceneLoader::kMaxEntities)
+            Fail(path, "more than " + std::to_string(SceneLoader::kMaxEntities) +
+                           " entities in one file");
         const int index = static_cast<int>(plan_.entities.size());
         plan_.entities.emplace_back();
         // By index from here: children below add entities and move the vector.
@@ -289,64 +290,6 @@ class SceneFileContext : public LoadContext {
     std::vector<ObjectId> roots_;
 };
 
-namespace {
-
-// True when some value of the text sits inside more than `limit` arrays and objects. Only
-// brackets outside strings count; a text that is not JSON is left for the parser to reject.
-// Checked before parsing, so the parser needs no callback per token.
-bool NestedDeeperThan(const std::string& text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
-            case ' ':
-            case '\t':
-            case '\n':
-            case '\r':
-            case ',':
-            case ':':
-                continue;
-            case ']':
-            case '}':
-                --depth;
-                continue;
-            default:
-                break;
-        }
-        // A value (or key) starts here, `depth` containers deep.
-        if (depth > limit) return true;
-        if (c == '[' || c == '{')
-            ++depth;
-        else if (c == '"')
-            inString = true;
-    }
-    return false;
-}
-
-}  // namespace
-
-std::optional<Json> SceneLoader::ParseBounded(const std::string& text, std::string& error) {
-    if (NestedDeeperThan(text, kMaxJsonDepth)) {
-        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-        return std::nullopt;
-    }
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& e) {
-        // parse_error for bad syntax, out_of_range for a number beyond a double.
-        error = e.what();
-        return std::nullopt;
-    }
-}
-
 bool SceneLoader::CheckAssetPath(std::string_view rel, std::string& error) const {
     const std::filesystem::path p(rel);
     if (rel.empty() || p.is_absolute() || rel.find('\\') != std::string_view::npos) {
@@ -373,24 +316,13 @@ bool SceneLoader::ReadJsonFile(const std::string& rel, Json& out, std::string& e
         error = "Scene file error: " + rel + ": " + why;
         return false;
     }
-    std::error_code ec;
-    const auto text = ReadWholeFile(world_.AssetsRoot() / rel, &ec, SceneLoader::kMaxFileBytes);
-    if (!text) {
-        error = "Scene file error: " + rel + ": cannot read: " + ec.message();
-        return false;
-    }
-    auto j = ParseBounded(*text, why);
-    if (!j) {
+    constexpr JsonDocument::Format kFormat{kFormatVersion, kMaxFileBytes, kMaxJsonDepth, false};
+    auto doc = JsonDocument::Read(world_.AssetsRoot() / rel, rel, kFormat, why);
+    if (!doc) {
         error = "Scene file error: " + rel + ": " + why;
         return false;
     }
-    if (!j->is_object() || !(*j)["version"].is_number_integer() ||
-        (*j)["version"].get<int>() != kFormatVersion) {
-        error =
-            "Scene file error: " + rel + ": needs \"version\": " + std::to_string(kFormatVersion);
-        return false;
-    }
-    out = std::move(*j);
+    out = std::move(doc->Root());
     return true;
 }
 

@@ -32,11 +32,11 @@ class SceneLoader {
     static constexpr int kFormatVersion = 1;
     // Far above any scene we ship; a bigger file is a mistake, not something to parse.
     static constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
+    // Entities of one scene or template file, counting children: far above a level (under a
+    // thousand), and a bound on what one file can make a World hold.
+    static constexpr size_t kMaxEntities = 20000;
 
     explicit SceneLoader(World& world) : world_(world) {}
-
-    // Parses a JSON text with nesting bounded by kMaxJsonDepth; nullopt and `error` on failure.
-    static std::optional<Json> ParseBounded(const std::string& text, std::string& error);
 
     // Creates the entities of a scene file staged (inactive, no hooks run). On failure nothing
     // is left behind and `error` names the file, entity and field.

@@ -1,6 +1,7 @@
 #include "platform/services/LocalGameServices.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <condition_variable>
 #include <exception>
@@ -8,9 +9,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/io/JsonDocument.h"
 
 namespace brasvel {
+
+using Json = nlohmann::json;
 
 LocalGameServices::LocalGameServices(Options options, Logger& log)
     : options_(std::move(options)), log_(log), file_(options_.dataDir / kFileName) {
@@ -182,41 +185,42 @@ void LocalGameServices::WaitForBackgroundWork() {
 }
 
 void LocalGameServices::Load() {
+    // The record: a few hundred entries at most, two levels deep.
+    constexpr JsonDocument::Format kFormat{kFormatVersion, 1024 * 1024, 2, false};
     std::error_code readError;
-    std::optional<std::string> text = ReadWholeFile(file_, &readError);
-    if (!text) {
+    const std::optional<std::string> text = ReadWholeFile(file_, &readError, kFormat.maxBytes);
+    const bool tooLarge = readError == std::errc::file_too_large;
+    if (!text && !tooLarge) {
         if (readError == std::errc::no_such_file_or_directory) return;  // a fresh install
         saveRefused_ = true;
         log_.Warn("Game services: cannot read " + file_.string() + ": " + readError.message() +
                   "; it will not be replaced");
         return;
     }
+    std::string problem = "larger than " + std::to_string(kFormat.maxBytes) + " bytes";
+    const auto doc = text ? JsonDocument::Parse(*text, file_.filename().string(), kFormat, problem)
+                          : std::nullopt;
     std::map<std::string, double, std::less<>> progress;
     std::map<std::string, int64_t, std::less<>> best;
     auto parse = [&]() -> std::string {
         std::string error;
-        std::optional<Json> j = SceneLoader::ParseBounded(*text, error);
-        if (!j) return error;
-        if (!j->is_object()) return "not a JSON object";
-        auto v = j->find("version");
-        if (v == j->end() || !v->is_number_integer() || v->get<int>() != kFormatVersion)
-            return "not a version " + std::to_string(kFormatVersion) + " record";
-        auto a = j->find("achievements");
-        auto l = j->find("leaderboards");
-        if (a == j->end() || !a->is_object() || l == j->end() || !l->is_object())
-            return "no achievements or leaderboards";
-        for (auto& [id, value] : a->items()) {
-            if (!value.is_number() || !std::isfinite(value.get<double>()))
-                return "bad progress for " + id;
-            progress[id] = std::clamp(value.get<double>(), 0.0, 100.0);
+        const JsonFields fields = doc->Fields();
+        const auto a = fields.Object("achievements", error);
+        const auto l = a ? fields.Object("leaderboards", error) : std::nullopt;
+        if (!l) return error;
+        for (const auto& item : a->Value().items()) {
+            const auto p = a->Number(item.key(), -DBL_MAX, DBL_MAX, error);
+            if (!p) return error;
+            progress[item.key()] = std::clamp(*p, 0.0, 100.0);
         }
-        for (auto& [id, value] : l->items()) {
-            if (!value.is_number_integer()) return "bad score for " + id;
-            best[id] = value.get<int64_t>();
+        for (const auto& item : l->Value().items()) {
+            const auto score = l->Integer(item.key(), INT64_MIN, INT64_MAX, error);
+            if (!score) return error;
+            best[item.key()] = *score;
         }
         return {};
     };
-    const std::string problem = parse();
+    if (doc) problem = parse();
     if (problem.empty()) {
         progress_ = std::move(progress);
         best_ = std::move(best);
@@ -229,8 +233,11 @@ void LocalGameServices::Load() {
         return;
     }
     std::string why;
-    // Copied, not moved: the damaged file stays until a save replaces it in one step.
-    if (const auto aside = CopyAside(file_, *text, ".bad-", &why)) {
+    // Copied, not moved: the damaged file stays until a save replaces it in one step. What was
+    // too large to read holds nothing to keep but itself.
+    const auto aside =
+        text ? CopyAside(file_, *text, ".bad-", &why) : MoveAside(file_, ".bad-", &why);
+    if (aside) {
         log_.Warn("Game services: " + file_.string() + " is damaged (" + problem +
                   "); set aside as " + aside->filename().string());
     } else {

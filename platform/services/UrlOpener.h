@@ -17,9 +17,12 @@ class UrlOpener : public System {
     // True when the request was handed to the system; false when refused or it failed.
     virtual bool Open(const std::string& address) = 0;
 
-    // "https://" + a host of lower-case letters, digits, dots and hyphens, then an optional
-    // path and query of printable ASCII without spaces, quotes, angle brackets or backslashes.
+    // "https://" + a host name (IsHostName), then an optional path and query of printable
+    // ASCII without spaces, quotes, angle brackets or backslashes.
     static bool IsSafeAddress(std::string_view address);
+    // A DNS name: two or more labels of lower-case letters, digits and inner hyphens, the last
+    // starting with a letter, so that no browser reads it as an IP address.
+    static bool IsHostName(std::string_view host);
     // Encodes every byte outside A-Z a-z 0-9 - . _ ~ as %XX, for a query value.
     static std::string PercentEncode(std::string_view value);
 };

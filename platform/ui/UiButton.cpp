@@ -1,8 +1,10 @@
 #include "platform/ui/UiButton.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/io/JsonDocument.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
 
@@ -19,12 +21,12 @@ FieldError FieldCodec<UiCall>::Read(const Json& j, UiCall& out, LoadContext& ctx
     out.operation = j["operation"].get<std::string>();
     if (!j.contains("arg") || j["arg"].is_null())
         out.arg = std::monostate{};
-    else if (j["arg"].is_number_integer())
-        out.arg = j["arg"].get<int>();
+    else if (const auto n = JsonInteger(j["arg"]); n && *n >= INT_MIN && *n <= INT_MAX)
+        out.arg = static_cast<int>(*n);  // never narrowed: 4294967297 is no 1
     else if (j["arg"].is_string())
         out.arg = j["arg"].get<std::string>();
     else
-        return "a call's argument is an integer or a string";
+        return "a call's argument is a 32-bit integer or a string";
     return std::nullopt;
 }
 

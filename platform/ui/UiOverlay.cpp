@@ -25,15 +25,14 @@ Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-void DrawImage(const UiElement& e, DrawList& out, Renderer& renderer, int order) {
+void DrawImage(const UiElement& e, DrawList& out, Renderer& renderer, const DrawState& base) {
     const UiImage& image = *e.image;
     Color color = image.Tint;
     if (e.button) color = Multiply(color, e.button->StateTint());
     if (e.toggle) color = Multiply(color, e.toggle->StateTint());
     if (color.a <= 0) return;
 
-    DrawState state;
-    state.sortingOrder = order;
+    DrawState state = base;
     if (!image.Sprite.empty()) state.texture = renderer.LoadTexture(image.Sprite.path);
 
     Vec2 min = e.min, size = e.size;
@@ -69,7 +68,7 @@ void DrawImage(const UiElement& e, DrawList& out, Renderer& renderer, int order)
     out.AddQuad(state, quad);
 }
 
-void DrawText(const UiElement& e, DrawList& out, TextRenderer& text, int order) {
+void DrawText(const UiElement& e, DrawList& out, TextRenderer& text, const DrawState& base) {
     const UiText& label = *e.text;
     if (label.Text.empty() || label.Tint.a <= 0 || label.FontSize <= 0) return;
     // Glyphs are rendered at the canvas's size, so they stay crisp; the element's own scale
@@ -89,19 +88,16 @@ void DrawText(const UiElement& e, DrawList& out, TextRenderer& text, int order) 
     at.valign = TextVAlign::Middle;
     at.color = label.Tint;
     at.unitsPerPixel = std::fabs(stretch - 1.0f) < 1e-4f ? 1.0f : stretch;
-    DrawState state;
-    state.sortingOrder = order;
-    text.AddText(out, state, font, label.Text, at);
+    text.AddText(out, base, font, label.Text, at);
 }
 
-void DrawMesh(const UiElement& e, DrawList& out, Renderer& renderer, int order) {
+void DrawMesh(const UiElement& e, DrawList& out, Renderer& renderer, const DrawState& base) {
     UiMeshGraphic& graphic = *e.mesh;
     if (graphic.IsDirty()) graphic.Rebuild();
     const UiMesh& mesh = graphic.Mesh();
     if (mesh.Empty() || graphic.Tint.a <= 0) return;
 
-    DrawState state;
-    state.sortingOrder = order;
+    DrawState state = base;
     state.blend = graphic.Additive ? BlendMode::Additive : BlendMode::Alpha;
     if (!mesh.Texture().empty()) state.texture = renderer.LoadTexture(mesh.Texture().path);
     // Vertices are relative to the pivot.
@@ -129,11 +125,21 @@ void BuildOverlay(World& world, DrawList& out, TextRenderer& text, Renderer& ren
 }
 
 void BuildOverlay(const UiLayout& layout, DrawList& out, TextRenderer& text, Renderer& renderer) {
+    const float h = float(layout.ScreenHeight());
     for (const UiElement& e : layout.Elements()) {
-        const int order = e.canvas->SortingOrder;
-        if (e.image) DrawImage(e, out, renderer, order);
-        if (e.mesh) DrawMesh(e, out, renderer, order);
-        if (e.text) DrawText(e, out, text, order);
+        DrawState state;
+        state.sortingOrder = e.canvas->SortingOrder;
+        if (e.clipped) {
+            const ScreenRect& c = e.clip;
+            const ScreenRect& r = e.screen;
+            // Scrolled out of sight: nothing to draw.
+            if (r.x >= c.x + c.w || r.x + r.w <= c.x || r.y >= c.y + c.h || r.y + r.h <= c.y)
+                continue;
+            state.clip = {{c.x, h - (c.y + c.h)}, {c.x + c.w, h - c.y}, true};
+        }
+        if (e.image) DrawImage(e, out, renderer, state);
+        if (e.mesh) DrawMesh(e, out, renderer, state);
+        if (e.text) DrawText(e, out, text, state);
     }
 }
 

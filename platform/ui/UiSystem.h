@@ -28,8 +28,12 @@ class UiSystem : public System, public OverlayLayer {
     // physics step. Lays out first whenever the pointer went down or a press is held. A tap on
     // a closed button that answers locked taps runs its OnLockedClick bindings the same way
     // (it never looks pressed).
+    // A press over a scroll view that travels further than its DragStart drags the list
+    // instead: the control it began on lets go without a click. The wheel scrolls the list
+    // under the pointer.
     void PointerPhase(World& world) override;
-    // Animators (scaled or unscaled time), layout, toggle graphics, then mesh rebuilds.
+    // Animators (scaled or unscaled time), scroll views' glides (unscaled: a paused game's
+    // lists still move), layout, toggle graphics, then mesh rebuilds.
     void LateFrame(World& world) override;
     void SceneLoaded(World& world) override { Layout(world); }
 
@@ -49,10 +53,17 @@ class UiSystem : public System, public OverlayLayer {
     UiLayout layout_;
     // A closed button the held press began on; it answers only a release over it.
     void ReleaseLocked(World& world, const PointerFrame& pointer);
+    // The scroll view part of a pointer frame; true while a drag holds the pointer.
+    bool Scroll(World& world, const PointerFrame& pointer);
 
     ObjectId pressed_;
     ObjectId lockedPressed_;
     bool claimed_ = false;  // the press held now began on a raycast target
+    // The scroll view a held press began over, where it was, and whether it became a drag.
+    ObjectId scrollPressed_;
+    Vec2 scrollFrom_, scrollLast_;
+    bool dragging_ = false;
+    float dragSpeed_ = 0;  // reference pixels a second, smoothed over the last frames
 };
 
 }  // namespace brasvel

@@ -2,8 +2,7 @@
 // of the real executable, pause and resume, every way out of a paused level, the sound choice
 // made in the menu holding in a level from its first frame, taps on closed chapters and levels
 // answered with what opens them, a star's sparkle and sound, the first win's achievement told
-// once, and the layout of every screen at
-// 16:9, 21:9 and portrait (no control off the screen or over another, no text under 16 px).
+// once. (The layout of every screen: ScreenLayoutTest.)
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -273,101 +272,6 @@ TEST(ScreensFlowTest, LinksOpenOnlyTheConfiguredAddressesAndRatingIsKeptOnceOpen
     EXPECT_EQ(opener->Opened()[1],
               "https://store.brasvel.example/store/apps/developer?id=Brasvel%20Games");
 }
-
-// ---- layout at three screen shapes ------------------------------------------------------------
-
-struct Shape {
-    int w, h;
-};
-
-class ScreenLayoutTest : public ::testing::TestWithParam<Shape> {
-  protected:
-    // Lays out what is shown and checks every reachable control and text.
-    void Check(GameRun& run, const std::string& what) {
-        World& w = run.GetWorld();
-        auto* ui = w.GetSystem<UiSystem>();
-        ui->Layout(w);
-        const UiLayout& layout = ui->LastLayout();
-        const auto& els = layout.Elements();
-        const float W = float(GetParam().w), H = float(GetParam().h);
-        std::vector<std::pair<const UiElement*, Component*>> controls;
-        for (size_t i = 0; i < els.size(); ++i) {
-            const UiElement& e = els[i];
-            if (e.text && !e.text->Text.empty()) {
-                const Vec2 up = e.toOverlay.ApplyVector({0, 1});
-                const float px = float(e.text->FontSize) * up.Length() / e.canvasScale;
-                EXPECT_GE(px, 15.99f) << what << ": text of " << e.entity->Name();
-            }
-            if (!e.button && !e.toggle) continue;
-            const ScreenRect& r = e.screen;
-            // Reachable: a press at its centre lands on it (not under a dialog's shade).
-            auto hit = layout.HitTest({r.x + r.w / 2, r.y + r.h / 2});
-            Component* self =
-                e.button ? static_cast<Component*>(e.button) : static_cast<Component*>(e.toggle);
-            if (!hit || layout.ControlFor(*hit) != self) continue;
-            EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= W + 0.5f &&
-                        r.y + r.h <= H + 0.5f)
-                << what << ": " << e.entity->Name() << " leaves the screen";
-            controls.push_back({&e, self});
-        }
-        for (size_t i = 0; i < controls.size(); ++i)
-            for (size_t j = i + 1; j < controls.size(); ++j) {
-                const ScreenRect& a = controls[i].first->screen;
-                const ScreenRect& b = controls[j].first->screen;
-                const bool overlap = a.x + 1 < b.x + b.w && b.x + 1 < a.x + a.w &&
-                                     a.y + 1 < b.y + b.h && b.y + 1 < a.y + a.h;
-                EXPECT_FALSE(overlap) << what << ": " << controls[i].first->entity->Name()
-                                      << " overlaps " << controls[j].first->entity->Name();
-            }
-    }
-    void Show(GameRun& run, const std::string& name, bool on = true) {
-        // Panels are not found while hidden; reach them through the whole entity list.
-        run.GetWorld().ForEachEntity([&](Entity& e) {
-            if (e.Name() == name) e.SetActive(on);
-        });
-    }
-};
-
-TEST_P(ScreenLayoutTest, MenuScreensKeepEveryControlOnScreenAndApart) {
-    TempDir dir;
-    GameRun run(dir.Path(), "MainMenu");
-    run.Frames(120);
-    run.GetWorld().SetScreenSize(GetParam().w, GetParam().h);
-    Check(run, "main menu");
-    for (const char* dialog : {"RatePanel", "QuitPanel", "InvitePanel", "GameServicesPanel"}) {
-        Show(run, dialog);
-        Check(run, dialog);
-        Show(run, dialog, false);
-    }
-    for (const char* panel : {"ChaptersPanel", "Chapter1Levels", "EgyptLevels", "JapanLevels",
-                              "IndustrialLevels", "ChallengesLevels"}) {
-        Show(run, "MainMenuPanel", false);
-        Show(run, "ChaptersPanel", false);
-        Show(run, panel);
-        Check(run, panel);
-        Show(run, panel, false);
-    }
-}
-
-TEST_P(ScreenLayoutTest, LevelScreensKeepEveryControlOnScreenAndApart) {
-    TempDir dir;
-    GameRun run(dir.Path(), "1");
-    run.Frames(3);
-    run.GetWorld().SetScreenSize(GetParam().w, GetParam().h);
-    Check(run, "level");
-    for (const char* panel : {"PausePanel", "WinPanel"}) {
-        Show(run, panel);
-        Check(run, panel);
-        Show(run, panel, false);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
-                         ::testing::Values(Shape{1280, 720}, Shape{2520, 1080}, Shape{720, 1280}),
-                         [](const ::testing::TestParamInfo<Shape>& info) {
-                             return std::to_string(info.param.w) + "x" +
-                                    std::to_string(info.param.h);
-                         });
 
 }  // namespace
 }  // namespace brasvel::test

@@ -112,12 +112,13 @@ struct Picture {
 };
 
 // Mean difference per channel between the screenshot and a picture laid over the whole
-// screen, over a band of sky at the top middle that the level leaves bare (its hint is below).
+// screen, over a band of sky that the level leaves bare: below its hint, above its stars,
+// clear of the HUD along the top.
 double Difference(const Picture& shot, const Picture& picture) {
     double sum = 0;
     int n = 0;
-    for (float v = 0.03f; v < 0.11f; v += 0.01f)
-        for (float u = 0.40f; u < 0.64f; u += 0.01f) {
+    for (float v = 0.31f; v < 0.39f; v += 0.01f)
+        for (float u = 0.46f; u < 0.70f; u += 0.01f) {
             const Rgba8 a = shot.At(u, v), b = picture.At(u, v);
             sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
             n += 3;

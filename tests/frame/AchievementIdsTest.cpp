@@ -11,7 +11,7 @@
 namespace brasvel::test {
 namespace {
 
-using ::testing::IsEmpty;
+using ::testing::ElementsAre;
 
 class AchievementIdsTest : public ::testing::Test {
   protected:
@@ -25,7 +25,8 @@ class AchievementIdsTest : public ::testing::Test {
 
 TEST_F(AchievementIdsTest, TheShippedConfigurationGivesEveryKeyItsOwnIdentifier) {
     auto ids = AchievementIds::Load(BRASVEL_SOURCE_ASSETS, log);
-    EXPECT_THAT(log.Captured(), IsEmpty());
+    // The release check reads this line, as it does the other settings files'.
+    EXPECT_THAT(log.Captured(), ElementsAre("Settings config/game_services.json: ok"));
     std::set<std::string> keys, identifiers;
     int leaderboards = 0;
     for (std::string_view key : AchievementIds::kAll) {
@@ -56,7 +57,10 @@ TEST_F(AchievementIdsTest, AnUnusableFileLeavesEveryKeyAsItsOwnIdentifier) {
         log.ClearCaptured();
         auto ids = AchievementIds::Load(assets.Path(), log);
         ASSERT_EQ(log.Captured().size(), 1u);
-        EXPECT_THAT(log.Captured()[0], ::testing::StartsWith("config/game_services.json: "));
+        EXPECT_THAT(log.Captured()[0],
+                    ::testing::StartsWith("Settings config/game_services.json: "));
+        EXPECT_THAT(log.Captured()[0],
+                    ::testing::EndsWith("; achievements are reported by key name"));
         for (std::string_view key : AchievementIds::kAll) EXPECT_EQ(ids->Identifier(key), key);
     }
 }
@@ -71,17 +75,14 @@ TEST_F(AchievementIdsTest, ABadEntryFallsBackAloneAndIsNamedInTheLog) {
     EXPECT_EQ(ids->Identifier(AchievementIds::achievement_achievement_star), "CgkIabcdefghEAIQCQ");
     EXPECT_EQ(ids->Identifier(AchievementIds::achievement_achievement_elite),
               "achievement_achievement_elite");
-    EXPECT_TRUE(log.Contains(
-        "config/game_services.json: achievement_achievement_elite is not an identifier of 18 "
-        "letters and digits"));
-    EXPECT_TRUE(log.Contains(
-        "config/game_services.json: achievement_achievement_divine is not an identifier of 18 "
-        "letters and digits"));
-    EXPECT_TRUE(
-        log.Contains("config/game_services.json: unknown key achievement_achievement_typo"));
-    EXPECT_TRUE(
-        log.Contains("config/game_services.json: no identifier for "
-                     "leaderboard_nr_stars_gained"));
+    for (const char* line :
+         {"\"ids.achievement_achievement_elite\" is malformed; reported by its key name",
+          "\"ids.achievement_achievement_divine\" is malformed; reported by its key name",
+          "\"ids.achievement_achievement_typo\" is not a key of the game; ignored",
+          "\"ids.leaderboard_nr_stars_gained\" is missing; reported by its key name"})
+        EXPECT_TRUE(log.Contains("Settings config/game_services.json: " + std::string(line)))
+            << line;
+    EXPECT_FALSE(log.Contains("Settings config/game_services.json: ok"));
     EXPECT_EQ(ids->Identifier("not_a_key"), "not_a_key");
 }
 

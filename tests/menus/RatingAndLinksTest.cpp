@@ -126,6 +126,16 @@ TEST(UrlCheckTest, OnlyPlainHttpsAddressesPass) {
         {"https://maker..example/", false},
         {"javascript:alert(1)", false},
         {"https:///path", false},
+        // Hosts a browser reads as IP addresses, whatever the labels before the last.
+        {"https://127.0.0.1/", false},
+        {"https://169.254.169.254/latest/meta-data/", false},
+        {"https://1.1/", false},
+        {"https://0x7f.1/", false},
+        {"https://2130706433/", false},
+        {"https://maker.0x7f/", false},
+        {"https://localhost/", false},
+        {"https://7zip.example/", true},
+        {"https://xn--bcher-kva.example/", true},
     };
     for (const Case& c : cases) EXPECT_EQ(UrlOpener::IsSafeAddress(c.address), c.safe) << c.address;
     EXPECT_EQ(UrlOpener::PercentEncode("a b&c=d/é"), "a%20b%26c%3Dd%2F%C3%A9");
@@ -136,6 +146,8 @@ TEST(UrlCheckTest, SettingsRefuseHostsAndIdsThatCouldSteerTheAddress) {
     EXPECT_FALSE(DeploymentSettings::IsHostName("evil.example/x?"));
     EXPECT_FALSE(DeploymentSettings::IsHostName("localhost"));
     EXPECT_FALSE(DeploymentSettings::IsHostName("a..b"));
+    for (const char* ip : {"127.0.0.1", "169.254.169.254", "1.1", "0x7f.1", "0X7F.1", "1.0x7f"})
+        EXPECT_FALSE(DeploymentSettings::IsHostName(ip)) << ip;
     EXPECT_TRUE(DeploymentSettings::IsApplicationId("com.maker.game_2"));
     EXPECT_FALSE(DeploymentSettings::IsApplicationId("com.maker.game&x=1"));
     EXPECT_FALSE(DeploymentSettings::IsApplicationId("game"));
@@ -169,6 +181,23 @@ TEST(DeploymentSettingsTest, EachFileIsCheckedWithOneClearLine) {
     for (const auto& l : log.Captured())
         socialLine |= l.rfind("Settings config/social.json: cannot read", 0) == 0;
     EXPECT_TRUE(socialLine);
+}
+
+TEST(DeploymentSettingsTest, AnAddressForAHostIsRefusedAndItsLinkStaysOff) {
+    TempDir assets;
+    Logger log;
+    log.SetEchoToStderr(false);
+    log.StartCapture();
+    assets.Write("config/store.json", R"({"version": 1, "appId": "com.maker.game",
+        "storeHost": "127.0.0.1", "developerName": "Maker", "policyHost": "169.254.169.254"})");
+    auto s = DeploymentSettings::Load(assets.Path(), log);
+    EXPECT_TRUE(
+        log.Contains("Settings config/store.json: \"storeHost\" is malformed; off: store links"));
+    EXPECT_TRUE(log.Contains(
+        "Settings config/store.json: \"policyHost\" is malformed; off: privacy policy"));
+    EXPECT_FALSE(s->StoreDetailsAddress());
+    EXPECT_FALSE(s->DeveloperPageAddress());
+    EXPECT_FALSE(s->PrivacyPolicyAddress());
 }
 
 TEST(DeploymentSettingsTest, ShippedSettingsAreAllGood) {

@@ -136,7 +136,9 @@ void BackgroundArt::paintCity(Canvas& c) {
     c.verticalGradient({0.02f, 0.04f, 0.14f, 1}, {0.08f, 0.06f, 0.24f, 1});
     nebula(c, rng, Palette::kBlue, Palette::kViolet, 5);
     starField(c, rng, 110, 0.55f);
-    const Vec2 moon{w * 0.8f, h * 0.2f};
+    // Below the top fifth, which the level's HUD row takes on every screen shape (on a 21:9
+    // screen the picture is cut at the top and bottom, raising it).
+    const Vec2 moon{w * 0.8f, h * 0.3f};
     c.radialGlow(moon, 60 * u, Palette::kBlue, 0.2f);
     NeonStyle moonStyle = tube({0.75f, 0.85f, 1.0f, 1}, 0, 14 * u, 0.5f);
     moonStyle.bodyAlpha = 0.8f;

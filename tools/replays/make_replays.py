@@ -112,23 +112,30 @@ REPLAYS["level06.txt"] = replay(
      "over the rocking seesaw and onto the moving lift with the portal."],
     stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
 
-# Level 7's solution is the solver's (tools/solver), like level 2's and those of levels 8-45:
-# the straight line of levels 1 and 6 won it too, but not moved 2 px down and to the left.
+# Level 7: the same slope, begun right of the gravity switch (a press there is the switch's);
+# the ball rolls down into the UFO's beam, which carries it up and out onto the high shelf.
+REPLAYS["level07.txt"] = replay(
+    ["Level 7 won: a line under the ball sends it down the slope into the UFO's beam, which",
+     "carries it up and out onto the high shelf with the portal."],
+    stroke(30, [(-6.4, 1.0), (-4.6, 0.4)])[0])
 
 # The whole first loop, from the menu's first visit: the loading bar runs 1.5 s; Play, the first
 # chapter, level 1's button (the fade and load take 0.5 s); the level 1 stroke; the win panel's
 # menu button, back to the menu, which opens on the chapters.
 LEVEL01_STROKE = stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0]
+# Play, 29 above the centre in the menu's column (see MENU_SKINS); the win panel's menu button.
+MENU_PLAY = (0, 29)
+WIN_MENU = (-150, -205)
 REPLAYS["loop_menu_level01.txt"] = replay(
     ["From the menu into level 1 and back: Play, the first chapter, level 1, the winning line,",
      "then the win panel's menu button."],
-    click(110, (0, -20)) + click(130, (-410, 95)) + click(150, (-270, 120)) +
-    shifted(LEVEL01_STROKE, 220) + click(560, (-150, -135)))
+    click(110, MENU_PLAY) + click(130, (-410, 95)) + click(150, (-270, 120)) +
+    shifted(LEVEL01_STROKE, 220) + click(560, WIN_MENU))
 
 # Coins and videos. The win panel's double button, the video screen's close button (top right)
 # and the shops' controls, in reference pixels from the screen centre; the local video service
 # loads a video in 1 s and plays one for 6 s (assets/config/ads.json).
-WIN_DOUBLE = (120, -52)
+WIN_DOUBLE = (120, -85)
 VIDEO_CLOSE = (SCREEN_W / 2 - 200, SCREEN_H / 2 - 60)
 VIDEO_FRAMES = 6 * 60
 
@@ -142,28 +149,36 @@ REPLAYS["level01_video_closed_early.txt"] = replay(
      "which grants nothing: the balance stays 8 and the offer stays on the panel."],
     LEVEL01_STROKE + click(400, WIN_DOUBLE) + click(460, VIDEO_CLOSE))
 
-# The menu's first visit shows the loading bar for 1.5 s; the shop buttons sit beside Play.
-MENU_SKINS = (-430, -20)
-MENU_UPGRADES = (430, -20)
-SHOP_BACK = (-SCREEN_W / 2 + 80, SCREEN_H / 2 - 60)
+# The menu's first visit shows the loading bar for 1.5 s. At 1280x720 the menu's column
+# (logo 160, Play 110, the shop row 100, the button row 96, 22 apart) is centred, so the
+# shop row's two buttons (240 and 280 wide, 60 apart) sit 98 below the centre.
+MENU_SKINS = (-170, -98)
+MENU_UPGRADES = (150, -98)
+SHOP_BACK = (-SCREEN_W / 2 + 80, SCREEN_H / 2 - 70)
 
 
 def skin_card(n):
-    return (-505 + 202 * (n % 6), 112 - 280 * (n // 6))
+    # The shop's list starts 130 below the top, 20 in from the sides, padded by 10: its title
+    # (70 high), then rows of six 190x330 cards 14 apart, rows 18 apart.
+    return (-510 + 204 * (n % 6), -33 - 348 * (n // 6))
 
 
 def skin_buy(n):
     x, y = skin_card(n)
-    return (x, y - 110)
+    return (x, y - 116)
 
 
 def skin_select(n):
     x, y = skin_card(n)
-    return (x, y + 50)
+    return (x, y + 80)
 
 
-def upgrade_buy(row):
-    return (450, 150 - 135 * row)
+def upgrade_buy(card):
+    # Below the list's title (70) and hint (40), two 600x190 cards a row, 16 apart; Buy sits
+    # 200 right of a card's centre and 42 below it.
+    x = -308 if card % 2 == 0 else 308
+    y = -17 - 206 * (card // 2)
+    return (x + 200, y - 42)
 
 
 REPLAYS["menu_shops.txt"] = replay(

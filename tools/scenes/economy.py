@@ -3,7 +3,8 @@ the win panel's coin line with its doubling offer, the rewarded-video screen and
 notice (in every scene with an AdManager), the ad services, and the two shops of the menu."""
 
 from scene_kit import (blocker, button, call, canvas, comp, entity, icon_button, image,
-                       label_button, rect, sprite, text)
+                       label_button, rect, safe_area, scroll_list, sprite,
+                       stays_off_the_action, text)
 
 COIN_RADIUS = 0.3
 ADS = "Ads"  # the entity carrying the AdManager and the ad services' start-up
@@ -40,7 +41,8 @@ def coin(name, x, y):
 # Coins of levels laid out elsewhere, on the way of their stored solutions (level 5 has the
 # magnet's coins of its own).
 LEVEL_COINS = {
-    4: [(4.41, 2.33), (1.09, -0.49), (-1.63, -0.97)],
+    # On the ramp beside (never over) its speed and slow-motion pickups.
+    4: [(4.41, 2.33), (2.4, -0.27), (-0.6, -0.8)],
     6: [(-4.96, 1.79), (-0.71, -0.55), (3.67, -1.43)],
     7: [(-4.96, 1.79), (-0.62, -2.38), (2.47, -1.0)],
 }
@@ -55,8 +57,18 @@ def with_coins(layouts):
     return out
 
 
-def coins(points):
-    return [coin("Coin%d" % (i + 1), x, y) for i, (x, y) in enumerate(points)]
+def coins(points, pickups=()):
+    """The level's coins, less any that would lie over a pickup and hide it (`pickups`: the
+    pickup entities)."""
+    taken = [p["position"] for p in pickups]
+    clear = [(x, y) for x, y in points
+             if all(abs(x - px) >= PICKUP_CLEARANCE or abs(y - py) >= PICKUP_CLEARANCE
+                    for px, py in taken)]
+    return [coin("Coin%d" % (i + 1), x, y) for i, (x, y) in enumerate(clear)]
+
+
+# Centre distance at which a coin's picture (0.7 wide) and a pickup's (0.9) no longer touch.
+PICKUP_CLEARANCE = 0.8
 
 
 def character_parts():
@@ -78,12 +90,19 @@ def skin_dresser():
     return entity("Skins", [comp("CharacterSkinTrailManager", **fields)])
 
 
+# Where the coin counter may go, in this order: beside the ink bar (the top row keeps the
+# room below it for a hint), under it, the bottom corners, under the buttons.
+COIN_COUNTER_SPOTS = [((0, 1), (390, -18)), ((0, 1), (40, -100)), ((0, 0), (40, 30)),
+                      ((1, 0), (-40, 60)), ((0, 0), (40, 110)), ((1, 1), (-40, -130))]
+
+
 def coin_counter():
-    """The level's coin balance, top left under the ink bar; it pulses at a pickup."""
+    """The level's coin balance, top left beside the ink bar unless the level's action is
+    there; it pulses at a pickup."""
     pulse = {"name": "ShowCoinUI", "trigger": "ShowCoinUI", "duration": 0.5,
              "tracks": [{"path": "", "property": "scaleX", "keys": [[0, 1], [0.15, 1.35], [0.5, 1]]},
                         {"path": "", "property": "scaleY", "keys": [[0, 1], [0.15, 1.35], [0.5, 1]]}]}
-    return entity("CoinCounter", [
+    counter = entity("CoinCounter", [
         rect((40, -100), (190, 56), anchor=(0, 1), pivot=(0, 1)),
         comp("Animator", Clips=[pulse]),
         coin_balance_display("CoinTotalText"),
@@ -92,24 +111,29 @@ def coin_counter():
         text("Total", "0", position=(28, 0), size=(130, 52), font=34, bold=True, align=0,
              id="CoinTotalText"),
     ], id="CoinCounter")
+    return stays_off_the_action(counter, COIN_COUNTER_SPOTS)
 
 
 def coin_balance_display(owner):
     return comp("UpdateUITotalCoins", TextNrCoins=owner)
 
 
+# The win panel's coin line, below the stars and above the panel's buttons.
+WIN_COIN_LINE_Y = -85
+
+
 def win_panel_coins():
     """The win panel's coin line: coins of the level, and the offer to double them by a video."""
     return [
-        entity("CoinLine", [rect((-120, -52), (220, 50)),
+        entity("CoinLine", [rect((-120, WIN_COIN_LINE_Y), (220, 50)),
                             comp("EndLevelCoinsManager", AdManager=ADS, CoinsNrText="WinCoinsText",
                                  DoubleCoinsContainer="DoubleCoinsContainer")], [
             image("Icon", "icon_coin.png", position=(-80, 0), size=(46, 46)),
             text("Count", "0", position=(20, 0), size=(140, 50), font=34, bold=True, align=0,
                  id="WinCoinsText"),
         ], id="WinCoinLine"),
-        entity("DoubleCoinsContainer", [rect((120, -52), (230, 56))], [
-            button("DoubleCoinsButton", "ui_button.png", (0, 0), (230, 56),
+        entity("DoubleCoinsContainer", [rect((120, WIN_COIN_LINE_Y), (230, 90))], [
+            button("DoubleCoinsButton", "ui_button.png", (0, 0), (230, 90),
                    [call("WinCoinLine", "EndLevelCoinsManager", "WatchAdDoubleCoins")],
                    click_sound=None, children=[
                        image("Icon", "icon_video.png", position=(-80, 0), size=(46, 46)),
@@ -149,7 +173,7 @@ def video_screen():
                       size=(512, 64), children=[
                           image("Progress", "ui_loading_fill.png", size=(512, 64), fill=1,
                                 fill_amount=0, id="VideoProgress")]),
-                button("VideoCloseButton", "ui_button.png", (-200, -60), (320, 80),
+                button("VideoCloseButton", "ui_button.png", (-200, -60), (320, 90),
                        [call("VideoScreen", "RewardedVideoScreen", "Close")], anchor=(1, 1),
                        click_sound=None, children=[
                            text("Label", "Close (no reward)", size=(300, 70), font=26, bold=True,
@@ -174,7 +198,7 @@ def modal(name, title, message, extra_children, size=(640, 380)):
 def no_ads_screen():
     return modal(NO_ADS, "No video right now", "Please try again in a little while.", [
         label_button("OkButton", "OK", (0, -110), [call(NO_ADS, "ModalPanel", "Close")],
-                     size=(220, 84), id="NoAdsOk"),
+                     size=(220, 90), id="NoAdsOk"),
     ])
 
 
@@ -189,8 +213,8 @@ def ad_canvas_parts():
 
 def balance(owner_id, left=False):
     """The coin balance shown at the top right of a shop, or the top left (the main menu)."""
-    place = rect((60, -60), (220, 64), anchor=(0, 1), pivot=(0, 1)) if left else \
-        rect((-60, -60), (220, 64), anchor=(1, 1), pivot=(1, 1))
+    place = rect((60, -38), (220, 64), anchor=(0, 1), pivot=(0, 1)) if left else \
+        rect((-60, -38), (220, 64), anchor=(1, 1), pivot=(1, 1))
     return entity(owner_id + "Balance", [place,
                                          coin_balance_display(owner_id + "BalanceText")], [
         image("Icon", "icon_coin.png", position=(-80, 0), size=(54, 54)),
@@ -220,56 +244,70 @@ def not_enough_coins_panel():
 
 
 def glow_button(n):
-    b = button("Glow", "ui_circle.png", (0, 50), (150, 150),
+    b = button("Glow", "ui_circle.png", (0, 80), (150, 150),
                [call("SkinShop", "SetSkinsManager", "SetCharacterSkin", n)], interactable=False,
                id="SkinGlow%d" % n, click_sound=None)
     b["components"][1]["Color"] = [0.62, 0.38, 1.0, 0.35]
     return b
 
 
-def skin_card_position(n):
-    return (-505 + 202 * (n % 6), 112 - 280 * (n // 6))
+# A skin card, reference pixels: the picture on top, its name and price, then Buy, large
+# enough for a finger on the smallest phone.
+SKIN_CARD = (190, 330)
 
 
-def skin_card(n, position):
+def skin_card(n):
     card = "SkinCard%d" % n
     kids = [
         glow_button(n),
-        button("Circle", "skin%02d.png" % n, (0, 50), (130, 130),
+        button("Circle", "skin%02d.png" % n, (0, 80), (130, 130),
                [call("SkinShop", "SetSkinsManager", "SetCharacterSkin", n)], interactable=False,
                id="SkinCircle%d" % n, click_sound=None),
-        image("CheckMark", "icon_check.png", position=(58, 104), size=(56, 56),
+        image("CheckMark", "icon_check.png", position=(60, 135), size=(56, 56),
               id="SkinCheck%d" % n, active=False),
-        text("Name", SKIN_NAMES[n], position=(0, -43), size=(170, 36), font=24, bold=True),
-        entity("Price", [rect((0, -76), (150, 36))], [
+        text("Name", SKIN_NAMES[n], position=(0, -22), size=(176, 36), font=24, bold=True),
+        entity("Price", [rect((0, -60), (150, 36))], [
             image("Icon", "icon_coin.png", position=(-45, 0), size=(32, 32)),
             text("Amount", str(SKIN_PRICES[n]), position=(15, 0), size=(100, 36), font=24,
                  bold=True),
         ], id="SkinPrice%d" % n),
-        button("BuyButton", "ui_button.png", (0, -110), (140, 46),
+        button("BuyButton", "ui_button.png", (0, -116), (160, 90),
                [call("SkinBuy%d" % n, "UnlockSkinsManager", "BuySkin")], id="SkinBuy%d" % n,
-               click_sound=None, children=[text("Label", "Buy", size=(130, 46), font=26, bold=True)],
+               click_sound=None, children=[text("Label", "Buy", size=(150, 80), font=30, bold=True)],
                extra=[comp("UnlockSkinsManager", NotEnoughCoinsPanel=NOT_ENOUGH,
                            FadedBlueContainerButton=card)]),
     ]
-    b = button(card, "ui_panel.png", position, (184, 270),
-               [call("SkinShop", "SetSkinsManager", "SetCharacterSkin", n)], interactable=False,
-               id=card, click_sound=None, children=kids,
-               extra=[comp("Skin", SkinPrice=SKIN_PRICES[n], SkinNumber=n)])
     # The card's picture is dimmed until the skin is owned (the button's disabled tint).
-    return b
+    return button(card, "ui_panel.png", (0, 0), SKIN_CARD,
+                  [call("SkinShop", "SetSkinsManager", "SetCharacterSkin", n)], interactable=False,
+                  id=card, click_sound=None, children=kids,
+                  extra=[comp("Skin", SkinPrice=SKIN_PRICES[n], SkinNumber=n)])
+
+
+def shop_header(panel):
+    """A shop's back button and coin balance in the top corners of the screen."""
+    return safe_area([
+        icon_button("BackButton", "icon_back.png", (80, -70),
+                    [call("Menu", "PanelSwitcher", "Back")], size=96, anchor=(0, 1),
+                    id=panel + "Back"),
+        balance(panel[:-len("Panel")]),
+    ], name="Header")
+
+
+def list_title(label, font=52, height=70):
+    """A list's title: a row of its own at the top, scrolling with the items."""
+    return entity("Title", [comp("UiRect", AnchorMin=[0, 0.5], AnchorMax=[1, 0.5],
+                                 Size=[0, height])], [
+        text("Label", label, size=(640, height), font=font, bold=True)])
 
 
 def skin_shop_panel():
-    cards = [skin_card(n, skin_card_position(n)) for n in range(12)]
+    cards = [list_title("Skins")] + [skin_card(n) for n in range(12)]
     return entity("SkinShopPanel", [comp("UiRect", AnchorMin=[0, 0], AnchorMax=[1, 1],
                                          Size=[0, 0])], [
-        text("Title", "Skins", position=(0, 310), size=(600, 70), font=52, bold=True),
-        icon_button("BackButton", "icon_back.png", (80, -60),
-                    [call("Menu", "PanelSwitcher", "Back")], size=90, anchor=(0, 1),
-                    id="SkinShopPanelBack"),
-        balance("SkinShop"),
-    ] + cards, id="SkinShopPanel", active=False)
+        shop_header("SkinShopPanel"),
+        safe_area([scroll_list("SkinList", cards, top=130, spacing=(14, 18))]),
+    ], id="SkinShopPanel", active=False)
 
 
 def skin_shop_managers():
@@ -285,13 +323,18 @@ def skin_shop_managers():
     ], id="SkinShop")
 
 
-def upgrade_row(index, power_up, y):
+# An upgrade card, reference pixels: the power-up and its price on top, the levels bought
+# and Buy below; two fit side by side on a 16:9 screen.
+UPGRADE_CARD = (600, 190)
+
+
+def upgrade_card(power_up):
     name, title, picture = power_up
     row = "Upgrade" + name
-    circles = [image("Circle%d" % (i + 1), "ui_circle.png", position=(-120 + 58 * i, 0),
-                     size=(42, 42), color=CIRCLE_GREY, id="%sCircle%d" % (row, i))
+    circles = [image("Circle%d" % (i + 1), "ui_circle.png", position=(-232 + 48 * i, -42),
+                     size=(40, 40), color=CIRCLE_GREY, id="%sCircle%d" % (row, i))
                for i in range(len(UPGRADE_PRICES))]
-    return entity(row, [rect((0, y), (1100, 120)),
+    return entity(row, [rect((0, 0), UPGRADE_CARD),
                         comp("UiImage", Sprite=sprite("ui_panel.png"), Color=[0.7, 0.8, 1, 0.9]),
                         comp("PowerUpUpgrade", PowerUpName=name,
                              ObjectsToDisableOnMaxUpgrade=[row + "Price", row + "Buy"],
@@ -301,51 +344,45 @@ def upgrade_row(index, power_up, y):
                              CircleImages=["%sCircle%d" % (row, i)
                                            for i in range(len(UPGRADE_PRICES))],
                              PowerUpPrices=UPGRADE_PRICES)], [
-        image("Icon", picture, position=(-480, 0), size=(84, 84)),
-        text("Name", title, position=(-300, 0), size=(240, 50), font=32, bold=True, align=0),
+        image("Icon", picture, position=(-225, 42), size=(72, 72)),
+        text("Name", title, position=(-45, 42), size=(260, 50), font=32, bold=True, align=0),
     ] + circles + [
-        entity("Price", [rect((315, 0), (140, 50))], [
+        entity("Price", [rect((200, 45), (140, 50))], [
             image("Icon", "icon_coin.png", position=(-45, 0), size=(40, 40)),
             text("Amount", str(UPGRADE_PRICES[0]), position=(18, 0), size=(100, 50), font=30,
                  bold=True, id=row + "PriceText"),
         ], id=row + "Price"),
-        button("BuyButton", "ui_button.png", (450, 0), (160, 70),
+        button("BuyButton", "ui_button.png", (200, -42), (170, 90),
                [call(row, "PowerUpUpgrade", "BuyPowerUp")], id=row + "Buy",
-               children=[text("Label", "Buy", size=(150, 60), font=30, bold=True)]),
-        entity("Max", [rect((380, 0), (220, 70))], [
-            text("Label", "MAX", size=(200, 64), font=40, bold=True, color=[1, 0.74, 0.2, 1])],
+               children=[text("Label", "Buy", size=(150, 80), font=30, bold=True)]),
+        entity("Max", [rect((200, -42), (180, 70))], [
+            text("Label", "MAX", size=(170, 64), font=40, bold=True, color=[1, 0.74, 0.2, 1])],
                id=row + "Max", active=False),
     ], id=row)
 
 
 def upgrade_shop_panel():
-    rows = [upgrade_row(i, p, 150 - 135 * i) for i, p in enumerate(POWER_UPS)]
+    hint = entity("Hint", [comp("UiRect", AnchorMin=[0, 0.5], AnchorMax=[1, 0.5], Size=[0, 40])], [
+        text("Label", "Each level makes the power-up last longer, up to 20 s.", size=(640, 40),
+             font=24, color=[0.8, 0.95, 1, 0.9])])
+    cards = [list_title("Power-up upgrades", font=46), hint] + [upgrade_card(p) for p in POWER_UPS]
     return entity("UpgradeShopPanel", [comp("UiRect", AnchorMin=[0, 0], AnchorMax=[1, 1],
                                             Size=[0, 0])], [
-        text("Title", "Power-up upgrades", position=(0, 300), size=(800, 70), font=50, bold=True),
-        text("Hint", "Each level makes the power-up last longer (5 s up to 20 s).",
-             position=(0, 245), size=(900, 40), font=24, color=[0.8, 0.95, 1, 0.9]),
-        icon_button("BackButton", "icon_back.png", (80, -60),
-                    [call("Menu", "PanelSwitcher", "Back")], size=90, anchor=(0, 1),
-                    id="UpgradeShopPanelBack"),
-        balance("UpgradeShop"),
-    ] + rows, id="UpgradeShopPanel", active=False)
+        shop_header("UpgradeShopPanel"),
+        safe_area([scroll_list("UpgradeList", cards, top=130, spacing=(16, 16))]),
+    ], id="UpgradeShopPanel", active=False)
 
 
 def main_menu_shop_buttons(show):
-    """The two shop buttons of the main menu, beside Play; `show(panel)` is the menu's
-    panel-switch call."""
+    """The two shop buttons of the main menu, in a row below Play; `show(panel)` is the
+    menu's panel-switch call."""
     return [
-        label_button("SkinShopButton", "Skins", SKIN_SHOP_BUTTON, [show("SkinShopPanel")],
+        label_button("SkinShopButton", "Skins", (0, 0), [show("SkinShopPanel")],
                      size=(240, 100), icon="icon_shop.png", font=36),
-        label_button("UpgradeShopButton", "Upgrades", UPGRADE_SHOP_BUTTON,
+        label_button("UpgradeShopButton", "Upgrades", (0, 0),
                      [show("UpgradeShopPanel")], size=(280, 100), icon="icon_upgrade.png",
                      font=30),
     ]
-
-
-SKIN_SHOP_BUTTON = (-385, -20)
-UPGRADE_SHOP_BUTTON = (385, -20)
 
 
 SHOP_PANELS = ["SkinShopPanel", "UpgradeShopPanel"]

@@ -7,8 +7,9 @@ character is a ball of radius 0.3 and falls at 9.81 units/s^2 once released.
 
 import economy
 import screens
-from scene_kit import (background, blocker, call, camera, canvas, comp, entity, fit, icon_button,
-                       image, safe_area, sound_manager, sprite, text)
+from scene_kit import (background, blocker, call, camera, canvas, centred_spot, comp, entity, fit,
+                       icon_button, image, rect, safe_area, sound_manager, sprite,
+                       stays_off_the_action, text)
 from stage_kit import band_background, fitted_camera
 
 TILE = 0.6  # size of one platform tile (block.png)
@@ -134,7 +135,7 @@ def pen_tip():
 
 # ---- the level's UI -------------------------------------------------------------------------
 
-HINT_LINE = 46  # pixels a line of hint text takes
+HINT_LINE = 38  # pixels a line of hint text takes (26 px type)
 
 
 def hint_lines(hint):
@@ -144,34 +145,67 @@ def hint_lines(hint):
 HINT_WIDTH = 560  # narrow enough to clear a character hanging in a top corner at 4:3
 
 
-def hud(hint, extra=(), hint_at=((0.5, 1), (0, -185))):
-    kids = list(extra) + [
-        economy.coin_counter(),
-        # What lies over the view takes the presses that begin on it: no stroke starts there.
-        image("InkBar", "ui_inkbar_frame.png", position=(30, -24), size=(340, 48), anchor=(0, 1),
-              pivot=(0, 1), id="InkBar", raycast=True,
-              children=[image("InkFill", "ui_inkbar_fill.png", size=(340, 48), fill=1,
-                              id="InkFill")]),
-        icon_button("RestartButton", "icon_restart.png", (-66, -60),
-                    [call("LevelManager", "LevelManager", "RestartLevel")], size=92,
-                    anchor=(1, 1), click_sound=None),
-        icon_button("MenuButton", "icon_menu.png", (-168, -60),
-                    [call("LevelManager", "LevelManager", "GoToMainMenu")], size=92, anchor=(1, 1),
-                    click_sound=None),
+# Where a hint's centre may go (anchor, centre from it), after the level's own choice: the
+# top centre, the top corners (and a little higher), lower in the middle, over the bottom
+# edge, the centre.
+HINT_SPOTS = [((0.5, 1), (0, -185)), ((0, 1), (30 + HINT_WIDTH / 2, -185)),
+              ((1, 1), (-30 - HINT_WIDTH / 2, -185)), ((0, 1), (30 + HINT_WIDTH / 2, -140)),
+              ((1, 1), (-30 - HINT_WIDTH / 2, -140)), ((0.5, 1), (0, -330)),
+              ((0.5, 0), (0, 190)), ((0.5, 0), (0, 320)), ((0.5, 0.5), (0, 0))]
+
+
+def hint_spots(size, first=None, down=0):
+    """The spots of a hint of `size`, the level's `first` choice ahead, `down` pixels lower
+    (a later line under the first)."""
+    centres = ([first] if first else []) + HINT_SPOTS
+    return [centred_spot(a, (x, y - down if a[1] == 1 else y + down), size)
+            for a, (x, y) in centres]
+
+
+def hud_buttons():
+    """Pause, menu and restart in a row in the top right corner, or where the level's action
+    leaves room: another corner, the top centre, or a column down a side."""
+    row, column = (296, 0), (92, 0)  # a flow lays them out; its height follows
+    group = entity("HudButtons", [rect((0, 0), row), comp("UiFlow", Spacing=[10, 10])], [
         screens.pause_button(),
-    ]
+        icon_button("MenuButton", "icon_menu.png", (0, 0),
+                    [call("LevelManager", "LevelManager", "GoToMainMenu")], size=92,
+                    click_sound=None),
+        icon_button("RestartButton", "icon_restart.png", (0, 0),
+                    [call("LevelManager", "LevelManager", "RestartLevel")], size=92,
+                    click_sound=None),
+    ])
+    spots = [((1, 1), (-20, -14)), ((1, 0), (-20, 14)), ((0.5, 1), (0, -14)), ((0, 0), (20, 14)),
+             ((1, 1), (-14, -20)), ((0, 1), (14, -130)), ((1, 0), (-14, 20))]
+    return stays_off_the_action(group, spots, sizes=[row] * 4 + [column] * 3)
+
+
+def ink_bar():
+    # What lies over the view takes the presses that begin on it: no stroke starts there.
+    bar = image("InkBar", "ui_inkbar_frame.png", position=(30, -24), size=(340, 48),
+                anchor=(0, 1), pivot=(0, 1), id="InkBar", raycast=True,
+                children=[image("InkFill", "ui_inkbar_fill.png", size=(340, 48), fill=1,
+                                id="InkFill")])
+    return stays_off_the_action(bar, [((0, 1), (30, -24)), ((0, 0), (30, 24)),
+                                      ((0.5, 1), (0, -24))])
+
+
+def hud(hint, extra=(), hint_at=None):
+    # Placed in this order, each off the action and off those placed before it.
+    kids = [ink_bar(), hud_buttons(), economy.coin_counter()] + list(extra)
     if hint:
         # One short line for each thing the level brings that the player has not met yet.
-        anchor, position = hint_at
-        kids.append(text("Hint", hint, position=position,
-                         size=(HINT_WIDTH, HINT_LINE * hint_lines(hint)), font=26,
-                         color=[0.8, 0.95, 1, 0.9], anchor=anchor, id="Hint", raycast=True))
+        size = (HINT_WIDTH, HINT_LINE * hint_lines(hint))
+        kids.append(stays_off_the_action(
+            text("Hint", hint, size=size, font=26, color=[0.8, 0.95, 1, 0.9], id="Hint",
+                 raycast=True),
+            hint_spots(size, hint_at)))
     return [safe_area(kids)]
 
 
 def win_panel():
     slots = screens.win_star_slots()
-    window = fit("WinWindow", (660, 460), win_window(slots))
+    window = fit("WinWindow", (660, 600), win_window(slots))
     window["components"].append(screens.win_reveal())  # its "StarsContainer" is a direct child
     return entity("WinPanel", [comp("UiRect", AnchorMin=[0, 0], AnchorMax=[1, 1], Size=[0, 0])], [
         blocker(alpha=0.55),
@@ -181,16 +215,17 @@ def win_panel():
 
 def win_window(slots):
     return [
-        image("Window", "ui_panel.png", size=(660, 460), color=[0.75, 0.85, 1, 0.95]),
-        text("Title", "Level Complete!", position=(0, 150), size=(600, 70), font=50, bold=True),
+        image("Window", "ui_panel.png", position=(0, -20), size=(660, 560),
+              color=[0.75, 0.85, 1, 0.95]),
+        text("Title", "Level Complete!", position=(0, 170), size=(600, 70), font=50, bold=True),
         entity("StarsContainer", [comp("UiRect", Size=[420, 130])], slots),
-        icon_button("MenuButton", "icon_menu.png", (-150, -135),
+        icon_button("MenuButton", "icon_menu.png", (-150, -205),
                     [call("LevelManager", "LevelManager", "GoToMainMenu")], size=110,
                     click_sound=None, id="WinMenuButton"),
-        icon_button("RestartButton", "icon_restart.png", (0, -135),
+        icon_button("RestartButton", "icon_restart.png", (0, -205),
                     [call("LevelManager", "LevelManager", "RestartLevel")], size=110,
                     click_sound=None, id="WinRestartButton"),
-        icon_button("NextButton", "icon_next.png", (150, -135),
+        icon_button("NextButton", "icon_next.png", (150, -205),
                     [call("LevelManager", "LevelManager", "GoToNextLevel")], size=110,
                     click_sound=None, id="WinNextButton"),
     ] + economy.win_panel_coins()
@@ -206,7 +241,7 @@ def level(layout):
     world += layout.get("scenery", [])
     world += layout.get("enemies", []) + layout.get("pickups", []) + [bounds(layout)]
     world += [star("Star%d" % (i + 1), *s) for i, s in enumerate(layout["stars"])]
-    world += economy.coins(layout.get("coins", []))
+    world += economy.coins(layout.get("coins", []), layout.get("pickups", []))
     world.append(finish(*layout["finish"]))
     toast_behaviours, toast_panel = screens.toast()
     entities = screens.persistent() + [
@@ -233,7 +268,7 @@ def level(layout):
         # "hint_at" (anchor, position) moves the hint off a level whose action is at the top
         # centre.
         canvas("Canvas", hud(layout.get("hint"), layout.get("ui", []),
-                             layout.get("hint_at", ((0.5, 1), (0, -185))))
+                             layout.get("hint_at"))
                + [win_panel(), screens.pause_panel(), toast_panel]),
     ] + economy.ad_canvas_parts()
     return {"version": 1, "entities": entities}

@@ -3,9 +3,9 @@ game-service screen and the screen fade before a level loads."""
 
 import economy
 import screens
-from scene_kit import (blocker, button, call, camera, background, canvas, comp, entity, fit,
-                       icon_button, image, label_button, rect, safe_area, sound_manager, sprite,
-                       text)
+from scene_kit import (blocker, button, call, camera, background, canvas, column, comp, entity,
+                       fit, icon_button, image, label_button, rect, row, safe_area,
+                       sound_manager, sprite, text)
 
 # (panel name, title, chapter card, name of its ChaptersUnlockManager fields or None)
 CHAPTERS = [
@@ -35,13 +35,17 @@ def back_button(panel):
 
 
 def main_menu_panel():
+    # Rows that wrap on a narrow screen rather than shrink, so every button keeps its size.
     return entity("MainMenuPanel", [full_rect_comp()], [
-        fit("MainMenuContent", (1080, 640), [
-            image("Logo", "logo.png", position=(0, 175), size=(760, 190)),
-            label_button("PlayButton", "Play", (0, -20), [show("ChaptersPanel")],
-                         size=(340, 110), icon="icon_play.png", font=46),
-        ] + screens.menu_button_row() + economy.main_menu_shop_buttons(show)),
-        safe_area([screens.more_games_button(), economy.balance("MainMenu", left=True)]),
+        safe_area([
+            column("MainMenuContent", [
+                image("Logo", "logo.png", size=(640, 160)),
+                label_button("PlayButton", "Play", (0, 0), [show("ChaptersPanel")],
+                             size=(340, 110), icon="icon_play.png", font=46),
+                row("ShopRow", economy.main_menu_shop_buttons(show), spacing=(60, 20)),
+                row("ButtonRow", screens.menu_button_row(), spacing=(16, 16)),
+            ], spacing=(20, 22)),
+            screens.more_games_button(), economy.balance("MainMenu", left=True)]),
     ], id="MainMenuPanel")
 
 
@@ -131,16 +135,22 @@ def services_panel():
             # the pages the arrows turn.
             text("ServicesLeft", "", position=(-222, -10), size=(440, 450), font=21, align=0),
             text("ServicesRight", "", position=(222, -10), size=(440, 450), font=21, align=0),
-            icon_button("CloseButton", "icon_back.png", (-440, 240),
-                        [call("ServicesScreen", "GameServicesScreen", "Close")], size=84),
-            label_button("PreviousPage", "<", (-90, -265),
-                         [call("ServicesScreen", "GameServicesScreen", "PreviousPage")],
-                         size=(96, 84), font=44),
-            text("ServicesPage", "", position=(0, -265), size=(90, 60), font=26, bold=True),
-            label_button("NextPage", ">", (90, -265),
-                         [call("ServicesScreen", "GameServicesScreen", "NextPage")],
-                         size=(96, 84), font=44),
         ], margin=8),
+        # Outside the window, in the corner and along the bottom, so the controls keep their
+        # size when the window shrinks.
+        safe_area([
+            icon_button("CloseButton", "icon_back.png", (80, -70),
+                        [call("ServicesScreen", "GameServicesScreen", "Close")], size=96,
+                        anchor=(0, 1)),
+            label_button("PreviousPage", "<", (-100, 62),
+                         [call("ServicesScreen", "GameServicesScreen", "PreviousPage")],
+                         size=(96, 96), font=44, anchor=(0.5, 0)),
+            text("ServicesPage", "", position=(0, 62), size=(90, 60), font=26, bold=True,
+                 anchor=(0.5, 0)),
+            label_button("NextPage", ">", (100, 62),
+                         [call("ServicesScreen", "GameServicesScreen", "NextPage")],
+                         size=(96, 96), font=44, anchor=(0.5, 0)),
+        ]),
     ], id="GameServicesPanel", active=False)
 
 

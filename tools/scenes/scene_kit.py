@@ -60,10 +60,10 @@ def camera(size=5.0, min_width=None):
     return entity("Main Camera", [comp("Camera", **settings)], position=[0, 0])
 
 
-def background(picture, size=(18.5, 10.4)):
-    # A little larger than the 16:9 view, so the camera shake never shows its edge.
+def background(picture, size=(16, 9)):
+    # Over the whole view at every screen shape (the size gives only its proportions).
     return entity("Background", [comp("SpriteRenderer", Sprite=sprite(picture), Size=list(size),
-                                      SortingOrder=-100)])
+                                      SortingOrder=-100, CoverView=True)])
 
 
 def sound_manager():
@@ -100,6 +100,61 @@ def canvas(name, children, sorting=0):
 
 def safe_area(children, name="SafeArea"):
     return entity(name, [comp("UiSafeArea")], children)
+
+
+def row(name, children, spacing=(20, 20), id=None):
+    """A row of a flow, as wide as the flow, wrapping its own items into more rows when they
+    do not fit (see flow)."""
+    return entity(name, [comp("UiRect", AnchorMin=[0, 0.5], AnchorMax=[1, 0.5], Size=[0, 0]),
+                         comp("UiFlow", Spacing=list(spacing))], children, id=id)
+
+
+def column(name, children, spacing=(20, 20), side=20, id=None):
+    """Its items one below the other down the middle of the screen, as wide as it (less
+    `side` at each edge) and as tall as they are; rows among them wrap their own items into
+    more rows on a narrow screen instead of shrinking, so controls keep their size."""
+    return entity(name, [comp("UiRect", AnchorMin=[0, 0.5], AnchorMax=[1, 0.5],
+                              Size=[-2 * side, 0]),
+                         comp("UiFlow", Spacing=list(spacing), Column=True)], children, id=id)
+
+
+def scroll_list(name, items, top=140, bottom=16, side=20, spacing=(18, 18), padding=10):
+    """Items in centred rows below a panel's header (`top` reference pixels), scrolled by a
+    drag or the wheel when they need more room than the screen gives."""
+    return entity(name, [comp("UiRect", AnchorMin=[0, 0], AnchorMax=[1, 1],
+                              Size=[-2 * side, -(top + bottom)],
+                              Position=[0, (bottom - top) / 2]),
+                         comp("UiScrollView")], [
+        entity(name + "Items", [comp("UiRect", AnchorMin=[0, 1], AnchorMax=[1, 1], Pivot=[0.5, 1],
+                                     Size=[0, 0]),
+                                comp("UiFlow", Spacing=list(spacing), Padding=padding)], items),
+    ], id=name)
+
+
+def stays_off_the_action(element, spots, margin=12, sizes=None):
+    """Lets a level's HUD element move off the level's action: `spots` are (anchor, position)
+    pairs in the order to try, the anchor being also the element's pivot, with `sizes` one
+    for each where the element changes shape; the first is where it starts."""
+    anchor, position = spots[0]
+    for c in element["components"]:
+        if c["type"] == "UiRect":
+            c["AnchorMin"] = c["AnchorMax"] = c["Pivot"] = list(anchor)
+            c["Position"] = [round(v, 2) for v in position]
+            if sizes:
+                c["Size"] = list(sizes[0])
+    fields = {"SpotAnchors": [list(a) for a, _ in spots],
+              "SpotPositions": [[round(v, 2) for v in p] for _, p in spots], "Margin": margin}
+    if sizes:
+        fields["SpotSizes"] = [list(size) for size in sizes]
+    element["components"].append(comp("StayOffTheAction", **fields))
+    return element
+
+
+def centred_spot(anchor, centre, size):
+    """The (anchor, position) spot, pivot at the anchor, of an element whose centre lies at
+    `centre` from the anchor."""
+    return (anchor, (centre[0] + (anchor[0] - 0.5) * size[0],
+                     centre[1] + (anchor[1] - 0.5) * size[1]))
 
 
 def fit(name, size, children, margin=16, position=(0, 0)):

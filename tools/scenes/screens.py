@@ -44,8 +44,9 @@ def toast(prefix=""):
 # ---- levels ---------------------------------------------------------------------------------
 
 def pause_button():
-    return icon_button("PauseButton", "icon_pause.png", (-270, -60),
-                       [call("Pause", "PauseManager", "PauseGame")], size=92, anchor=(1, 1),
+    # Placed by the level's HUD (a row of buttons that keeps off the action).
+    return icon_button("PauseButton", "icon_pause.png", (0, 0),
+                       [call("Pause", "PauseManager", "PauseGame")], size=92,
                        click_sound="ButtonClick", id="PauseButton")
 
 
@@ -167,37 +168,36 @@ def menu_services():
 
 
 def menu_button_row():
-    """The main menu's bottom row, left to right."""
-    y = -215
+    """The main menu's bottom row, left to right (a flow places them)."""
     return [
-        icon_button("SoundOnButton", "icon_sound_on.png", (-470, y),
+        icon_button("SoundOnButton", "icon_sound_on.png", (0, 0),
                     [call("SoundChoice", "ToggleSoundHelper", "UseSound")], size=96),
-        icon_button("SoundOffButton", "icon_sound_off.png", (-360, y),
+        icon_button("SoundOffButton", "icon_sound_off.png", (0, 0),
                     [call("SoundChoice", "ToggleSoundHelper", "DontUseSound")], size=96),
-        icon_button("AchievementsButton", "icon_trophy.png", (-220, y),
+        icon_button("AchievementsButton", "icon_trophy.png", (0, 0),
                     [call("GameServices", "ReportAchievementsManager", "ShowAchievements")],
                     size=96),
-        icon_button("LeaderboardButton", "icon_leaderboard.png", (-110, y),
+        icon_button("LeaderboardButton", "icon_leaderboard.png", (0, 0),
                     [call("GameServices", "ReportLeaderboardNrStarsGained", "ShowLeaderboard")],
                     size=96),
-        label_button("LoginButton", "Log in", (40, y), [call("Social", "SocialManager",
+        label_button("LoginButton", "Log in", (0, 0), [call("Social", "SocialManager",
                                                               "SocialLogin")],
-                     size=(170, 80), font=28),
-        label_button("LogoutButton", "Log out", (40, y), [call("Social", "SocialManager",
+                     size=(170, 90), font=28),
+        label_button("LogoutButton", "Log out", (0, 0), [call("Social", "SocialManager",
                                                                 "SocialLogout")],
-                     size=(170, 80), font=28),
-        label_button("InviteButton", "Invite", (225, y),
-                     [call("Social", "SocialManager", "SocialAppRequest")], size=(170, 80),
+                     size=(170, 90), font=28),
+        label_button("InviteButton", "Invite", (0, 0),
+                     [call("Social", "SocialManager", "SocialAppRequest")], size=(170, 90),
                      font=28),
-        label_button("PrivacyButton", "Privacy", (410, y),
+        label_button("PrivacyButton", "Privacy", (0, 0),
                      [call("Links", "GeneralPolicyManager", "OpenPrivacyPolicy")],
-                     size=(170, 80), font=28),
+                     size=(170, 90), font=28),
     ]
 
 
 def more_games_button():
-    return label_button("MoreGamesButton", "More games", (-130, -56),
-                        [call("Links", "GeneralPolicyManager", "OpenStorePage")], size=(220, 72),
+    return label_button("MoreGamesButton", "More games", (-130, -65),
+                        [call("Links", "GeneralPolicyManager", "OpenStorePage")], size=(220, 90),
                         font=26, anchor=(1, 1))
 
 
@@ -252,9 +252,9 @@ def quit_confirm(blockers):
 def invite_panel():
     return dialog("InvitePanel", "", "", [
         text("InvitePick", "Your friends on this device will get the invitation.",
-             position=(0, -40), size=(620, 50), font=24),
+             position=(0, -40), size=(600, 50), font=24),
         label_button("InviteSendButton", "Send", (-130, -120),
                      [call("Social", "SocialRequestScreen", "Send")], size=(220, 90)),
         label_button("InviteCancelButton", "Cancel", (130, -120),
                      [call("Social", "SocialRequestScreen", "Cancel")], size=(220, 90)),
-    ], size=(720, 440))
+    ], size=(680, 440))

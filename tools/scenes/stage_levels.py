@@ -4,8 +4,8 @@ hint, a lamp with its glow rows and the ripple)."""
 
 import copy
 
-from levels import HINT_LINE, HINT_WIDTH, hint_lines, platform, spikes
-from scene_kit import comp, entity, image, rect, sprite, text
+from levels import HINT_LINE, HINT_WIDTH, hint_lines, hint_spots, platform, spikes
+from scene_kit import comp, entity, image, rect, sprite, stays_off_the_action, text
 from stage_kit import glow_row, lamp, rock, sway, tutorial_zone, ufo_beam
 
 
@@ -36,10 +36,13 @@ def with_level03_lamp(layout):
 
 
 def hidden_hint(gid, label, lines_above=1):
-    # Under the level's first hint, which stays on screen: one line apart, never over it.
-    hint = text(gid, label, position=(0, -185 - HINT_LINE * lines_above - 4),
-                size=(HINT_WIDTH, HINT_LINE), font=26, color=[1.0, 0.92, 0.6, 0.95],
-                anchor=(0.5, 1), id=gid, raycast=True)
+    # Under the level's first hint, which stays on screen: one line apart, never over it, and
+    # off the action like it.
+    size = (HINT_WIDTH, HINT_LINE)
+    hint = stays_off_the_action(
+        text(gid, label, size=size, font=26, color=[1.0, 0.92, 0.6, 0.95], id=gid,
+             raycast=True),
+        hint_spots(size, down=HINT_LINE * lines_above + 4))
     hint["active"] = False
     return hint
 
@@ -55,13 +58,17 @@ def gravity_toggle():
     up = state("GravityOff", [1.0, 0.5, 0.1, 1], 90.0)
     up["active"] = False
     toggle = entity("GravityToggle", [
-        rect((84, -230), (92, 92), anchor=(0, 1)),
+        rect((0, 20), (92, 92)),
         comp("UiImage", Sprite=sprite("ui_button_round.png")),
         comp("UiToggle", IsOn=True, Graphic="GravityCheck", OffGraphic="GravityOff"),
     ], [down, up], id="GravityToggle")
-    label = text("GravityLabel", "Gravity", position=(84, -295), size=(160, 36), font=24,
-                 anchor=(0, 1), raycast=True)
-    return [toggle, label]
+    label = text("GravityLabel", "Gravity", position=(0, -50), size=(160, 36), font=24,
+                 raycast=True)
+    # The switch with its label, left under the coin counter, or elsewhere off the action.
+    switch = entity("GravitySwitch", [rect((0, 0), (160, 140))], [toggle, label])
+    return [stays_off_the_action(switch, [
+        ((0, 1), (4, -160)), ((0, 0), (4, 110)), ((1, 0), (-4, 110)), ((1, 1), (-4, -130)),
+        ((0.5, 1), (-250, -96)), ((0.5, 1), (250, -96)), ((0, 0.5), (4, 0)), ((1, 0.5), (-4, 0))])]
 
 
 # Level 6, moving scenery: a line under the ball sends it down a ramp onto a rocking seesaw,

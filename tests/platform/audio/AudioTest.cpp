@@ -10,6 +10,7 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
 #include "platform/environment/SoundFiles.h"
+#include "platform/io/AtomicFile.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel {
@@ -105,6 +106,13 @@ TEST(MixerAudioTest, OneShotsOverlapAndMissingClipsAreReportedOnce) {
     EXPECT_FALSE(audio->LoadClip("Nope"));
     audio->PlayOneShot("Nope");
     EXPECT_EQ(log.Count("Sound not found: Nope"), 1);
+    // A clip is decoded whole: one larger than memory is refused on its size, unread.
+    std::ofstream(dir / "sounds/Huge.wav").close();
+    std::filesystem::resize_file(dir / "sounds/Huge.wav", uintmax_t{3} << 30);
+    EXPECT_FALSE(audio->LoadClip("Huge"));
+    EXPECT_EQ(log.Count("Sound not found: Huge: larger than " + std::to_string(kMaxAssetFileBytes) +
+                        " bytes"),
+              1);
 
     // More plays than the starting channels: none cuts another.
     for (int i = 0; i < 40; ++i) audio->PlayOneShot("CoinPickup1", 0.8f);

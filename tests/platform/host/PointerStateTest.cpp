@@ -166,6 +166,22 @@ TEST_F(PointerStateTest, EventsSDLSynthesisesFromTheOtherDeviceDoNotCountTwice) 
     EXPECT_EQ(pointer.Position(), (Vec2{10, 10}));
 }
 
+TEST_F(PointerStateTest, WheelNotchesAddUpWithinAFrameAndClearAtTheNext) {
+    auto wheel = [](float precise, int notches, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.y = notches;
+        e.wheel.preciseY = precise;
+        return e;
+    };
+    Frame({MouseMotion(30, 40), wheel(0, -1), wheel(-0.5f, -1)});
+    EXPECT_FLOAT_EQ(pointer.Wheel(), -1.5f) << "a whole notch, then half of one from a touchpad";
+    EXPECT_EQ(pointer.Position(), (Vec2{30, 40})) << "it turns where the mouse is";
+    Frame({wheel(2, 2, SDL_TOUCH_MOUSEID)});
+    EXPECT_FLOAT_EQ(pointer.Wheel(), 0) << "none made up from touches; last frame's is gone";
+}
+
 TEST_F(PointerStateTest, LosingFocusReleasesAHeldPointer) {
     Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10)});
     SDL_Event focus{};

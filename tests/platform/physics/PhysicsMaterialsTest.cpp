@@ -76,6 +76,12 @@ TEST_F(PhysicsMaterialsTest, BadEntriesAreSkippedOneByOne) {
     EXPECT_EQ(materials.Count(), 2u);
     EXPECT_EQ(log.Captured().size(), 5u);
     EXPECT_TRUE(log.Contains("Physics material Typo in m.json: unknown field frction"));
+    EXPECT_TRUE(
+        log.Contains("Physics material skipped: m.json: \"materials.Negative.friction\" is "
+                     "malformed"));
+    EXPECT_TRUE(
+        log.Contains("Physics material skipped: m.json: \"materials.NotObject\" is "
+                     "malformed"));
 }
 
 TEST_F(PhysicsMaterialsTest, DeeplyNestedFileDoesNotOverflow) {

@@ -103,6 +103,11 @@ TEST_F(ParticleEmitterTest, BadSettingsNameTheSettingAndKeepTheSceneOut) {
         {R"({"colorOverLifetime": {"colorKeys": [{"color": [1, 1, 1]}]}})",
          "needs a number \"time\""},
         {R"({"sizeOverLifetime": [[0, 1]]})", "keys"},
+        // 2^32 would be 0, "point", if narrowed to an int.
+        {R"({"shape": 4294967296})", "particle setting shape: out of range"},
+        // 100 million would take 20 GB once emitted.
+        {R"({"maxParticles": 100000000})", "particle setting maxParticles: out of range 0..10000"},
+        {R"({"maxParticles": -1})", "particle setting maxParticles: out of range 0..10000"},
     };
     for (const Case& c : cases) {
         assets.Write("scenes/A.json",

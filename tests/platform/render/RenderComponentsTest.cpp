@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/host/EngineTypes.h"
 #include "platform/render/PolylineRenderer.h"
@@ -67,6 +68,22 @@ TEST_F(RenderComponentsTest, SpriteIsPlacedByItsEntitysWorldPositionRotationAndS
     EXPECT_THAT(VerticesOf(l.Items()[0]),
                 ElementsAre(At(3.5f, 0), At(2.5f, 0), At(2.5f, 2), At(3.5f, 2)));
     EXPECT_EQ(VerticesOf(l.Items()[0])[0].color, (Color{1, 0, 0, 0.5f}));
+
+    // Its world box is the quad's, and grows round the corners of a turn between quarters.
+    Vec2 min, max;
+    ASSERT_TRUE(sprite.WorldBox(min, max));
+    auto expectAt = [](Vec2 p, float x, float y) {
+        EXPECT_NEAR(p.x, x, 1e-4f);
+        EXPECT_NEAR(p.y, y, 1e-4f);
+    };
+    expectAt(min, 2.5f, 0);
+    expectAt(max, 3.5f, 2);
+    e.SetLocalRotation({0, 0, 45});
+    ASSERT_TRUE(sprite.WorldBox(min, max));
+    const float reach = 1.5f * std::sqrt(0.5f);  // (1 + 0.5) times cos 45
+    expectAt(min, 3 - reach, 1 - reach);
+    sprite.CoverView = true;
+    EXPECT_FALSE(sprite.WorldBox(min, max)) << "a backdrop covers whatever is shown";
 }
 
 TEST_F(RenderComponentsTest, SortingOrderAdditiveBlendAndEmissionPass) {

@@ -1,10 +1,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenSizeCopies.h"
 #include "tests/TestSupport.h"
@@ -173,6 +175,24 @@ TEST_P(RendererTest, MissingTextureIsReportedOnceAndDrawsWhite) {
     renderer_->DrawWorld(list, View());
     EXPECT_EQ(renderer_->ReadPixels().At(80, 45), (Rgba8{255, 0, 255, 255}));
     renderer_->Present();
+}
+
+TEST_P(RendererTest, ATextureThatIsNoPlainFileOrTooLargeIsNeverOpened) {
+    // A FIFO would block the load for good, a link to a device read without end.
+    std::filesystem::create_directories(dir_ / "sprites");
+    ASSERT_EQ(::mkfifo((dir_ / "sprites/pipe.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir_ / "sprites/zero.png");
+    std::ofstream(dir_ / "sprites/huge.png").close();
+    std::filesystem::resize_file(dir_ / "sprites/huge.png", kMaxAssetFileBytes + 1);
+    for (const char* name : {"sprites/pipe.png", "sprites/zero.png"}) {
+        EXPECT_TRUE(renderer_->LoadTexture(name).IsWhite());
+        EXPECT_EQ(log_.Count("Texture not loaded: " + std::string(name) + ": not a regular file"),
+                  1);
+    }
+    EXPECT_TRUE(renderer_->LoadTexture("sprites/huge.png").IsWhite());
+    EXPECT_EQ(log_.Count("Texture not loaded: sprites/huge.png: larger than " +
+                         std::to_string(kMaxAssetFileBytes) + " bytes"),
+              1);
 }
 
 TEST_P(RendererTest, LoadsTexturesFromTheAssetFolderOnce) {
@@ -365,6 +385,34 @@ TEST_P(RendererTest, SpritesWithTransparentMarginsLookTheSameTrimmed) {
     }
     EXPECT_LE(worst, 1);
     EXPECT_GT(lit, 100) << "the blob is on screen";
+}
+
+// A list inside a scroll view: clipped items draw only inside their rectangle, and the next
+// unclipped item (and the next frame) draws everywhere again.
+TEST_P(RendererTest, ClippedItemsDrawOnlyInsideTheirRectangle) {
+    DrawList overlay;  // overlay pixels: origin bottom-left, y up
+    DrawState clipped = Opaque();
+    clipped.clip = {{40, 20}, {120, 70}, true};
+    overlay.AddSprite(clipped, Square({80, 45}, 200, colors::Red));
+    overlay.AddSprite(Opaque(), Square({10, 10}, 10, colors::Green));
+    renderer_->BeginFrame({0, 0, 1, 1});
+    renderer_->DrawOverlay(overlay);
+    PixelImage img = renderer_->ReadPixels();
+    // Screen rows run down: overlay y 20..70 is screen y 20..70 of a 90-pixel-high frame.
+    EXPECT_EQ(img.At(80, 45), (Rgba8{255, 0, 0, 255})) << "inside";
+    EXPECT_EQ(img.At(41, 21), (Rgba8{255, 0, 0, 255})) << "inside a corner";
+    EXPECT_EQ(img.At(30, 45), (Rgba8{0, 0, 255, 255})) << "left of it";
+    EXPECT_EQ(img.At(80, 10), (Rgba8{0, 0, 255, 255})) << "above it";
+    EXPECT_EQ(img.At(125, 80), (Rgba8{0, 0, 255, 255})) << "below and right of it";
+    EXPECT_EQ(img.At(10, 80), (Rgba8{0, 255, 0, 255})) << "an unclipped item outside";
+    renderer_->Present();
+
+    DrawList plain;
+    plain.AddSprite(Opaque(), Square({80, 45}, 200, colors::Red));
+    renderer_->BeginFrame({0, 0, 1, 1});
+    renderer_->DrawOverlay(plain);
+    img = renderer_->ReadPixels();
+    EXPECT_EQ(img.At(2, 2), (Rgba8{255, 0, 0, 255})) << "the next frame is not clipped";
 }
 
 // At a real screen's size: the software renderer's triangle filler overflowed on a textured

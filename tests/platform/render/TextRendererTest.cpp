@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
+#include "tests/TestSupport.h"
 
 namespace brasvel {
 namespace {
@@ -56,6 +58,12 @@ TEST_F(TextRendererTest, RendersEachStringOnceAndFontsFallBack) {
     EXPECT_EQ(text_->LoadFont("/no/such/font.ttf", 20), font_);
     EXPECT_EQ(text_->LoadFont("/no/such/font.ttf", 20), font_);
     EXPECT_EQ(log_.Count("Font not found: /no/such/font.ttf"), 1);
+    // A FIFO would block the open for good: never handed to the font library.
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.ttf").c_str(), 0600), 0);
+    EXPECT_EQ(text_->LoadFont(dir / "pipe.ttf", 20), font_);
+    EXPECT_EQ(log_.Count("Font not found: " + (dir / "pipe.ttf").string() + ": not a regular file"),
+              1);
     EXPECT_NE(text_->DefaultFont(20, true), font_);
 }
 

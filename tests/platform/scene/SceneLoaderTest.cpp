@@ -245,11 +245,22 @@ std::string Nested(int depth) {
 }
 const std::string kTooDeep = Nested(200);
 
+// One more than a file may hold, as children of one entity.
+std::string ManyEntities(size_t count) {
+    std::string s = R"({"version": 1, "entities": [{"name": "Root", "children": [)";
+    for (size_t i = 1; i < count; ++i) s += std::string(i > 1 ? "," : "") + R"({"name": "E"})";
+    return s + "]}]}";
+}
+const std::string kTooMany = ManyEntities(SceneLoader::kMaxEntities + 1);
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenSceneTest,
     ::testing::Values(
         BrokenCase{"JsonError", R"({"version": 1, "entities": [{"name": "X",)", "parse error"},
         BrokenCase{"NoVersion", R"({"entities": []})", "needs \"version\""},
+        // 2^32 + 1: an int reads it as 1.
+        BrokenCase{"VersionBeyondAnInt", R"({"version": 4294967297, "entities": []})",
+                   "needs \"version\": 1"},
         BrokenCase{
             "UnknownBehaviour",
             R"({"version": 1, "entities": [{"name": "X", "components": [{"type": "Nope"}]}]})",
@@ -282,6 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"version": 1, "entities": [{"name": "X", "position": [1]}]})",
                    "\"position\": expected 2 or 3 numbers"},
         BrokenCase{"TooDeep", kTooDeep.c_str(), "nested deeper than"},
+        BrokenCase{"TooManyEntities", kTooMany.c_str(),
+                   "entity 'Root/E': more than 20000 entities in one file"},
         // A number past a double's range is an error of the file, not an abort.
         BrokenCase{"NumberBeyondADouble",
                    R"({"version": 1, "entities": [{"name": "X", "position": [1e400, 0]}]})",

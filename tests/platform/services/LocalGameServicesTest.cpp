@@ -194,7 +194,7 @@ TEST_F(LocalGameServicesTest, DeeplyNestedRecordIsRejectedNotCopied) {
     data.Write(std::string(LocalGameServices::kFileName), deep);
     LocalGameServices s(Options(), log);
     EXPECT_TRUE(log.Contains("Game services: " + s.FilePath().string() +
-                             " is damaged (nested deeper than 48 levels); set aside as " +
+                             " is damaged (nested deeper than 2 levels); set aside as " +
                              "game_services.json.bad-1"));
 }
 

@@ -346,5 +346,23 @@ TEST_F(UiFixture, ControlsTakeTheirStateAndTintsFromTheScene) {
     EXPECT_EQ(toggle->PressedColor, colors::Green);
 }
 
+// 2^32 + 1 would call the operation with 1 if it were narrowed to an int.
+TEST_F(UiFixture, ACallArgumentBeyondThirtyTwoBitsIsRefusedNotNarrowed) {
+    for (const char* arg : {"4294967297", "-4294967295", "2147483648"}) {
+        assets.Write("scenes/A.json", std::string(R"({"version": 1, "entities": [
+          {"name": "B", "components": [{"type": "UiButton", "OnClick": [{"target": "B",
+            "component": "UiButton", "operation": "Nothing", "arg": )") +
+                                          arg + "}]}]}]}");
+        log.ClearCaptured();
+        MakeUiWorld();
+        EXPECT_FALSE(world->LoadSceneNow(0)) << arg;
+        bool named = false;
+        for (const std::string& line : log.Captured())
+            named |=
+                line.find("a call's argument is a 32-bit integer or a string") != std::string::npos;
+        EXPECT_TRUE(named) << arg;
+    }
+}
+
 }  // namespace
 }  // namespace brasvel::test

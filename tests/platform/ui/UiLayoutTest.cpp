@@ -8,13 +8,6 @@
 namespace brasvel::test {
 namespace {
 
-void ExpectRect(const ScreenRect& r, float x, float y, float w, float h) {
-    EXPECT_NEAR(r.x, x, 0.01f);
-    EXPECT_NEAR(r.y, y, 0.01f);
-    EXPECT_NEAR(r.w, w, 0.01f);
-    EXPECT_NEAR(r.h, h, 0.01f);
-}
-
 struct Screen {
     int w, h;
 };

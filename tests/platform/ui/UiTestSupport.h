@@ -2,6 +2,8 @@
 // and laid-out elements in code and drive the pointer one frame at a time.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -63,6 +65,13 @@ class UiFixture : public WorldFixture {
 
     UiSystem* ui = nullptr;
 };
+
+inline void ExpectRect(const ScreenRect& r, float x, float y, float w, float h) {
+    EXPECT_NEAR(r.x, x, 0.01f);
+    EXPECT_NEAR(r.y, y, 0.01f);
+    EXPECT_NEAR(r.w, w, 0.01f);
+    EXPECT_NEAR(r.h, h, 0.01f);
+}
 
 inline Vec2 Center(const ScreenRect& r) {
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
