@@ -72,7 +72,7 @@ class DrawLine : public Behaviour {
   private:
     float CalculateInk() const;
     void CreateLine();
-    static void SetGradientLine(PolylineRenderer& renderer);
+    void SetGradientLine(PolylineRenderer& renderer, float travel) const;
     void BeginStroke();
     void Hold();
     void AddPiece(Vec2 a, Vec2 b);

@@ -151,6 +151,7 @@ void DrawStraightLine::Hold() {
     line->SetPositionCount(2);
     line->SetPosition(0, Vec3{_listPoint.front().x, _listPoint.front().y, 0});
     line->SetPosition(1, Vec3{w.x, w.y, 0});
+    ShowBand(*line);
     RebuildSegment();
 }
 
@@ -223,12 +224,20 @@ void DrawStraightLine::CreateLine() {
     _currentPolyline = Ref<PolylineRenderer>(&renderer);
     renderer.Mat = LineMaterial;  // the renderer's own copy
     renderer.Mat.EnableKeyword(Material::kEmissionKeyword);
-    renderer.Mat.SetColor(Material::kEmissionColor, LineColor);
     renderer.SetPositionCount(0);
     renderer.StartWidth = kLineWidth;
     renderer.EndWidth = kLineWidth;
-    renderer.SetColors(LineColor, LineColor);
     renderer.UseWorldSpace = false;
+    ShowBand(renderer);
+}
+
+void DrawStraightLine::ShowBand(PolylineRenderer& renderer) const {
+    // The single edge has the surface of the whole stroke's travel so far: the bar shows that
+    // band's colour, glow and all (the bar is one colour), and changes as the stroke crosses
+    // into the next.
+    const Color band = StrokeInk::BandColor(_lineLength, LineColor);
+    renderer.Mat.SetColor(Material::kEmissionColor, band);
+    renderer.SetColors(band, band);
 }
 
 void DrawStraightLine::ResetInk() {

@@ -88,6 +88,7 @@ class DrawStraightLine : public Behaviour {
 
   private:
     float CalculateInk() const;
+    void ShowBand(PolylineRenderer& renderer) const;
     void CreateLine();
     void SetCollisionParticle();
     void Hold();

@@ -31,6 +31,7 @@ class AudioOutput {
     // While the application is in the background nothing is heard: what plays holds where it
     // is and goes on when it comes back.
     virtual void SetPaused(bool paused) = 0;
+    virtual bool Paused() const = 0;
     // The frame loop tells which frame it is, so recordings can say when a sound started.
     virtual void SetTimestamp(uint64_t /*frame*/, double /*time*/) {}
 };

@@ -115,6 +115,7 @@ void MixerAudio::StopMusic() {
 }
 
 void MixerAudio::SetPaused(bool paused) {
+    paused_ = paused;
     if (paused) {
         Mix_Pause(-1);
         Mix_PauseMusic();

@@ -34,7 +34,7 @@ class SilentAudio final : public AudioOutput {
     void StopMusic() override { music_.clear(); }
     bool IsMusicPlaying() const override { return !music_.empty(); }
     void SetPaused(bool paused) override { paused_ = paused; }
-    bool Paused() const { return paused_; }
+    bool Paused() const override { return paused_; }
     void SetListenerVolume(float volume) override;
     float GetListenerVolume() const override { return listenerVolume_; }
     void SetTimestamp(uint64_t frame, double time) override {

@@ -23,7 +23,7 @@ namespace brasvel {
 Host::Host(HostOptions options) : options_(std::move(options)) {}
 
 Host::~Host() {
-    SDL_DelEventWatch(&Host::WatchEvent, this);
+    if (!options_.headless) SDL_DelEventWatch(&Host::WatchEvent, this);
     // Whatever was written in the last frame is kept, and so is a recording.
     if (prefs_) prefs_->Flush();
     if (recorder_ && !recorder_->Save(options_.recordFile))
@@ -215,7 +215,9 @@ bool Host::CreateWindowAndSystems() {
     }
     // Without a picture nothing is drawn, so trails and particles are not moved either.
     if (renderer_) world_->AddSystem(std::make_unique<RenderSystem>());
-    SDL_AddEventWatch(&Host::WatchEvent, this);
+    // Only a window is hidden or minimised. SDL keeps its watchers unlocked until its events
+    // start, so headless hosts (the solver runs several at once) stay out of that list.
+    if (!options_.headless) SDL_AddEventWatch(&Host::WatchEvent, this);
     return true;
 }
 

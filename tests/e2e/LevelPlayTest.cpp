@@ -138,7 +138,8 @@ TEST_F(LevelPlayTest, StarsAndADeathBuzzTheDeviceUnlessTheSoundIsOff) {
             ASSERT_TRUE(run.Started());
             run.FramesUntil([&] { return run.Logged("Level Won!") || run.Logged("Lose Level!"); },
                             kWinWithin);
-            auto* motor = dynamic_cast<RecordingVibration*>(run.GetWorld().Context().Find<Vibration>());
+            auto* motor =
+                dynamic_cast<RecordingVibration*>(run.GetWorld().Context().Find<Vibration>());
             ASSERT_NE(motor, nullptr);
             EXPECT_EQ(motor->Buzzes(), soundOn ? c.buzzes : std::vector<int>{})
                 << c.replay << (soundOn ? " sound on" : " sound off");

@@ -202,22 +202,30 @@ TEST(ScreensFlowTest, BackKeyInALevelOpensAndClosesThePausePanel) {
 // A hidden window (a browser tab switched away from, a phone's app sent home) pauses as SDL
 // reports it, before any further frame, and saves; a window shown again still shows the panel.
 TEST(ScreensFlowTest, HidingTheWindowPausesTheLevelAndSavesAtOnce) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     TempDir dir;
-    GameRun run(dir.Path(), "1");
-    run.Frames(3);
-    World& w = run.GetWorld();
-    run.Prefs().SetInt("HiddenProbe", 7);  // saved by the next frame's end, unless hidden first
-    auto windowEvent = [](Uint8 what) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = what;
-        SDL_PushEvent(&e);
-    };
-    windowEvent(SDL_WINDOWEVENT_HIDDEN);
-    EXPECT_TRUE(run.Find("PausePanel"));
+    HostOptions options;
+    options.headless = false;  // only a window is hidden
+    options.scene = "1";
+    options.dataDir = dir.Path().string();
+    options.logFile = (dir.Path() / "log.txt").string();
+    options.assetsDir = BRASVEL_SOURCE_ASSETS;
+    Host host(options);
+    host.Log().SetEchoToStderr(false);
+    ASSERT_TRUE(host.Init(RegisterGameTypes, InstallGameServices));
+    for (int f = 0; f < 3; ++f) host.Frame(Host::kHeadlessFrameTime);
+    WorldEngine& w = host.GetWorld();
+    host.Prefs().SetInt("HiddenProbe", 7);  // saved by the next frame's end, unless hidden first
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_HIDDEN;
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(w.Find("PausePanel"));
     EXPECT_EQ(w.Time().timeScale, 0);
-    ASSERT_TRUE(run.Audio());
-    EXPECT_TRUE(run.Audio()->Paused());
+    auto* audio = w.Context().Find<AudioSystem>();
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(audio->Output().Paused());
     std::ifstream saved(dir.Path() / "prefs.json");
     const std::string text{std::istreambuf_iterator<char>(saved), {}};
     EXPECT_NE(text.find("HiddenProbe"), std::string::npos) << text;
