@@ -14,16 +14,6 @@
 
 namespace brasvel::solver {
 
-namespace {
-
-std::filesystem::path SolutionFile(const std::filesystem::path& assets, int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "level%02d.txt", level);
-    return assets / "replays" / name;
-}
-
-}  // namespace
-
 CrossPlayReport PlayAcross(const std::filesystem::path& assets,
                            const std::filesystem::path& workDir, const std::vector<int>& levels,
                            const std::vector<int>& solutions, unsigned threads, int maxFrames) {

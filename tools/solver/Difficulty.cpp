@@ -35,9 +35,7 @@ LevelDifficulty MeasureDifficulty(const std::filesystem::path& assets,
         return d;
     }
     d.maxInk = layout.maxInk;
-    char name[32];
-    std::snprintf(name, sizeof name, "level%02d.txt", level);
-    const ReplayParseResult stored = LoadReplayFile(assets / "replays" / name);
+    const ReplayParseResult stored = LoadReplayFile(SolutionFile(assets, level));
     if (stored.ok) {
         const TrialResult r = trial.PlayReplay(stored.replay, maxFrames);
         if (r.won && r.stars == 3) d.bestInk = r.inkSpent;

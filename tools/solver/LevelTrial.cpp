@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -21,6 +22,12 @@
 #include "stage/TurnOnLights.h"
 
 namespace brasvel::solver {
+
+std::filesystem::path SolutionFile(const std::filesystem::path& assets, int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level%02d.txt", level);
+    return assets / "replays" / name;
+}
 
 namespace {
 

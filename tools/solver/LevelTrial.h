@@ -65,6 +65,9 @@ struct TrialResult {
     std::vector<Vec2> path;         // the character each frame after the release, if asked
 };
 
+// A level's stored solution: <assets>/replays/levelNN.txt.
+std::filesystem::path SolutionFile(const std::filesystem::path& assets, int level);
+
 class LevelTrial {
   public:
     static constexpr int kFirstStrokeFrame = PlayConditions{}.firstStrokeFrame;

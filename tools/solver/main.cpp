@@ -74,9 +74,7 @@ int SuggestCoins(const std::vector<int>& levels, const fs::path& assets,
                  const SearchOptions& options) {
     const fs::path work = fs::temp_directory_path() / ("brasvel-coins-" + std::to_string(getpid()));
     for (int level : levels) {
-        char name[32];
-        std::snprintf(name, sizeof name, "level%02d.txt", level);
-        const Stroke stroke = ReadStoredStroke(assets / "replays" / name);
+        const Stroke stroke = ReadStoredStroke(SolutionFile(assets, level));
         if (stroke.empty()) continue;
         LevelTrial trial(assets, work, level);
         std::printf("level %2d coins:", level);
@@ -141,9 +139,7 @@ int CheckStored(const std::vector<int>& levels, const fs::path& assets, const fs
                 float margin, const SearchOptions& options) {
     int failing = 0;
     for (int level : levels) {
-        char name[32];
-        std::snprintf(name, sizeof name, "level%02d.txt", level);
-        const ReplayParseResult stored = LoadReplayFile(assets / "replays" / name);
+        const ReplayParseResult stored = LoadReplayFile(SolutionFile(assets, level));
         if (!stored.ok) {
             std::printf("level %2d  no stored solution: %s\n", level, stored.error.c_str());
             ++failing;
@@ -193,9 +189,7 @@ int CountCoins(const std::vector<int>& levels, const fs::path& assets, const fs:
                const SearchOptions& options) {
     int laid = 0, taken = 0;
     for (int level : levels) {
-        char name[32];
-        std::snprintf(name, sizeof name, "level%02d.txt", level);
-        const ReplayParseResult stored = LoadReplayFile(assets / "replays" / name);
+        const ReplayParseResult stored = LoadReplayFile(SolutionFile(assets, level));
         if (!stored.ok) {
             std::printf("level %2d  no stored solution: %s\n", level, stored.error.c_str());
             return 1;
@@ -366,9 +360,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (write) {
-            char name[32];
-            std::snprintf(name, sizeof name, "level%02d.txt", s.level);
-            std::ofstream(assets / "replays" / name, std::ios::trunc)
+            std::ofstream(SolutionFile(assets, s.level), std::ios::trunc)
                 << ReplayText(s, assets, work / "write");
         }
     }
