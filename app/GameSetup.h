@@ -8,9 +8,8 @@ namespace brasvel {
 
 class Host;
 
+// Each game folder registers its own classes (frame/FrameClasses.h, ...), in layer order.
 void RegisterGameTypes(TypeRegistry& types);
-// The coin, shop and ad behaviours (part of RegisterGameTypes).
-void RegisterEconomyTypes(TypeRegistry& types);
 
 // Adds the achievement identifiers (from the deployment configuration) and the local game
 // service to a host's World. Call after Host::Init and before the first frame.

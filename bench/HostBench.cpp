@@ -11,6 +11,7 @@
 #include "platform/host/EngineTypes.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 
 namespace brasvel {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 class Spinner : public Behaviour {
   public:
     float Speed = 90;
-    static void Describe(ClassTable<Spinner>& t) { t.Field("Speed", &Spinner::Speed); }
+    static void Describe(ClassTable<Spinner>& t) { t.Field<&Spinner::Speed>(); }
     void OnFrame() override { GetEntity().RotateZ(Speed * Time().deltaTime); }
 };
 
@@ -47,7 +48,7 @@ struct BenchWorld {
     BenchWorld() {
         log.SetEchoToStderr(false);
         RegisterEngineTypes(types);
-        types.Register<Spinner>("Spinner");
+        types.Register<Spinner>();
         dir = std::filesystem::temp_directory_path() /
               ("brasvel-bench-assets-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "scenes");
@@ -64,8 +65,8 @@ struct BenchWorld {
         std::ofstream pieces(dir / "scenes/Pieces.json");
         WritePieces(pieces, 1000);
         pieces.close();
-        world = std::make_unique<World>(log, types, dir);
-        world->Scenes().Load(dir, log);
+        world = std::make_unique<WorldEngine>(log, types, dir);
+        world->EditScenes().Load(dir, log);
         world->AddSystem(std::make_unique<PhysicsSystem>(*world));
     }
     ~BenchWorld() {
@@ -76,7 +77,7 @@ struct BenchWorld {
     Logger log;
     TypeRegistry types;
     std::filesystem::path dir;
-    std::unique_ptr<World> world;
+    std::unique_ptr<WorldEngine> world;
 };
 
 void BM_HostFrame1000Behaviours(benchmark::State& state) {

@@ -19,6 +19,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 
 namespace brasvel {
 namespace {
@@ -49,7 +50,7 @@ struct HostDrawnLine {
         dir = std::filesystem::temp_directory_path() / "brasvel-bench-physics-host";
         std::filesystem::create_directories(dir / "physics");
         std::ofstream(dir / "physics/materials.json") << R"({"version": 1, "materials": {}})";
-        world = std::make_unique<World>(log, types, dir);
+        world = std::make_unique<WorldEngine>(log, types, dir);
         world->AddSystem(std::make_unique<PhysicsSystem>(*world));
 
         EntityRef line = world->CreateEntity("Line");
@@ -88,7 +89,7 @@ struct HostDrawnLine {
     Logger log;
     TypeRegistry types;
     std::filesystem::path dir;
-    std::unique_ptr<World> world;
+    std::unique_ptr<WorldEngine> world;
     EntityRef ballEntity;
     Rigidbody2D* ball = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
@@ -64,7 +65,7 @@ struct BusyLevel {
     explicit BusyLevel(bool lineMoves) {
         log.SetEchoToStderr(false);
         RegisterEngineTypes(types);
-        world = std::make_unique<World>(log, types, BRASVEL_SOURCE_ASSETS);
+        world = std::make_unique<WorldEngine>(log, types, BRASVEL_SOURCE_ASSETS);
         world->SetScreenSize(1280, 720);
         world->AddSystem(std::make_unique<RenderSystem>());
         world->AddSystem(std::make_unique<UiSystem>());
@@ -135,7 +136,7 @@ struct BusyLevel {
 
     Logger log;
     TypeRegistry types;
-    std::unique_ptr<World> world;
+    std::unique_ptr<WorldEngine> world;
     ParticleEmitter* particles = nullptr;
 };
 
@@ -143,8 +144,8 @@ void RenderLevelFrame(benchmark::State& state, bool lineMoves) {
     auto renderer = BenchRenderer(state);
     if (!renderer) return;
     BusyLevel level(lineMoves);
-    World& world = *level.world;
-    RenderSystem& render = *world.GetSystem<RenderSystem>();
+    WorldEngine& world = *level.world;
+    RenderSystem& render = *world.Context().Find<RenderSystem>();
     const auto frame = [&] {
         world.RunFrame(1.0f / 60.0f);
         render.RenderFrame(world, *renderer);
@@ -166,7 +167,7 @@ void RenderLevelFrame(benchmark::State& state, bool lineMoves) {
 // The engine's own share of a frame: the World's frame and the world list, without drawing.
 void BuildLevelLists(benchmark::State& state, bool lineMoves) {
     BusyLevel level(lineMoves);
-    World& world = *level.world;
+    WorldEngine& world = *level.world;
     DrawList list;
     for (auto _ : state) {
         world.RunFrame(1.0f / 60.0f);

@@ -41,7 +41,7 @@ void RenderShippedLevel(benchmark::State& state) {
     }
     InstallGameServices(host);
     Renderer& renderer = *host.GetRenderer();
-    RenderSystem* render = host.GetWorld().GetSystem<RenderSystem>();
+    RenderSystem* render = host.GetWorld().Context().Find<RenderSystem>();
     for (auto _ : state) {
         host.Frame(Host::kHeadlessFrameTime);
         benchmark::DoNotOptimize(renderer.ReadPixel(640, 360));

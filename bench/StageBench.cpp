@@ -19,6 +19,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "stage/CameraSizeManager.h"
 #include "stage/FollowPlayer.h"
 #include "stage/MoveCamera.h"
@@ -41,7 +42,7 @@ struct StageScene {
         dir = std::filesystem::temp_directory_path() / "brasvel-bench-stage";
         std::filesystem::create_directories(dir / "physics");
         std::ofstream(dir / "physics/materials.json") << R"({"version": 1, "materials": {}})";
-        world = std::make_unique<World>(log, types, dir);
+        world = std::make_unique<WorldEngine>(log, types, dir);
         world->AddSystem(std::make_unique<PhysicsSystem>(*world));
         character = world->CreateEntity("Character");
         character->SetTag("LightCharacter");
@@ -101,7 +102,7 @@ struct StageScene {
     Logger log;
     TypeRegistry types;
     std::filesystem::path dir;
-    std::unique_ptr<World> world;
+    std::unique_ptr<WorldEngine> world;
     EntityRef character;
 };
 

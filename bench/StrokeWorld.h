@@ -14,6 +14,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "platform/ui/UiImage.h"
 
 namespace brasvel {
@@ -27,8 +28,8 @@ struct StrokeWorld {
         std::filesystem::create_directories(dir / "scenes");
         std::ofstream(dir / "scenes/scenes.json") << R"({"version": 1, "scenes": ["L"]})";
         std::ofstream(dir / "scenes/L.json") << R"({"version": 1, "entities": []})";
-        world = std::make_unique<World>(log, types, dir);
-        world->Scenes().Load(dir, log);
+        world = std::make_unique<WorldEngine>(log, types, dir);
+        world->EditScenes().Load(dir, log);
         world->AddSystem(std::make_unique<PhysicsSystem>(*world));
         world->LoadSceneNow(0);
         world->SetScreenSize(1000, 1000);
@@ -56,7 +57,7 @@ struct StrokeWorld {
     Logger log;
     TypeRegistry types;
     std::filesystem::path dir;
-    std::unique_ptr<World> world;
+    std::unique_ptr<WorldEngine> world;
     Drawing* drawing = nullptr;
 };
 

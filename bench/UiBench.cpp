@@ -13,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -28,12 +29,12 @@ class Piece : public Component {};
 struct Menu {
     Logger log;
     TypeRegistry types;
-    std::unique_ptr<World> world;
+    std::unique_ptr<WorldEngine> world;
 
     explicit Menu(int worldPieces = 0) {
         log.SetEchoToStderr(false);
         RegisterEngineTypes(types);
-        world = std::make_unique<World>(log, types, std::filesystem::temp_directory_path());
+        world = std::make_unique<WorldEngine>(log, types, std::filesystem::temp_directory_path());
         world->SetScreenSize(1920, 1080);
         world->AddSystem(std::make_unique<UiSystem>());
         Entity& canvas = *world->CreateEntity("Canvas");
@@ -70,7 +71,7 @@ struct Menu {
 
 void BM_UiFrame(benchmark::State& state) {
     Menu menu(static_cast<int>(state.range(0)));
-    UiSystem& ui = *menu.world->GetSystem<UiSystem>();
+    UiSystem& ui = *menu.world->Context().Find<UiSystem>();
     menu.world->SetPointer({true, true, false, {300, 200}, false});
     for (auto _ : state) {
         ui.PointerPhase(*menu.world);

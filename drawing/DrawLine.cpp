@@ -14,7 +14,7 @@
 namespace brasvel {
 
 DrawLine::SharedFlags& DrawLine::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 namespace {
@@ -120,6 +120,7 @@ void DrawLine::Hold() {
         line->SetPosition(n - 1, Vec3{w.x, w.y, 0});
         line->CapVertices = kCapVertices;
         line->SortingOrder = kLineSortingOrder;
+        SetGradientLine(*line, _lineLength);
     }
     if (n >= 2) AddPiece(_listPoint[size_t(n) - 2], _listPoint[size_t(n) - 1]);
 }
@@ -158,21 +159,21 @@ void DrawLine::CreateLine() {
     PolylineRenderer& renderer = line->Add<PolylineRenderer>();
     _currentPolyline = Ref<PolylineRenderer>(&renderer);
     renderer.Mat = LineMaterial;  // the renderer's own copy
+    // The colour is the line's own, band by band along it; the glow over the whole line is
+    // grey, which a coloured one (it is one colour for all the line) would wash the bands out.
     renderer.Mat.EnableKeyword(Material::kEmissionKeyword);
-    renderer.Mat.SetColor(Material::kEmissionColor, LineColor);
+    renderer.Mat.SetColor(Material::kEmissionColor, StrokeInk::kGlow);
     renderer.SetPositionCount(0);
     renderer.StartWidth = kLineWidth;
     renderer.EndWidth = kLineWidth;
-    renderer.SetColors(LineColor, LineColor);
     renderer.UseWorldSpace = false;
-    SetGradientLine(renderer);
+    SetGradientLine(renderer, 0);
 }
 
-void DrawLine::SetGradientLine(PolylineRenderer& renderer) {
-    // Cyan, transparent at both ends and opaque in the middle; LineColor shows through the
-    // material's emission only.
-    renderer.Colors = Gradient({{colors::Cyan, 0}, {colors::Cyan, 0.5f}, {colors::Cyan, 1}},
-                               {{0, 0}, {1, 0.5f}, {0, 1}});
+void DrawLine::SetGradientLine(PolylineRenderer& renderer, float travel) const {
+    // Coloured by the surface each stretch has (soft, medium, high by the travel when it was
+    // drawn), so the bounce a stretch gives can be seen before the character lands on it.
+    renderer.Colors = StrokeInk::BandGradient(travel, LineColor);
 }
 
 void DrawLine::ResetInk() {

@@ -40,18 +40,18 @@ class DrawLine : public Behaviour {
     PhysicsMaterialRef JumpyMaterialSoft;    // within the first 80 px
 
     static void Describe(ClassTable<DrawLine>& t) {
-        t.Field("CollisionParticle", &DrawLine::CollisionParticle)
-            .Field("LightCharacter", &DrawLine::LightCharacter)
-            .Field("MaxInk", &DrawLine::MaxInk)
-            .Field("ProgressImageInkBar", &DrawLine::ProgressImageInkBar)
-            .Field("LineMaterial", &DrawLine::LineMaterial)
-            .Field("LineFX", &DrawLine::LineFX)
-            .Field("LineColor", &DrawLine::LineColor)
-            .Field("JumpyMaterialHigh", &DrawLine::JumpyMaterialHigh)
-            .Field("JumpyMaterialMedium", &DrawLine::JumpyMaterialMedium)
-            .Field("JumpyMaterialSoft", &DrawLine::JumpyMaterialSoft)
-            .Method("ResetInk", &DrawLine::ResetInk)
-            .Method("ClearAll", &DrawLine::ClearAll);
+        t.Field<&DrawLine::CollisionParticle>()
+            .Field<&DrawLine::LightCharacter>()
+            .Field<&DrawLine::MaxInk>()
+            .Field<&DrawLine::ProgressImageInkBar>()
+            .Field<&DrawLine::LineMaterial>()
+            .Field<&DrawLine::LineFX>()
+            .Field<&DrawLine::LineColor>()
+            .Field<&DrawLine::JumpyMaterialHigh>()
+            .Field<&DrawLine::JumpyMaterialMedium>()
+            .Field<&DrawLine::JumpyMaterialSoft>()
+            .Method<&DrawLine::ResetInk>()
+            .Method<&DrawLine::ClearAll>();
     }
 
     void OnFirstFrame() override;
@@ -72,7 +72,7 @@ class DrawLine : public Behaviour {
   private:
     float CalculateInk() const;
     void CreateLine();
-    static void SetGradientLine(PolylineRenderer& renderer);
+    void SetGradientLine(PolylineRenderer& renderer, float travel) const;
     void BeginStroke();
     void Hold();
     void AddPiece(Vec2 a, Vec2 b);

@@ -9,7 +9,6 @@
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
 #include "platform/io/PreferencesStore.h"
-#include "platform/physics/ShapeGuard.h"
 #include "platform/render/PolylineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Camera.h"
@@ -19,7 +18,7 @@
 namespace brasvel {
 
 DrawStraightLine::SharedFlags& DrawStraightLine::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 namespace {
@@ -152,6 +151,7 @@ void DrawStraightLine::Hold() {
     line->SetPositionCount(2);
     line->SetPosition(0, Vec3{_listPoint.front().x, _listPoint.front().y, 0});
     line->SetPosition(1, Vec3{w.x, w.y, 0});
+    ShowBand(*line);
     RebuildSegment();
 }
 
@@ -160,7 +160,7 @@ void DrawStraightLine::RebuildSegment() {
     const Vec2 a = line.GetPosition(0).XY();
     const Vec2 b = line.GetPosition(1).XY();
     // A stroke that came back to its start has no edge to stand on: the last piece stays.
-    if (ShapeGuard::Segment(a, b).Rejected()) return;
+    if (!EdgeCollider2D::MakesEdge(a, b)) return;
 
     World& world = GetWorld();
     EntityRef piece = world.CreateEntity("Collider");
@@ -224,12 +224,20 @@ void DrawStraightLine::CreateLine() {
     _currentPolyline = Ref<PolylineRenderer>(&renderer);
     renderer.Mat = LineMaterial;  // the renderer's own copy
     renderer.Mat.EnableKeyword(Material::kEmissionKeyword);
-    renderer.Mat.SetColor(Material::kEmissionColor, LineColor);
     renderer.SetPositionCount(0);
     renderer.StartWidth = kLineWidth;
     renderer.EndWidth = kLineWidth;
-    renderer.SetColors(LineColor, LineColor);
     renderer.UseWorldSpace = false;
+    ShowBand(renderer);
+}
+
+void DrawStraightLine::ShowBand(PolylineRenderer& renderer) const {
+    // The single edge has the surface of the whole stroke's travel so far: the bar shows that
+    // band's colour, glow and all (the bar is one colour), and changes as the stroke crosses
+    // into the next.
+    const Color band = StrokeInk::BandColor(_lineLength, LineColor);
+    renderer.Mat.SetColor(Material::kEmissionColor, band);
+    renderer.SetColors(band, band);
 }
 
 void DrawStraightLine::ResetInk() {

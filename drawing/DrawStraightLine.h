@@ -44,24 +44,24 @@ class DrawStraightLine : public Behaviour {
         ParticleCyan;
 
     static void Describe(ClassTable<DrawStraightLine>& t) {
-        t.Field("LightCharacter", &DrawStraightLine::LightCharacter)
-            .Field("MaxInk", &DrawStraightLine::MaxInk)
-            .Field("ProgressImageInkBar", &DrawStraightLine::ProgressImageInkBar)
-            .Field("LineMaterial", &DrawStraightLine::LineMaterial)
-            .Field("LineColor", &DrawStraightLine::LineColor)
-            .Field("JumpyMaterialHigh", &DrawStraightLine::JumpyMaterialHigh)
-            .Field("JumpyMaterialMedium", &DrawStraightLine::JumpyMaterialMedium)
-            .Field("JumpyMaterialSoft", &DrawStraightLine::JumpyMaterialSoft)
-            .Field("SpriteImg", &DrawStraightLine::SpriteImg)
-            .Field("CollisionParticle", &DrawStraightLine::CollisionParticle)
-            .Field("ParticleOrange", &DrawStraightLine::ParticleOrange)
-            .Field("ParticleBlue", &DrawStraightLine::ParticleBlue)
-            .Field("ParticleGreen", &DrawStraightLine::ParticleGreen)
-            .Field("ParticlePurple", &DrawStraightLine::ParticlePurple)
-            .Field("ParticleRed", &DrawStraightLine::ParticleRed)
-            .Field("ParticleCyan", &DrawStraightLine::ParticleCyan)
-            .Method("ResetInk", &DrawStraightLine::ResetInk)
-            .Method("ClearAll", &DrawStraightLine::ClearAll);
+        t.Field<&DrawStraightLine::LightCharacter>()
+            .Field<&DrawStraightLine::MaxInk>()
+            .Field<&DrawStraightLine::ProgressImageInkBar>()
+            .Field<&DrawStraightLine::LineMaterial>()
+            .Field<&DrawStraightLine::LineColor>()
+            .Field<&DrawStraightLine::JumpyMaterialHigh>()
+            .Field<&DrawStraightLine::JumpyMaterialMedium>()
+            .Field<&DrawStraightLine::JumpyMaterialSoft>()
+            .Field<&DrawStraightLine::SpriteImg>()
+            .Field<&DrawStraightLine::CollisionParticle>()
+            .Field<&DrawStraightLine::ParticleOrange>()
+            .Field<&DrawStraightLine::ParticleBlue>()
+            .Field<&DrawStraightLine::ParticleGreen>()
+            .Field<&DrawStraightLine::ParticlePurple>()
+            .Field<&DrawStraightLine::ParticleRed>()
+            .Field<&DrawStraightLine::ParticleCyan>()
+            .Method<&DrawStraightLine::ResetInk>()
+            .Method<&DrawStraightLine::ClearAll>();
     }
 
     void OnCreate() override;
@@ -88,6 +88,7 @@ class DrawStraightLine : public Behaviour {
 
   private:
     float CalculateInk() const;
+    void ShowBand(PolylineRenderer& renderer) const;
     void CreateLine();
     void SetCollisionParticle();
     void Hold();

@@ -1,5 +1,6 @@
 #include "drawing/LineCollision.h"
 
+#include "drawing/LineFade.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
@@ -7,7 +8,7 @@
 namespace brasvel {
 
 LineCollision::SharedFlags& LineCollision::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 void LineCollision::OnCollisionBegin(Collider& other) {
@@ -17,6 +18,7 @@ void LineCollision::OnCollisionBegin(Collider& other) {
     // The line is this piece's parent. A piece made after its line was already destroyed hangs
     // at the top level; it is then the whole of what is left of that line.
     EntityRef line = GetEntity().Parent();
+    if (line) LineFade::Leave(world, *line, other.GetEntity().Position().XY());
     world.Destroy(line ? line : GetEntity().Ref());
     // End caps of a straight stroke; freehand levels have none.
     if (EntityRef cap = world.Find("FirstCircle")) world.Destroy(cap);

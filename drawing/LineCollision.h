@@ -1,6 +1,7 @@
 // Sits on every piece of a drawn line. The first contact of the character with any piece
 // raises CharacterCollidedWithLine and removes the whole line (and a straight stroke's end
-// caps), so a line serves for exactly one bounce.
+// caps), so a line serves for exactly one bounce; a copy of its look fades out from the hit
+// (LineFade).
 #pragma once
 
 #include "platform/scene/Behaviour.h"

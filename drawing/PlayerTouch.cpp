@@ -7,7 +7,7 @@
 namespace brasvel {
 
 PlayerTouch::SharedFlags& PlayerTouch::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 void PlayerTouch::OnPointerPress() {

@@ -24,8 +24,7 @@ class PlayerTouch : public Behaviour {
     static SharedFlags& Flags(World& world);
 
     static void Describe(ClassTable<PlayerTouch>& t) {
-        t.Field("ParentObject", &PlayerTouch::ParentObject)
-            .Field("DrawLineController", &PlayerTouch::DrawLineController);
+        t.Field<&PlayerTouch::ParentObject>().Field<&PlayerTouch::DrawLineController>();
     }
 
     void OnPointerPress() override;

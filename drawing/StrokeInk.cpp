@@ -40,6 +40,31 @@ const PhysicsMaterialRef& StrokeInk::MaterialFor(float travel, const PhysicsMate
     return high;
 }
 
+Color StrokeInk::BandColor(float travel, Color soft) {
+    if (travel <= kSoftUpTo) return soft;
+    return travel <= kMediumUpTo ? kMediumColor : kHighColor;
+}
+
+Gradient StrokeInk::BandGradient(float travel, Color soft) {
+    soft.a = 1;
+    // Each boundary is a pair of keys a hair apart, so the colour turns where the surface does
+    // and the alpha keys still blend.
+    constexpr float kEdge = 0.002f;
+    std::vector<GradientColorKey> colors{{soft, 0}};
+    if (travel > kSoftUpTo) {
+        const float at = kSoftUpTo / travel;
+        colors.push_back({soft, at});
+        colors.push_back({kMediumColor, at + kEdge});
+    }
+    if (travel > kMediumUpTo) {
+        const float at = kMediumUpTo / travel;
+        colors.push_back({kMediumColor, at});
+        colors.push_back({kHighColor, at + kEdge});
+    }
+    colors.push_back({BandColor(travel, soft), 1});
+    return Gradient(std::move(colors), {{0.35f, 0}, {1, 0.12f}, {1, 0.88f}, {0.35f, 1}});
+}
+
 bool StrokeInk::FillBar(UiImage* bar, float maxInk, float& ink) {
     if (!bar) return false;
     ink = maxInk;

@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Gradient.h"
 #include "platform/scene/Refs.h"
 
 namespace brasvel {
@@ -30,6 +31,16 @@ struct StrokeInk {
     static const PhysicsMaterialRef& MaterialFor(float travel, const PhysicsMaterialRef& soft,
                                                  const PhysicsMaterialRef& medium,
                                                  const PhysicsMaterialRef& high);
+    // The colours of the bands, so a player sees how hard each stretch of line will throw:
+    // the level's line colour for soft, then gold, then rose.
+    static constexpr Color kMediumColor{1.0f, 0.78f, 0.2f, 1};
+    static constexpr Color kHighColor{1.0f, 0.3f, 0.62f, 1};
+    // The glow over a freehand line: grey, so it brightens every band alike and tints none.
+    static constexpr Color kGlow{0.3f, 0.3f, 0.3f, 1};
+    static Color BandColor(float travel, Color soft);
+    // A freehand line's colours along its length once its stroke has travelled `travel`: each
+    // band's colour over the share of the line drawn in it, the ends half clear.
+    static Gradient BandGradient(float travel, Color soft);
     // The level's first frame: a full bar, and drawing allowed; without an ink bar the
     // behaviour never draws. Returns whether it may draw.
     static bool FillBar(UiImage* bar, float maxInk, float& ink);

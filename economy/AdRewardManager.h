@@ -16,9 +16,9 @@ class AdRewardManager : public Behaviour {
     EntityRef ModalWatchAdPanel;
 
     static void Describe(ClassTable<AdRewardManager>& t) {
-        t.Field("AdManager", &AdRewardManager::AdManager)
-            .Field("ModalWatchAdPanel", &AdRewardManager::ModalWatchAdPanel)
-            .Method("WatchAdGetCoins", &AdRewardManager::WatchAdGetCoins);
+        t.Field<&AdRewardManager::AdManager>()
+            .Field<&AdRewardManager::ModalWatchAdPanel>()
+            .Method<&AdRewardManager::WatchAdGetCoins>();
     }
 
     void OnFirstFrame() override;

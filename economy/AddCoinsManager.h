@@ -10,9 +10,7 @@ namespace brasvel {
 
 class AddCoinsManager : public Behaviour {
   public:
-    static void Describe(ClassTable<AddCoinsManager>& t) {
-        t.Method("AddCoins", &AddCoinsManager::AddCoins);
-    }
+    static void Describe(ClassTable<AddCoinsManager>& t) { t.Method<&AddCoinsManager::AddCoins>(); }
 
     void OnFirstFrame() override;
     void OnFrame() override;

@@ -24,19 +24,19 @@ class CharacterSkinTrailManager : public Behaviour {
 
     static void Describe(ClassTable<CharacterSkinTrailManager>& t) {
         using C = CharacterSkinTrailManager;
-        t.Field("LightCharacter", &C::LightCharacter)
-            .Field("DefaultSkin", &C::DefaultSkin)
-            .Field("SkinToAquire1", &C::SkinToAquire1)
-            .Field("SkinToAquire2", &C::SkinToAquire2)
-            .Field("SkinToAquire3", &C::SkinToAquire3)
-            .Field("SkinToAquire4", &C::SkinToAquire4)
-            .Field("SkinToAquire5", &C::SkinToAquire5)
-            .Field("SkinToAquire6", &C::SkinToAquire6)
-            .Field("SkinToAquire7", &C::SkinToAquire7)
-            .Field("SkinToAquire8", &C::SkinToAquire8)
-            .Field("SkinToAquire9", &C::SkinToAquire9)
-            .Field("SkinToAquire10", &C::SkinToAquire10)
-            .Field("SkinToAquire11", &C::SkinToAquire11);
+        t.Field<&C::LightCharacter>()
+            .Field<&C::DefaultSkin>()
+            .Field<&C::SkinToAquire1>()
+            .Field<&C::SkinToAquire2>()
+            .Field<&C::SkinToAquire3>()
+            .Field<&C::SkinToAquire4>()
+            .Field<&C::SkinToAquire5>()
+            .Field<&C::SkinToAquire6>()
+            .Field<&C::SkinToAquire7>()
+            .Field<&C::SkinToAquire8>()
+            .Field<&C::SkinToAquire9>()
+            .Field<&C::SkinToAquire10>()
+            .Field<&C::SkinToAquire11>();
     }
 
     // The trail's start colour of each skin.

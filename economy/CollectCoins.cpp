@@ -14,7 +14,7 @@
 namespace brasvel {
 
 CollectCoins::SharedFlags& CollectCoins::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 void CollectCoins::OnFirstFrame() {

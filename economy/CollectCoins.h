@@ -32,10 +32,10 @@ class CollectCoins : public Behaviour {
     Ref<UiText> TextCoinsGainedInCurrentLevel;
 
     static void Describe(ClassTable<CollectCoins>& t) {
-        t.Field("CoinUIAnimator", &CollectCoins::CoinUIAnimator)
-            .Field("ParticleToInstantiate", &CollectCoins::ParticleToInstantiate)
-            .Field("TextCoinsGainedInCurrentLevel", &CollectCoins::TextCoinsGainedInCurrentLevel)
-            .Routine("WaitFewSeconds", &CollectCoins::WaitFewSeconds);
+        t.Field<&CollectCoins::CoinUIAnimator>()
+            .Field<&CollectCoins::ParticleToInstantiate>()
+            .Field<&CollectCoins::TextCoinsGainedInCurrentLevel>()
+            .Routine<&CollectCoins::WaitFewSeconds>();
     }
 
     void OnFirstFrame() override;

@@ -9,9 +9,7 @@ namespace brasvel {
 
 class DebugManager : public Behaviour {
   public:
-    static void Describe(ClassTable<DebugManager>& t) {
-        t.Method("SetCoins", &DebugManager::SetCoins);
-    }
+    static void Describe(ClassTable<DebugManager>& t) { t.Method<&DebugManager::SetCoins>(); }
 
     void SetCoins();
 };

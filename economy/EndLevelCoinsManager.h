@@ -18,10 +18,10 @@ class EndLevelCoinsManager : public Behaviour {
     EntityRef DoubleCoinsContainer;
 
     static void Describe(ClassTable<EndLevelCoinsManager>& t) {
-        t.Field("AdManager", &EndLevelCoinsManager::AdManager)
-            .Field("CoinsNrText", &EndLevelCoinsManager::CoinsNrText)
-            .Field("DoubleCoinsContainer", &EndLevelCoinsManager::DoubleCoinsContainer)
-            .Method("WatchAdDoubleCoins", &EndLevelCoinsManager::WatchAdDoubleCoins);
+        t.Field<&EndLevelCoinsManager::AdManager>()
+            .Field<&EndLevelCoinsManager::CoinsNrText>()
+            .Field<&EndLevelCoinsManager::DoubleCoinsContainer>()
+            .Method<&EndLevelCoinsManager::WatchAdDoubleCoins>();
     }
 
     void OnFirstFrame() override;

@@ -14,7 +14,7 @@ class NotEnoughCoinsNotice : public Behaviour {
     Ref<UiText> Message;
 
     static void Describe(ClassTable<NotEnoughCoinsNotice>& t) {
-        t.Field("Message", &NotEnoughCoinsNotice::Message);
+        t.Field<&NotEnoughCoinsNotice::Message>();
     }
 
     // Shows `panel`, telling the shortfall when the panel carries a notice.

@@ -17,8 +17,7 @@ class SetSkinsManager : public Behaviour {
     std::vector<Ref<UiImage>> CheckMarkImages;  // indexed by skin number
 
     static void Describe(ClassTable<SetSkinsManager>& t) {
-        t.Field("CheckMarkImages", &SetSkinsManager::CheckMarkImages)
-            .Method("SetCharacterSkin", &SetSkinsManager::SetCharacterSkin);
+        t.Field<&SetSkinsManager::CheckMarkImages>().Method<&SetSkinsManager::SetCharacterSkin>();
     }
 
     void OnFrame() override;

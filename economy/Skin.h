@@ -14,7 +14,7 @@ class Skin : public Component {
     int SkinNumber = 0;
 
     static void Describe(ClassTable<Skin>& t) {
-        t.Field("SkinPrice", &Skin::SkinPrice).Field("SkinNumber", &Skin::SkinNumber);
+        t.Field<&Skin::SkinPrice>().Field<&Skin::SkinNumber>();
     }
 
     static bool IsSkinNumber(int n) { return n >= 0 && n < kCount; }

@@ -24,11 +24,11 @@ class SkinsBoughtManager : public Behaviour {
     std::vector<Ref<UiButton>> BuyButtons;
 
     static void Describe(ClassTable<SkinsBoughtManager>& t) {
-        t.Field("PriceContainerToDeactivate", &SkinsBoughtManager::PriceContainerToDeactivate)
-            .Field("CircleSkinButtons", &SkinsBoughtManager::CircleSkinButtons)
-            .Field("CircleStarsGlowButtons", &SkinsBoughtManager::CircleStarsGlowButtons)
-            .Field("FadedBlueContainerButtons", &SkinsBoughtManager::FadedBlueContainerButtons)
-            .Field("BuyButtons", &SkinsBoughtManager::BuyButtons);
+        t.Field<&SkinsBoughtManager::PriceContainerToDeactivate>()
+            .Field<&SkinsBoughtManager::CircleSkinButtons>()
+            .Field<&SkinsBoughtManager::CircleStarsGlowButtons>()
+            .Field<&SkinsBoughtManager::FadedBlueContainerButtons>()
+            .Field<&SkinsBoughtManager::BuyButtons>();
     }
 
     void OnFrame() override;

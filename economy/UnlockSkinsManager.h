@@ -17,9 +17,9 @@ class UnlockSkinsManager : public Behaviour {
     Ref<UiButton> FadedBlueContainerButton;
 
     static void Describe(ClassTable<UnlockSkinsManager>& t) {
-        t.Field("NotEnoughCoinsPanel", &UnlockSkinsManager::NotEnoughCoinsPanel)
-            .Field("FadedBlueContainerButton", &UnlockSkinsManager::FadedBlueContainerButton)
-            .Method("BuySkin", &UnlockSkinsManager::BuySkin);
+        t.Field<&UnlockSkinsManager::NotEnoughCoinsPanel>()
+            .Field<&UnlockSkinsManager::FadedBlueContainerButton>()
+            .Method<&UnlockSkinsManager::BuySkin>();
     }
 
     void BuySkin();

@@ -14,7 +14,7 @@ class UpdateUITotalCoins : public Behaviour {
     Ref<UiText> TextNrCoins;
 
     static void Describe(ClassTable<UpdateUITotalCoins>& t) {
-        t.Field("TextNrCoins", &UpdateUITotalCoins::TextNrCoins);
+        t.Field<&UpdateUITotalCoins::TextNrCoins>();
     }
 
     void OnCreate() override;

@@ -60,7 +60,7 @@ std::string AchievementIds::Identifier(std::string_view key) const {
 }
 
 std::string AchievementIds::Resolve(const World& world, std::string_view key) {
-    if (const auto* table = world.Service<AchievementIds>()) return table->Identifier(key);
+    if (const auto* table = world.Context().Find<AchievementIds>()) return table->Identifier(key);
     return std::string(key);
 }
 

@@ -1,7 +1,7 @@
 // The game's achievement and leaderboard keys, and the game service's identifier for each. The
 // keys are constants that game code passes to GameServicesManager; the identifiers are
 // deployment settings read once at start-up from assets/config/game_services.json and kept by
-// this service of the World (world.Service<AchievementIds>()), so no identifier is ever a
+// this service of the World (world.Context().Find<AchievementIds>()), so no identifier is ever a
 // constant of the logic.
 #pragma once
 

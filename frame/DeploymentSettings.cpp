@@ -91,8 +91,8 @@ std::unique_ptr<DeploymentSettings> DeploymentSettings::Load(const std::filesyst
 }
 
 const DeploymentSettings& DeploymentSettings::Of(World& world) {
-    if (const auto* s = world.GetSystem<DeploymentSettings>()) return *s;
-    return world.State<DeploymentSettings>();
+    // None installed (a test's World): every value empty, so what needs one stays off.
+    return world.Context().Get<DeploymentSettings>();
 }
 
 std::optional<std::string> DeploymentSettings::StoreDetailsAddress() const {

@@ -2,7 +2,8 @@
 // the logic: the application's identifier and the store and policy addresses (store.json), the
 // attribution key (attribution.json) and the social network's application id (social.json),
 // all under assets/config/. Read and checked once at start-up, with one log line per file; a
-// missing or malformed value is left empty and what needs it stays off. Kept as a System.
+// missing or malformed value is left empty and what needs it stays off. One per World, in its
+// context.
 #pragma once
 
 #include <filesystem>
@@ -11,14 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/System.h"
-
 namespace brasvel {
 
 class Logger;
 class World;
 
-class DeploymentSettings : public System {
+class DeploymentSettings {
   public:
     struct Store {
         std::string appId;          // package name, e.g. "com.maker.game"

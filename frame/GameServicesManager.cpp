@@ -15,12 +15,12 @@
 namespace brasvel {
 
 GameServicesManager::SharedFlags& GameServicesManager::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 void GameServicesManager::OnFirstFrame() {
     World& world = GetWorld();
-    GameServices* sdk = world.GetSystem<GameServices>();
+    GameServices* sdk = world.Context().Find<GameServices>();
     // Configured and activated on every start, also when this run has signed in already.
     if (sdk) {
         sdk->Initialize(GameServicesConfig{});
@@ -57,7 +57,7 @@ void GameServicesManager::TellFirstEarning(World& world, std::string_view id) {
 
 void GameServicesManager::UnlockAchievement(World& world, std::string_view id) {
     TellFirstEarning(world, id);
-    GameServices* sdk = world.GetSystem<GameServices>();
+    GameServices* sdk = world.Context().Find<GameServices>();
     if (!sdk) return;
     std::string identifier = AchievementIds::Resolve(world, id);
     Logger* log = &world.Log();
@@ -67,20 +67,20 @@ void GameServicesManager::UnlockAchievement(World& world, std::string_view id) {
 }
 
 void GameServicesManager::ShowAchievementsUI(World& world) {
-    if (GameServices* sdk = world.GetSystem<GameServices>()) sdk->ShowAchievementsUI();
+    if (GameServices* sdk = world.Context().Find<GameServices>()) sdk->ShowAchievementsUI();
 }
 
 void GameServicesManager::AddNrStarsToLeaderboard(World& world, std::string_view leaderboardId,
                                                   int nrStars) {
     if (!Flags(world).SignedIn) return;
-    GameServices* sdk = world.GetSystem<GameServices>();
+    GameServices* sdk = world.Context().Find<GameServices>();
     if (!sdk) return;
     sdk->ReportScore(static_cast<int64_t>(nrStars), AchievementIds::Resolve(world, leaderboardId),
                      [](bool) {});
 }
 
 void GameServicesManager::ShowLeaderboardsUI(World& world) {
-    if (GameServices* sdk = world.GetSystem<GameServices>()) sdk->ShowLeaderboardUI();
+    if (GameServices* sdk = world.Context().Find<GameServices>()) sdk->ShowLeaderboardUI();
 }
 
 }  // namespace brasvel

@@ -14,7 +14,7 @@ std::vector<std::string> GameServicesScreen::Entries(const GameServices& service
                                                      GameServices::Screen screen) const {
     std::vector<std::string> entries;
     if (screen == GameServices::Screen::Achievements) {
-        const auto* ids = GetWorld().Service<AchievementIds>();
+        const auto* ids = GetWorld().Context().Find<AchievementIds>();
         for (const auto& a : service.Achievements()) {
             std::string entry = (a.unlocked ? "\u2605 " : "\u2606 ") + a.name;
             const std::string_view key = ids ? ids->KeyOf(a.id) : std::string_view(a.id);
@@ -72,7 +72,7 @@ void GameServicesScreen::Fill() {
 
 void GameServicesScreen::OnFrame() {
     World& world = GetWorld();
-    const GameServices* service = world.GetSystem<GameServices>();
+    const GameServices* service = world.Context().Find<GameServices>();
     const GameServices::Screen now = service ? service->ShownScreen() : GameServices::Screen::None;
     if (now != _shown) {
         _shown = now;
@@ -87,7 +87,7 @@ void GameServicesScreen::OnFrame() {
 }
 
 void GameServicesScreen::Close() {
-    if (GameServices* service = GetWorld().GetSystem<GameServices>()) service->CloseScreen();
+    if (GameServices* service = GetWorld().Context().Find<GameServices>()) service->CloseScreen();
 }
 
 void GameServicesScreen::NextPage() {

@@ -29,16 +29,16 @@ class GameServicesScreen : public Behaviour {
     std::string LeaderboardTitle = "Leaderboard";
 
     static void Describe(ClassTable<GameServicesScreen>& t) {
-        t.Field("Panel", &GameServicesScreen::Panel)
-            .Field("Title", &GameServicesScreen::Title)
-            .Field("Columns", &GameServicesScreen::Columns)
-            .Field("EntriesPerColumn", &GameServicesScreen::EntriesPerColumn)
-            .Field("PageText", &GameServicesScreen::PageText)
-            .Field("AchievementsTitle", &GameServicesScreen::AchievementsTitle)
-            .Field("LeaderboardTitle", &GameServicesScreen::LeaderboardTitle)
-            .Method("Close", &GameServicesScreen::Close)
-            .Method("NextPage", &GameServicesScreen::NextPage)
-            .Method("PreviousPage", &GameServicesScreen::PreviousPage);
+        t.Field<&GameServicesScreen::Panel>()
+            .Field<&GameServicesScreen::Title>()
+            .Field<&GameServicesScreen::Columns>()
+            .Field<&GameServicesScreen::EntriesPerColumn>()
+            .Field<&GameServicesScreen::PageText>()
+            .Field<&GameServicesScreen::AchievementsTitle>()
+            .Field<&GameServicesScreen::LeaderboardTitle>()
+            .Method<&GameServicesScreen::Close>()
+            .Method<&GameServicesScreen::NextPage>()
+            .Method<&GameServicesScreen::PreviousPage>();
     }
 
     void OnFrame() override;

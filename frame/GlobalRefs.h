@@ -16,7 +16,7 @@ struct GlobalRefs {
     Ref<brasvel::SoundManager> SoundManager;
     Ref<brasvel::AddCoinsManager> AddCoinsManager;
 
-    static GlobalRefs& Of(World& world) { return world.State<GlobalRefs>(); }
+    static GlobalRefs& Of(World& world) { return world.Context().Get<GlobalRefs>(); }
 };
 
 }  // namespace brasvel

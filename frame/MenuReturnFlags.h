@@ -11,7 +11,7 @@ struct MenuReturnFlags {
     // A level has started in this run; never cleared.
     bool StartedPlaying = false;
 
-    static MenuReturnFlags& Of(World& world) { return world.State<MenuReturnFlags>(); }
+    static MenuReturnFlags& Of(World& world) { return world.Context().Get<MenuReturnFlags>(); }
 };
 
 }  // namespace brasvel

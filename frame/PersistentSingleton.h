@@ -19,7 +19,7 @@ struct PersistentSingleton {
     // off here never creates the others). True when `self` is the instance.
     static bool Claim(T& self) {
         World& world = self.GetWorld();
-        Ref<T>& current = world.State<PersistentSingleton<T>>().instance;
+        Ref<T>& current = world.Context().Get<PersistentSingleton<T>>().instance;
         if (T* live = current.Get(); live && live != &self) {
             Entity& copy = self.GetEntity();
             copy.SetActive(false);
@@ -31,7 +31,7 @@ struct PersistentSingleton {
         return true;
     }
     static T* Instance(World& world) {
-        return world.State<PersistentSingleton<T>>().instance.Get();
+        return world.Context().Get<PersistentSingleton<T>>().instance.Get();
     }
 };
 

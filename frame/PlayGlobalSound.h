@@ -13,8 +13,7 @@ class PlayGlobalSound : public Behaviour {
     std::string SoundName;
 
     static void Describe(ClassTable<PlayGlobalSound>& t) {
-        t.Field("SoundName", &PlayGlobalSound::SoundName)
-            .Method("PlaySound", &PlayGlobalSound::PlaySound);
+        t.Field<&PlayGlobalSound::SoundName>().Method<&PlayGlobalSound::PlaySound>();
     }
 
     void PlaySound();

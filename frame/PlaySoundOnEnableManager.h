@@ -16,9 +16,9 @@ class PlaySoundOnEnableManager : public Behaviour {
     float Delay = 0;
 
     static void Describe(ClassTable<PlaySoundOnEnableManager>& t) {
-        t.Field("SoundName", &PlaySoundOnEnableManager::SoundName)
-            .Field("Delay", &PlaySoundOnEnableManager::Delay)
-            .Routine("PlaySoundWithDelay", &PlaySoundOnEnableManager::PlaySoundWithDelay);
+        t.Field<&PlaySoundOnEnableManager::SoundName>()
+            .Field<&PlaySoundOnEnableManager::Delay>()
+            .Routine<&PlaySoundOnEnableManager::PlaySoundWithDelay>();
     }
 
     Task PlaySoundWithDelay();

@@ -9,7 +9,7 @@ namespace brasvel {
 class ReportAchievementsManager : public Behaviour {
   public:
     static void Describe(ClassTable<ReportAchievementsManager>& t) {
-        t.Method("ShowAchievements", &ReportAchievementsManager::ShowAchievements);
+        t.Method<&ReportAchievementsManager::ShowAchievements>();
     }
 
     void ShowAchievements();

@@ -14,7 +14,7 @@ namespace brasvel {
 class ReportLeaderboardNrStarsGained : public Behaviour {
   public:
     static void Describe(ClassTable<ReportLeaderboardNrStarsGained>& t) {
-        t.Method("ShowLeaderboard", &ReportLeaderboardNrStarsGained::ShowLeaderboard);
+        t.Method<&ReportLeaderboardNrStarsGained::ShowLeaderboard>();
     }
 
     void OnFirstFrame() override;

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/services/Vibration.h"
 
 namespace brasvel {
 
@@ -23,12 +24,22 @@ void SoundManager::PlayOneShot(const std::string& name) {
     }
 }
 
+void SoundManager::Vibrate(int milliseconds) {
+    // The sound setting is the player's one switch for being told things.
+    const AudioSystem* audio = GetWorld().Context().Find<AudioSystem>();
+    if (audio && audio->GetListenerVolume() <= 0) return;
+    if (brasvel::Vibration* motor = GetWorld().Context().Find<brasvel::Vibration>())
+        motor->Vibrate(milliseconds);
+}
+
 void SoundManager::Mute() {
-    if (AudioSystem* audio = GetWorld().GetSystem<AudioSystem>()) audio->SetListenerVolume(0.0f);
+    if (AudioSystem* audio = GetWorld().Context().Find<AudioSystem>())
+        audio->SetListenerVolume(0.0f);
 }
 
 void SoundManager::Unmute() {
-    if (AudioSystem* audio = GetWorld().GetSystem<AudioSystem>()) audio->SetListenerVolume(1.0f);
+    if (AudioSystem* audio = GetWorld().Context().Find<AudioSystem>())
+        audio->SetListenerVolume(1.0f);
 }
 
 }  // namespace brasvel

@@ -1,6 +1,7 @@
 // The scene's sound-effects player: plays a clip from its list by name, once, on its audio
-// output and mixed over whatever already plays, and switches all of the game's audio off and on
-// through the listener volume. Behaviours reach it through GlobalRefs::Of(world).SoundManager,
+// output and mixed over whatever already plays, buzzes the device for the moments a player
+// should feel, and switches all of the game's audio off and on through the listener volume
+// (the buzz goes with it). Behaviours reach it through GlobalRefs::Of(world).SoundManager,
 // which it fills on its first frame.
 #pragma once
 
@@ -21,12 +22,12 @@ class SoundManager : public Behaviour {
     bool DisableAudioWhenInEditor = false;
 
     static void Describe(ClassTable<SoundManager>& t) {
-        t.Field("OneShots", &SoundManager::OneShots)
-            .Field("SFXSource", &SoundManager::SFXSource)
-            .Field("DisableAudioWhenInEditor", &SoundManager::DisableAudioWhenInEditor)
-            .Method("PlayOneShot", &SoundManager::PlayOneShot)
-            .Method("Mute", &SoundManager::Mute)
-            .Method("Unmute", &SoundManager::Unmute);
+        t.Field<&SoundManager::OneShots>()
+            .Field<&SoundManager::SFXSource>()
+            .Field<&SoundManager::DisableAudioWhenInEditor>()
+            .Method<&SoundManager::PlayOneShot>()
+            .Method<&SoundManager::Mute>()
+            .Method<&SoundManager::Unmute>();
     }
 
     void OnFirstFrame() override;
@@ -34,6 +35,8 @@ class SoundManager : public Behaviour {
     // Plays the first clip of OneShots whose name equals `name` exactly (case counts) at full
     // scale; an unknown name plays nothing and logs nothing.
     void PlayOneShot(const std::string& name);
+    // A short buzz where the device has a motor, unless the sound is off.
+    void Vibrate(int milliseconds);
     // The global listener volume: 0 and 1.
     void Mute();
     void Unmute();

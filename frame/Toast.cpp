@@ -8,7 +8,7 @@
 namespace brasvel {
 
 Toast::SharedFlags& Toast::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 void Toast::Show(World& world, std::string message) {

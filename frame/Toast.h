@@ -26,10 +26,8 @@ class Toast : public Behaviour {
     float Seconds = 2.0f;
 
     static void Describe(ClassTable<Toast>& t) {
-        t.Field("Panel", &Toast::Panel)
-            .Field("Label", &Toast::Label)
-            .Field("Seconds", &Toast::Seconds)
-            .Method("Show", &Toast::ShowText);
+        t.Field<&Toast::Panel>().Field<&Toast::Label>().Field<&Toast::Seconds>().Method(
+            "Show", &Toast::ShowText);
     }
 
     // At most this many wait; a burst beyond it drops the oldest waiting ones.

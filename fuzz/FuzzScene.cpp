@@ -15,6 +15,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "platform/ui/UiSystem.h"
 
 using namespace brasvel;
@@ -29,7 +30,7 @@ struct Game {
     TypeRegistry types;
     std::filesystem::path assets = fuzz::ScratchDir() / "assets";
     PreferencesStore prefs{log};
-    std::unique_ptr<World> world;
+    std::unique_ptr<WorldEngine> world;
 
     Game() {
         log.SetEchoToStderr(false);
@@ -47,11 +48,11 @@ struct Game {
         RegisterGameTypes(types);
         const auto data = fuzz::FreshDir("scene-data");
         prefs.Open(data);
-        world = std::make_unique<World>(log, types, assets);
+        world = std::make_unique<WorldEngine>(log, types, assets);
         world->SetPrefs(&prefs);
         world->SetDataDir(data);
         world->SetScreenSize(1280, 720);
-        fuzz::Check(world->Scenes().Load(assets, log), "scene list");
+        fuzz::Check(world->EditScenes().Load(assets, log), "scene list");
         AudioConfig audio;
         audio.assetRoot = assets;
         audio.silent = true;
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Game game;
     fuzz::WriteOrFail(game.assets / "scenes" / "Fuzz.json",
                       std::string(reinterpret_cast<const char*>(data), size));
-    World& world = *game.world;
+    WorldEngine& world = *game.world;
     if (!world.LoadSceneNow(0)) return 0;
     // A stroke from the upper left to the right, released half way through.
     for (int f = 1; f <= kFrames; ++f) {

@@ -19,9 +19,7 @@ class LevelBounds : public Behaviour {
     Vec2 Max;  // the upper right corner
 
     static void Describe(ClassTable<LevelBounds>& t) {
-        t.Field("Character", &LevelBounds::Character)
-            .Field("Min", &LevelBounds::Min)
-            .Field("Max", &LevelBounds::Max);
+        t.Field<&LevelBounds::Character>().Field<&LevelBounds::Min>().Field<&LevelBounds::Max>();
     }
 
     void OnFrame() override;

@@ -71,6 +71,7 @@ void LevelManager::LoseLevel() {
     _lost = true;
     if (!_leaving) Toast::Show(GetWorld(), "Ouch! Try again");
     PlaySound("Die");
+    if (auto* s = GlobalRefs::Of(GetWorld()).SoundManager.Get()) s->Vibrate(kDeathBuzzMilliseconds);
     ResetCurrentLevel();
 }
 

@@ -23,18 +23,18 @@ class LevelManager : public Behaviour {
     std::vector<EntityRef> ObjectsToDisable;  // the character first
 
     static void Describe(ClassTable<LevelManager>& t) {
-        t.Field("GhostParticle", &LevelManager::GhostParticle)
-            .Field("WinPanel", &LevelManager::WinPanel)
-            .Field("ObjectsToDisable", &LevelManager::ObjectsToDisable)
-            .Field("shakeDuration", &LevelManager::shakeDuration)
-            .Field("shakeAmount", &LevelManager::shakeAmount)
-            .Field("decreaseFactor", &LevelManager::decreaseFactor)
-            .Method("GoToNextLevel", &LevelManager::GoToNextLevel)
-            .Method("ResetCurrentLevel", &LevelManager::ResetCurrentLevel)
-            .Method("RestartLevel", &LevelManager::RestartLevel)
-            .Method("GoToMainMenu", &LevelManager::GoToMainMenu)
-            .Method("SaveNrOfStarsToXML", &LevelManager::SaveNrOfStarsToXML)
-            .Routine("ProcGhost", &LevelManager::ProcGhost);
+        t.Field<&LevelManager::GhostParticle>()
+            .Field<&LevelManager::WinPanel>()
+            .Field<&LevelManager::ObjectsToDisable>()
+            .Field<&LevelManager::shakeDuration>()
+            .Field<&LevelManager::shakeAmount>()
+            .Field<&LevelManager::decreaseFactor>()
+            .Method<&LevelManager::GoToNextLevel>()
+            .Method<&LevelManager::ResetCurrentLevel>()
+            .Method<&LevelManager::RestartLevel>()
+            .Method<&LevelManager::GoToMainMenu>()
+            .Method<&LevelManager::SaveNrOfStarsToXML>()
+            .Routine<&LevelManager::ProcGhost>();
     }
 
     void OnCreate() override;
@@ -55,6 +55,7 @@ class LevelManager : public Behaviour {
     bool HasWon() const { return _onlyOnce != 1; }
     // Raises this level's entry in the star file to the stars of the won attempt.
     void SaveNrOfStarsToXML();
+    static constexpr int kDeathBuzzMilliseconds = 120;  // felt as a knock, longer than a star's
 
   private:
     void WinLevel();

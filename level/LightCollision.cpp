@@ -8,7 +8,7 @@
 namespace brasvel {
 
 LightCollision::SharedFlags& LightCollision::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 void LightCollision::OnFirstFrame() {

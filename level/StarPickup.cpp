@@ -16,6 +16,8 @@ void StarPickup::OnTriggerEnter(Collider& other) {
     if (!SoundName.empty())
         if (SoundManager* sound = GlobalRefs::Of(GetWorld()).SoundManager.Get())
             sound->PlayOneShot(SoundName);
+    if (SoundManager* sound = GlobalRefs::Of(GetWorld()).SoundManager.Get())
+        sound->Vibrate(kBuzzMilliseconds);
 }
 
 void StarPickup::OnFrame() {

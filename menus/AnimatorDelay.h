@@ -15,9 +15,9 @@ class AnimatorDelay : public Behaviour {
     float InvokeAfterTimeAmount = 0;
 
     static void Describe(ClassTable<AnimatorDelay>& t) {
-        t.Field("DelayedAnimator", &AnimatorDelay::DelayedAnimator)
-            .Field("InvokeAfterTimeAmount", &AnimatorDelay::InvokeAfterTimeAmount)
-            .Method("StartAnimation", &AnimatorDelay::StartAnimation);
+        t.Field<&AnimatorDelay::DelayedAnimator>()
+            .Field<&AnimatorDelay::InvokeAfterTimeAmount>()
+            .Method<&AnimatorDelay::StartAnimation>();
     }
 
     void OnFrame() override;

@@ -20,9 +20,9 @@ class BackToMenuHelper : public Behaviour {
     static SharedFlags& Flags(World& world) { return MenuReturnFlags::Of(world); }
 
     static void Describe(ClassTable<BackToMenuHelper>& t) {
-        t.Field("LoadingScreenPanel", &BackToMenuHelper::LoadingScreenPanel)
-            .Field("MainMenuPanel", &BackToMenuHelper::MainMenuPanel)
-            .Field("ChaptersSelectPanel", &BackToMenuHelper::ChaptersSelectPanel);
+        t.Field<&BackToMenuHelper::LoadingScreenPanel>()
+            .Field<&BackToMenuHelper::MainMenuPanel>()
+            .Field<&BackToMenuHelper::ChaptersSelectPanel>();
     }
 
     void OnFirstFrame() override;

@@ -20,11 +20,11 @@ class ButtonLabelInteractableUpdater : public Behaviour {
     Color DisabledColor{0.5f, 0.5f, 0.5f, 1};
 
     static void Describe(ClassTable<ButtonLabelInteractableUpdater>& t) {
-        t.Field("Button", &ButtonLabelInteractableUpdater::Button)
-            .Field("Enhanced", &ButtonLabelInteractableUpdater::Enhanced)
-            .Field("EnabledColor", &ButtonLabelInteractableUpdater::EnabledColor)
-            .Field("EnhancedColor", &ButtonLabelInteractableUpdater::EnhancedColor)
-            .Field("DisabledColor", &ButtonLabelInteractableUpdater::DisabledColor);
+        t.Field<&ButtonLabelInteractableUpdater::Button>()
+            .Field<&ButtonLabelInteractableUpdater::Enhanced>()
+            .Field<&ButtonLabelInteractableUpdater::EnabledColor>()
+            .Field<&ButtonLabelInteractableUpdater::EnhancedColor>()
+            .Field<&ButtonLabelInteractableUpdater::DisabledColor>();
     }
 
     void OnFirstFrame() override;

@@ -33,15 +33,15 @@ class ChaptersUnlockManager : public Behaviour {
 
     static void Describe(ClassTable<ChaptersUnlockManager>& t) {
         using C = ChaptersUnlockManager;
-        t.Field("EgyptButton", &C::EgyptButton)
-            .Field("JapanButton", &C::JapanButton)
-            .Field("IndustrialButton", &C::IndustrialButton)
-            .Field("ChallengesButton", &C::ChallengesButton)
-            .Field("EgyptRequiredContainer", &C::EgyptRequiredContainer)
-            .Field("JapanRequiredContainer", &C::JapanRequiredContainer)
-            .Field("IndustrialRequiredContainer", &C::IndustrialRequiredContainer)
-            .Field("ChallengesRequiredContainer", &C::ChallengesRequiredContainer)
-            .Method("ShowRequirement", &C::ShowRequirement);
+        t.Field<&C::EgyptButton>()
+            .Field<&C::JapanButton>()
+            .Field<&C::IndustrialButton>()
+            .Field<&C::ChallengesButton>()
+            .Field<&C::EgyptRequiredContainer>()
+            .Field<&C::JapanRequiredContainer>()
+            .Field<&C::IndustrialRequiredContainer>()
+            .Field<&C::ChallengesRequiredContainer>()
+            .Method<&C::ShowRequirement>();
     }
 
     void OnFirstFrame() override;

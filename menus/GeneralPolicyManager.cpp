@@ -13,7 +13,7 @@ namespace brasvel {
 namespace {
 
 void OpenAddress(World& world, const std::optional<std::string>& address, const char* what) {
-    UrlOpener* opener = world.GetSystem<UrlOpener>();
+    UrlOpener* opener = world.Context().Find<UrlOpener>();
     if (!address || !opener || !opener->Open(*address))
         world.Log().Warn(std::string("Links: the ") + what + " did not open");
 }

@@ -10,9 +10,9 @@ namespace brasvel {
 class GeneralPolicyManager : public Behaviour {
   public:
     static void Describe(ClassTable<GeneralPolicyManager>& t) {
-        t.Method("OpenPrivacyPolicy", &GeneralPolicyManager::OpenPrivacyPolicy)
-            .Method("OpenStorePage", &GeneralPolicyManager::OpenStorePage)
-            .Method("OpenSupport", &GeneralPolicyManager::OpenSupport);
+        t.Method<&GeneralPolicyManager::OpenPrivacyPolicy>()
+            .Method<&GeneralPolicyManager::OpenStorePage>()
+            .Method<&GeneralPolicyManager::OpenSupport>();
     }
 
     void OpenPrivacyPolicy();

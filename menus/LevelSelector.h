@@ -32,19 +32,19 @@ class LevelSelector : public Behaviour {
     Color PlayedColor = colors::White;
 
     static void Describe(ClassTable<LevelSelector>& t) {
-        t.Field("ButtonId", &LevelSelector::ButtonId)
-            .Field("TransitionAnimator", &LevelSelector::TransitionAnimator)
-            .Field("LockedNormalSprite", &LevelSelector::LockedNormalSprite)
-            .Field("UnlockedSprite", &LevelSelector::UnlockedSprite)
-            .Field("LockIcon", &LevelSelector::LockIcon)
-            .Field("OpenOnly", &LevelSelector::OpenOnly)
-            .Field("PlayedBadge", &LevelSelector::PlayedBadge)
-            .Field("PlayedColor", &LevelSelector::PlayedColor)
-            .Method("ShowLockedReason", &LevelSelector::ShowLockedReason)
-            .Method("GoToLevel", &LevelSelector::GoToLevel)
-            .Method("ResetCurrentLevel", &LevelSelector::ResetCurrentLevel)
-            .Method("GoToMainMenu", &LevelSelector::GoToMainMenu)
-            .Routine("LoadLevel", &LevelSelector::LoadLevel);
+        t.Field<&LevelSelector::ButtonId>()
+            .Field<&LevelSelector::TransitionAnimator>()
+            .Field<&LevelSelector::LockedNormalSprite>()
+            .Field<&LevelSelector::UnlockedSprite>()
+            .Field<&LevelSelector::LockIcon>()
+            .Field<&LevelSelector::OpenOnly>()
+            .Field<&LevelSelector::PlayedBadge>()
+            .Field<&LevelSelector::PlayedColor>()
+            .Method<&LevelSelector::ShowLockedReason>()
+            .Method<&LevelSelector::GoToLevel>()
+            .Method<&LevelSelector::ResetCurrentLevel>()
+            .Method<&LevelSelector::GoToMainMenu>()
+            .Routine<&LevelSelector::LoadLevel>();
     }
 
     void OnFirstFrame() override;

@@ -16,9 +16,9 @@ class LoadingScreen : public Behaviour {
     EntityRef LoadingPanel;      // required: hidden when the bar is full
 
     static void Describe(ClassTable<LoadingScreen>& t) {
-        t.Field("ProgressImage", &LoadingScreen::ProgressImage)
-            .Field("LoadingPanel", &LoadingScreen::LoadingPanel)
-            .Routine("WaitForLoadingBar", &LoadingScreen::WaitForLoadingBar);
+        t.Field<&LoadingScreen::ProgressImage>()
+            .Field<&LoadingScreen::LoadingPanel>()
+            .Routine<&LoadingScreen::WaitForLoadingBar>();
     }
 
     void OnFirstFrame() override;

@@ -12,7 +12,7 @@ class ModalPanel : public Behaviour {
     bool CloseOnBack = true;
 
     static void Describe(ClassTable<ModalPanel>& t) {
-        t.Field("CloseOnBack", &ModalPanel::CloseOnBack).Method("Close", &ModalPanel::Close);
+        t.Field<&ModalPanel::CloseOnBack>().Method<&ModalPanel::Close>();
     }
 
     void OnFrame() override;

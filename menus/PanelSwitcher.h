@@ -22,11 +22,11 @@ class PanelSwitcher : public Behaviour {
     std::vector<EntityRef> BackBlockers;
 
     static void Describe(ClassTable<PanelSwitcher>& t) {
-        t.Field("Panels", &PanelSwitcher::Panels)
-            .Field("BackTo", &PanelSwitcher::BackTo)
-            .Field("BackBlockers", &PanelSwitcher::BackBlockers)
-            .Method("Show", &PanelSwitcher::Show)
-            .Method("Back", &PanelSwitcher::Back);
+        t.Field<&PanelSwitcher::Panels>()
+            .Field<&PanelSwitcher::BackTo>()
+            .Field<&PanelSwitcher::BackBlockers>()
+            .Method<&PanelSwitcher::Show>()
+            .Method<&PanelSwitcher::Back>();
     }
 
     void OnFrame() override;

@@ -24,6 +24,11 @@ void PauseManager::OnFrame() {
         PauseGame();
 }
 
+void PauseManager::OnApplicationPause(bool paused) {
+    // Coming back leaves the panel open: the player continues when ready.
+    if (paused) PauseGame();
+}
+
 void PauseManager::PauseGame() {
     if (LevelOver()) return;
     GetWorld().SetTimeScale(0);

@@ -17,12 +17,12 @@ class QuitConfirm : public Behaviour {
     std::vector<EntityRef> Blockers;  // while one of these is shown the back key is theirs
 
     static void Describe(ClassTable<QuitConfirm>& t) {
-        t.Field("Panel", &QuitConfirm::Panel)
-            .Field("AskFrom", &QuitConfirm::AskFrom)
-            .Field("Blockers", &QuitConfirm::Blockers)
-            .Method("Ask", &QuitConfirm::Ask)
-            .Method("Cancel", &QuitConfirm::Cancel)
-            .Method("Quit", &QuitConfirm::Quit);
+        t.Field<&QuitConfirm::Panel>()
+            .Field<&QuitConfirm::AskFrom>()
+            .Field<&QuitConfirm::Blockers>()
+            .Method<&QuitConfirm::Ask>()
+            .Method<&QuitConfirm::Cancel>()
+            .Method<&QuitConfirm::Quit>();
     }
 
     void OnFrame() override;

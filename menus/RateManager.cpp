@@ -38,7 +38,7 @@ void RateManager::Rate() {
     World& world = GetWorld();
     if (RatePanel) RatePanel->SetActive(false);
     const auto address = DeploymentSettings::Of(world).StoreDetailsAddress();
-    UrlOpener* opener = world.GetSystem<UrlOpener>();
+    UrlOpener* opener = world.Context().Find<UrlOpener>();
     if (!address || !opener || !opener->Open(*address)) {
         Log().Warn("Rate: the store page did not open");
         return;

@@ -15,10 +15,10 @@ class RateManager : public Behaviour {
     EntityRef RatePanel;
 
     static void Describe(ClassTable<RateManager>& t) {
-        t.Field("RatePanel", &RateManager::RatePanel)
-            .Method("Rate", &RateManager::Rate)
-            .Method("Close", &RateManager::Close)
-            .Routine("ActivatePanelDelay", &RateManager::ActivatePanelDelay);
+        t.Field<&RateManager::RatePanel>()
+            .Method<&RateManager::Rate>()
+            .Method<&RateManager::Close>()
+            .Routine<&RateManager::ActivatePanelDelay>();
     }
 
     void OnFirstFrame() override;

@@ -11,7 +11,7 @@
 namespace brasvel {
 
 SessionCountsManager::SharedFlags& SessionCountsManager::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 void SessionCountsManager::OnFirstFrame() {

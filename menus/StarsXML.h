@@ -32,9 +32,9 @@ class StarsXML : public Behaviour {
 
   public:
     static void Describe(ClassTable<StarsXML>& t) {
-        t.Field("FullStarImage", &StarsXML::FullStarImage)
-            .Field("LevelButtons", &StarsXML::LevelButtons)
-            .Method("ReadXMLFile", &StarsXML::ReadXMLFile);
+        t.Field<&StarsXML::FullStarImage>()
+            .Field<&StarsXML::LevelButtons>()
+            .Method<&StarsXML::ReadXMLFile>();
     }
 
     void OnFirstFrame() override;

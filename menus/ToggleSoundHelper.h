@@ -16,10 +16,10 @@ class ToggleSoundHelper : public Behaviour {
     Ref<UiButton> NoButton;
 
     static void Describe(ClassTable<ToggleSoundHelper>& t) {
-        t.Field("YesButton", &ToggleSoundHelper::YesButton)
-            .Field("NoButton", &ToggleSoundHelper::NoButton)
-            .Method("UseSound", &ToggleSoundHelper::UseSound)
-            .Method("DontUseSound", &ToggleSoundHelper::DontUseSound);
+        t.Field<&ToggleSoundHelper::YesButton>()
+            .Field<&ToggleSoundHelper::NoButton>()
+            .Method<&ToggleSoundHelper::UseSound>()
+            .Method<&ToggleSoundHelper::DontUseSound>();
     }
 
     void OnFirstFrame() override;

@@ -15,8 +15,8 @@ class UpdateStarsNrOnEndPanel : public Behaviour {
     AssetPath FullStarImage;
 
     static void Describe(ClassTable<UpdateStarsNrOnEndPanel>& t) {
-        t.Field("FullStarImage", &UpdateStarsNrOnEndPanel::FullStarImage)
-            .Routine("EnableStars", &UpdateStarsNrOnEndPanel::EnableStars);
+        t.Field<&UpdateStarsNrOnEndPanel::FullStarImage>()
+            .Routine<&UpdateStarsNrOnEndPanel::EnableStars>();
     }
 
     void OnFirstFrame() override;

@@ -13,7 +13,7 @@ class UpdateUITotalStars : public Behaviour {
     Ref<UiText> TextNrStars;
 
     static void Describe(ClassTable<UpdateUITotalStars>& t) {
-        t.Field("TextNrStars", &UpdateUITotalStars::TextNrStars);
+        t.Field<&UpdateUITotalStars::TextNrStars>();
     }
 
     void OnCreate() override;

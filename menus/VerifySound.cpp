@@ -18,7 +18,7 @@ void VerifySound::OnCreate() {
     if (!PersistentSingleton<VerifySound>::Claim(*this)) return;
     // Before anything of the first scene can play: the listener volume the sound player's
     // Mute and Unmute set, applied directly, since that player may not be created yet.
-    if (AudioSystem* audio = GetWorld().GetSystem<AudioSystem>())
+    if (AudioSystem* audio = GetWorld().Context().Find<AudioSystem>())
         audio->SetListenerVolume(ReadChoice() == 0 ? 0.0f : 1.0f);
 }
 

@@ -17,11 +17,11 @@ class ActivateMagnetCoinPowerUp : public TimedPowerUp {
     Ref<UiText> MagnetTimeLeftText;
 
     static void Describe(ClassTable<ActivateMagnetCoinPowerUp>& t) {
-        t.Field("MagnetArea", &ActivateMagnetCoinPowerUp::MagnetArea)
-            .Field("ParticleToInstantiate", &ActivateMagnetCoinPowerUp::ParticleToInstantiate)
-            .Field("MagnetUI", &ActivateMagnetCoinPowerUp::MagnetUI)
-            .Field("MagnetTimeLeftText", &ActivateMagnetCoinPowerUp::MagnetTimeLeftText)
-            .Routine("RestoreNoMagnet", &ActivateMagnetCoinPowerUp::RestoreNoMagnet);
+        t.Field<&ActivateMagnetCoinPowerUp::MagnetArea>()
+            .Field<&ActivateMagnetCoinPowerUp::ParticleToInstantiate>()
+            .Field<&ActivateMagnetCoinPowerUp::MagnetUI>()
+            .Field<&ActivateMagnetCoinPowerUp::MagnetTimeLeftText>()
+            .Routine<&ActivateMagnetCoinPowerUp::RestoreNoMagnet>();
     }
 
     Task RestoreNoMagnet() { return RestoreAfterTime(); }

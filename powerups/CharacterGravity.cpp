@@ -8,7 +8,7 @@
 namespace brasvel {
 
 CharacterGravity::State& CharacterGravity::For(Rigidbody2D& body) {
-    State& s = body.GetWorld().State<State>();
+    State& s = body.GetWorld().Context().Get<State>();
     if (s.body != body.Id()) {
         s = State{};
         s.body = body.Id();

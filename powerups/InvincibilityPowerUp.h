@@ -19,11 +19,11 @@ class InvincibilityPowerUp : public TimedPowerUp {
     Ref<UiText> InvincibilityTimeLeftText;
 
     static void Describe(ClassTable<InvincibilityPowerUp>& t) {
-        t.Field("ParticleToInstantiate", &InvincibilityPowerUp::ParticleToInstantiate)
-            .Field("ObjectsToDisableTag", &InvincibilityPowerUp::ObjectsToDisableTag)
-            .Field("InvincibilityUI", &InvincibilityPowerUp::InvincibilityUI)
-            .Field("InvincibilityTimeLeftText", &InvincibilityPowerUp::InvincibilityTimeLeftText)
-            .Routine("ReactivateEnemies", &InvincibilityPowerUp::ReactivateEnemies);
+        t.Field<&InvincibilityPowerUp::ParticleToInstantiate>()
+            .Field<&InvincibilityPowerUp::ObjectsToDisableTag>()
+            .Field<&InvincibilityPowerUp::InvincibilityUI>()
+            .Field<&InvincibilityPowerUp::InvincibilityTimeLeftText>()
+            .Routine<&InvincibilityPowerUp::ReactivateEnemies>();
     }
 
     Task ReactivateEnemies() { return RestoreAfterTime(); }

@@ -34,16 +34,16 @@ class PowerUpUpgrade : public Behaviour {
 
     static void Describe(ClassTable<PowerUpUpgrade>& t) {
         using P = PowerUpUpgrade;
-        t.Field("PowerUpName", &P::PowerUpName)
-            .Field("ObjectsToDisableOnMaxUpgrade", &P::ObjectsToDisableOnMaxUpgrade)
-            .Field("ObjectsToEnableOnMaxUpgrade", &P::ObjectsToEnableOnMaxUpgrade)
-            .Field("PowerUpBuyButton", &P::PowerUpBuyButton)
-            .Field("NotEnoughCoinsPanel", &P::NotEnoughCoinsPanel)
-            .Field("PowerUpPrice", &P::PowerUpPrice)
-            .Field("BoughtCircleColor", &P::BoughtCircleColor)
-            .Field("CircleImages", &P::CircleImages)
-            .Field("PowerUpPrices", &P::PowerUpPrices)
-            .Method("BuyPowerUp", &P::BuyPowerUp);
+        t.Field<&P::PowerUpName>()
+            .Field<&P::ObjectsToDisableOnMaxUpgrade>()
+            .Field<&P::ObjectsToEnableOnMaxUpgrade>()
+            .Field<&P::PowerUpBuyButton>()
+            .Field<&P::NotEnoughCoinsPanel>()
+            .Field<&P::PowerUpPrice>()
+            .Field<&P::BoughtCircleColor>()
+            .Field<&P::CircleImages>()
+            .Field<&P::PowerUpPrices>()
+            .Method<&P::BuyPowerUp>();
     }
 
     void OnFirstFrame() override;

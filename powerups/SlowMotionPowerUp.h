@@ -18,10 +18,10 @@ class SlowMotionPowerUp : public TimedPowerUp {
     Ref<UiText> SlowTimeLeftText;
 
     static void Describe(ClassTable<SlowMotionPowerUp>& t) {
-        t.Field("ParticleToInstantiate", &SlowMotionPowerUp::ParticleToInstantiate)
-            .Field("SlowUI", &SlowMotionPowerUp::SlowUI)
-            .Field("SlowTimeLeftText", &SlowMotionPowerUp::SlowTimeLeftText)
-            .Routine("RestoreInitialGravity", &SlowMotionPowerUp::RestoreInitialGravity);
+        t.Field<&SlowMotionPowerUp::ParticleToInstantiate>()
+            .Field<&SlowMotionPowerUp::SlowUI>()
+            .Field<&SlowMotionPowerUp::SlowTimeLeftText>()
+            .Routine<&SlowMotionPowerUp::RestoreInitialGravity>();
     }
 
     Task RestoreInitialGravity() { return RestoreAfterTime(); }

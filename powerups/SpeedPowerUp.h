@@ -17,10 +17,10 @@ class SpeedPowerUp : public TimedPowerUp {
     Ref<UiText> SpeedTimeLeftText;
 
     static void Describe(ClassTable<SpeedPowerUp>& t) {
-        t.Field("ParticleToInstantiate", &SpeedPowerUp::ParticleToInstantiate)
-            .Field("SpeedUI", &SpeedPowerUp::SpeedUI)
-            .Field("SpeedTimeLeftText", &SpeedPowerUp::SpeedTimeLeftText)
-            .Routine("RestoreInitialGravity", &SpeedPowerUp::RestoreInitialGravity);
+        t.Field<&SpeedPowerUp::ParticleToInstantiate>()
+            .Field<&SpeedPowerUp::SpeedUI>()
+            .Field<&SpeedPowerUp::SpeedTimeLeftText>()
+            .Routine<&SpeedPowerUp::RestoreInitialGravity>();
     }
 
     Task RestoreInitialGravity() { return RestoreAfterTime(); }

@@ -8,7 +8,7 @@
 namespace brasvel {
 
 AdManager::SharedFlags& AdManager::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 void AdManager::OnFirstFrame() {
@@ -16,7 +16,7 @@ void AdManager::OnFirstFrame() {
     const AdSettings* settings = AdSettings::Of(world);
     // Without usable identifiers no video is ever requested, so none is ever available.
     _rewardBasedVideo =
-        settings && settings->videosUsable ? world.GetSystem<RewardedAds>() : nullptr;
+        settings && settings->videosUsable ? world.Context().Find<RewardedAds>() : nullptr;
     if (!_rewardBasedVideo) return;
     _retriesLeft = MaxLoadRetries;
     RequestRewardBasedVideo();

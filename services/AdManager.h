@@ -29,10 +29,10 @@ class AdManager : public Behaviour {
     float RetryDelaySeconds = 2.0f;  // real time: a pause must not hold the retry
 
     static void Describe(ClassTable<AdManager>& t) {
-        t.Field("NoAdsScreen", &AdManager::NoAdsScreen)
-            .Field("MaxLoadRetries", &AdManager::MaxLoadRetries)
-            .Field("RetryDelaySeconds", &AdManager::RetryDelaySeconds)
-            .Method("ShowNoAdsScreen", &AdManager::ShowNoAdsScreen);
+        t.Field<&AdManager::NoAdsScreen>()
+            .Field<&AdManager::MaxLoadRetries>()
+            .Field<&AdManager::RetryDelaySeconds>()
+            .Method<&AdManager::ShowNoAdsScreen>();
     }
 
     void OnFirstFrame() override;

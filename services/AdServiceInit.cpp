@@ -10,7 +10,7 @@ namespace brasvel {
 void AdServiceInit::OnFirstFrame() {
     World& world = GetWorld();
     const AdSettings* settings = AdSettings::Of(world);
-    RewardedAds* ads = world.GetSystem<RewardedAds>();
+    RewardedAds* ads = world.Context().Find<RewardedAds>();
     if (!settings || !settings->videosUsable || !ads) {
         Log().Warn("Ad SDK not initialised: no usable settings");
         return;

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/SettingsFile.h"
 #include "platform/scene/World.h"
-#include "platform/services/LocalAdMediation.h"
+#include "platform/services/AdMediation.h"
 
 namespace brasvel {
 
@@ -16,7 +16,7 @@ bool AdSettings::IsIdentifier(const std::string& s) {
 }
 
 const AdSettings* AdSettings::Of(const World& world) {
-    return world.GetSystem<AdSettings>();
+    return world.Context().Find<AdSettings>();
 }
 
 namespace {
@@ -39,7 +39,7 @@ std::unique_ptr<AdSettings> Read(std::optional<SettingsFile> file) {
         identifier("rewardedAdUnitId", settings->rewardedAdUnitId, "off: rewarded videos");
     settings->videosUsable = appOk && unitOk;
     if (auto key = file->String("mediationAppKey", "off: mediation", [](std::string_view v) {
-            return LocalAdMediation::IsAppKey(std::string(v));
+            return AdMediation::IsAppKey(std::string(v));
         })) {
         settings->mediationAppKey = std::move(*key);
         settings->mediationUsable = true;
@@ -49,7 +49,7 @@ std::unique_ptr<AdSettings> Read(std::optional<SettingsFile> file) {
     const auto local = fields.Object("localService", problem);
     if (!local && fields.Find("localService")) file->Report(problem, "defaults kept");
     if (local) {
-        LocalRewardedAds::Options& o = settings->local;
+        VideoServiceOptions& o = settings->local;
         // Tuning of our own service: an absent value keeps its default.
         auto number = [&](const char* key, double low, double high) -> std::optional<double> {
             if (!local->Find(key)) return std::nullopt;

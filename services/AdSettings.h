@@ -10,15 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/System.h"
-#include "platform/services/LocalRewardedAds.h"
+#include "platform/services/VideoServiceOptions.h"
 
 namespace brasvel {
 
 class Logger;
 class World;
 
-class AdSettings : public System {
+class AdSettings {
   public:
     static constexpr std::string_view kConfigFile = "config/ads.json";
     static constexpr size_t kIdentifierLength = 38;
@@ -28,7 +27,7 @@ class AdSettings : public System {
     std::string mediationAppKey;
     bool videosUsable = false;     // both ad identifiers are well formed
     bool mediationUsable = false;  // the mediation key is well formed
-    LocalRewardedAds::Options local;
+    VideoServiceOptions local;
 
     static std::unique_ptr<AdSettings> Load(const std::filesystem::path& assetsRoot, Logger& log);
     // The same checks on text already read; `source` names it in the log lines.

@@ -7,7 +7,7 @@
 namespace brasvel {
 
 void AnalyticsInit::OnCreate() {
-    Analytics* sdk = GetWorld().GetSystem<Analytics>();
+    Analytics* sdk = GetWorld().Context().Find<Analytics>();
     if (!sdk) return;
     sdk->Initialize();
     Log().Write("Analytics initialised");

@@ -7,7 +7,7 @@
 namespace brasvel {
 
 void AnalyticsInitManager::OnFirstFrame() {
-    Analytics* sdk = GetWorld().GetSystem<Analytics>();
+    Analytics* sdk = GetWorld().Context().Find<Analytics>();
     if (!sdk) return;
     sdk->Initialize();
     Log().Write("Analytics initialised (manager)");

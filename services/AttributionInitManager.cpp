@@ -8,7 +8,7 @@
 namespace brasvel {
 
 bool AttributionInitManager::Connect(const char* doneLine) {
-    Attribution* sdk = GetWorld().GetSystem<Attribution>();
+    Attribution* sdk = GetWorld().Context().Find<Attribution>();
     if (!sdk) return false;
     const std::string& key = DeploymentSettings::Of(GetWorld()).AttributionKey();
     if (!Attribution::IsWellFormedKey(key) || !sdk->Connect(key)) {

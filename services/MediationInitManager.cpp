@@ -13,7 +13,7 @@ namespace brasvel {
 void MediationInitManager::OnFirstFrame() {
     World& world = GetWorld();
     const AdSettings* settings = AdSettings::Of(world);
-    AdMediation* mediation = world.GetSystem<AdMediation>();
+    AdMediation* mediation = world.Context().Find<AdMediation>();
     if (!settings || !settings->mediationUsable || !mediation) {
         Log().Warn("Mediation SDK not initialised: no usable settings");
         return;

@@ -8,7 +8,7 @@ namespace brasvel {
 
 void MediationPauseNotifier::OnApplicationPause(bool paused) {
     Log().Write(paused ? "Application paused" : "Application resumed");
-    if (AdMediation* mediation = GetWorld().GetSystem<AdMediation>())
+    if (AdMediation* mediation = GetWorld().Context().Find<AdMediation>())
         mediation->OnApplicationPause(paused);
 }
 

@@ -16,7 +16,7 @@ std::string RewardedVideoScreen::CountdownLine(float elapsed, float length, bool
 
 void RewardedVideoScreen::OnFrame() {
     World& world = GetWorld();
-    const RewardedAds* ads = world.GetSystem<RewardedAds>();
+    const RewardedAds* ads = world.Context().Find<RewardedAds>();
     const auto video = ads ? ads->ShownVideo() : std::nullopt;
     if (video.has_value() != _shown) {
         _shown = video.has_value();
@@ -39,7 +39,7 @@ void RewardedVideoScreen::OnFrame() {
 }
 
 void RewardedVideoScreen::Close() {
-    if (RewardedAds* ads = GetWorld().GetSystem<RewardedAds>()) ads->CloseVideo();
+    if (RewardedAds* ads = GetWorld().Context().Find<RewardedAds>()) ads->CloseVideo();
 }
 
 }  // namespace brasvel

@@ -26,14 +26,14 @@ class RewardedVideoScreen : public Behaviour {
     std::string FinishedCloseLabel = "Close";
 
     static void Describe(ClassTable<RewardedVideoScreen>& t) {
-        t.Field("Panel", &RewardedVideoScreen::Panel)
-            .Field("CountdownText", &RewardedVideoScreen::CountdownText)
-            .Field("ProgressBar", &RewardedVideoScreen::ProgressBar)
-            .Field("Picture", &RewardedVideoScreen::Picture)
-            .Field("CloseLabel", &RewardedVideoScreen::CloseLabel)
-            .Field("EarlyCloseLabel", &RewardedVideoScreen::EarlyCloseLabel)
-            .Field("FinishedCloseLabel", &RewardedVideoScreen::FinishedCloseLabel)
-            .Method("Close", &RewardedVideoScreen::Close);
+        t.Field<&RewardedVideoScreen::Panel>()
+            .Field<&RewardedVideoScreen::CountdownText>()
+            .Field<&RewardedVideoScreen::ProgressBar>()
+            .Field<&RewardedVideoScreen::Picture>()
+            .Field<&RewardedVideoScreen::CloseLabel>()
+            .Field<&RewardedVideoScreen::EarlyCloseLabel>()
+            .Field<&RewardedVideoScreen::FinishedCloseLabel>()
+            .Method<&RewardedVideoScreen::Close>();
     }
 
     void OnFrame() override;

@@ -10,7 +10,7 @@
 namespace brasvel {
 
 SocialNetwork* SocialManager::Sdk() const {
-    return GetWorld().GetSystem<SocialNetwork>();
+    return GetWorld().Context().Find<SocialNetwork>();
 }
 
 void SocialManager::OnCreate() {

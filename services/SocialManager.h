@@ -19,11 +19,11 @@ class SocialManager : public Behaviour {
     EntityRef LogoutButton;  // shown while logged in
 
     static void Describe(ClassTable<SocialManager>& t) {
-        t.Field("LoginButton", &SocialManager::LoginButton)
-            .Field("LogoutButton", &SocialManager::LogoutButton)
-            .Method("SocialLogin", &SocialManager::SocialLogin)
-            .Method("SocialLogout", &SocialManager::SocialLogout)
-            .Method("SocialAppRequest", &SocialManager::SocialAppRequest);
+        t.Field<&SocialManager::LoginButton>()
+            .Field<&SocialManager::LogoutButton>()
+            .Method<&SocialManager::SocialLogin>()
+            .Method<&SocialManager::SocialLogout>()
+            .Method<&SocialManager::SocialAppRequest>();
     }
 
     void OnCreate() override;

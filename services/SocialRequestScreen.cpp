@@ -7,7 +7,7 @@
 namespace brasvel {
 
 void SocialRequestScreen::OnFrame() {
-    SocialNetwork* sdk = GetWorld().GetSystem<SocialNetwork>();
+    SocialNetwork* sdk = GetWorld().Context().Find<SocialNetwork>();
     const bool open = sdk && sdk->IsShowingRequestScreen();
     if (open) {
         if (UiText* t = Title.Get()) t->Text = sdk->ShownRequest().title;
@@ -21,12 +21,14 @@ void SocialRequestScreen::OnFrame() {
 }
 
 void SocialRequestScreen::Send() {
-    if (SocialNetwork* sdk = GetWorld().GetSystem<SocialNetwork>()) sdk->CloseRequestScreen(true);
+    if (SocialNetwork* sdk = GetWorld().Context().Find<SocialNetwork>())
+        sdk->CloseRequestScreen(true);
     if (Panel) Panel->SetActive(false);
 }
 
 void SocialRequestScreen::Cancel() {
-    if (SocialNetwork* sdk = GetWorld().GetSystem<SocialNetwork>()) sdk->CloseRequestScreen(false);
+    if (SocialNetwork* sdk = GetWorld().Context().Find<SocialNetwork>())
+        sdk->CloseRequestScreen(false);
     if (Panel) Panel->SetActive(false);
 }
 

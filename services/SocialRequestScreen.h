@@ -17,11 +17,11 @@ class SocialRequestScreen : public Behaviour {
     Ref<UiText> Message;
 
     static void Describe(ClassTable<SocialRequestScreen>& t) {
-        t.Field("Panel", &SocialRequestScreen::Panel)
-            .Field("Title", &SocialRequestScreen::Title)
-            .Field("Message", &SocialRequestScreen::Message)
-            .Method("Send", &SocialRequestScreen::Send)
-            .Method("Cancel", &SocialRequestScreen::Cancel);
+        t.Field<&SocialRequestScreen::Panel>()
+            .Field<&SocialRequestScreen::Title>()
+            .Field<&SocialRequestScreen::Message>()
+            .Method<&SocialRequestScreen::Send>()
+            .Method<&SocialRequestScreen::Cancel>();
     }
 
     void OnFrame() override;

@@ -21,8 +21,7 @@ class BallGravity : public Behaviour {
     static constexpr float kOffGravity = -0.8f;
 
     static void Describe(ClassTable<BallGravity>& t) {
-        t.Field("CharacterRigidBody", &BallGravity::CharacterRigidBody)
-            .Field("gravityCheck", &BallGravity::gravityCheck);
+        t.Field<&BallGravity::CharacterRigidBody>().Field<&BallGravity::gravityCheck>();
     }
 
     void OnFrame() override;

@@ -19,10 +19,10 @@ class CameraSizeManager : public Behaviour {
     float Camera16x9_value = 5;
 
     static void Describe(ClassTable<CameraSizeManager>& t) {
-        t.Field("Camera5x4_value", &CameraSizeManager::Camera5x4_value)
-            .Field("Camera4x3_value", &CameraSizeManager::Camera4x3_value)
-            .Field("Camera16x10_value", &CameraSizeManager::Camera16x10_value)
-            .Field("Camera16x9_value", &CameraSizeManager::Camera16x9_value);
+        t.Field<&CameraSizeManager::Camera5x4_value>()
+            .Field<&CameraSizeManager::Camera4x3_value>()
+            .Field<&CameraSizeManager::Camera16x10_value>()
+            .Field<&CameraSizeManager::Camera16x9_value>();
     }
 
     // The bounds of the camera's bands (not the exact ratios: 1.24 takes in screens a little

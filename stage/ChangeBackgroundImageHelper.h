@@ -21,11 +21,11 @@ class ChangeBackgroundImageHelper : public Behaviour {
     AssetPath Image16x10;
 
     static void Describe(ClassTable<ChangeBackgroundImageHelper>& t) {
-        t.Field("BackgroundImages", &ChangeBackgroundImageHelper::BackgroundImages)
-            .Field("Image5x4", &ChangeBackgroundImageHelper::Image5x4)
-            .Field("Image4x3", &ChangeBackgroundImageHelper::Image4x3)
-            .Field("Image16x9", &ChangeBackgroundImageHelper::Image16x9)
-            .Field("Image16x10", &ChangeBackgroundImageHelper::Image16x10);
+        t.Field<&ChangeBackgroundImageHelper::BackgroundImages>()
+            .Field<&ChangeBackgroundImageHelper::Image5x4>()
+            .Field<&ChangeBackgroundImageHelper::Image4x3>()
+            .Field<&ChangeBackgroundImageHelper::Image16x9>()
+            .Field<&ChangeBackgroundImageHelper::Image16x10>();
     }
 
     // Not the camera's bounds: between them lie narrow bands where the camera has moved on to

@@ -12,7 +12,7 @@ class DestroyAfterTime : public Behaviour {
     float TimeToWaitToDestroy = 1;
 
     static void Describe(ClassTable<DestroyAfterTime>& t) {
-        t.Field("TimeToWaitToDestroy", &DestroyAfterTime::TimeToWaitToDestroy);
+        t.Field<&DestroyAfterTime::TimeToWaitToDestroy>();
     }
 
     void OnFirstFrame() override;

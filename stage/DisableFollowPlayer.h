@@ -13,7 +13,7 @@ class DisableFollowPlayer : public Behaviour {
     EntityRef CameraObject;  // the camera entity carrying FollowPlayer
 
     static void Describe(ClassTable<DisableFollowPlayer>& t) {
-        t.Field("CameraObject", &DisableFollowPlayer::CameraObject);
+        t.Field<&DisableFollowPlayer::CameraObject>();
     }
 
     void OnTriggerEnter(Collider& other) override;

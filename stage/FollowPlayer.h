@@ -17,9 +17,9 @@ class FollowPlayer : public Behaviour {
     Vec3 CameraOffset;
 
     static void Describe(ClassTable<FollowPlayer>& t) {
-        t.Field("TargetToFollow", &FollowPlayer::TargetToFollow)
-            .Field("SmoothSpeed", &FollowPlayer::SmoothSpeed)
-            .Field("CameraOffset", &FollowPlayer::CameraOffset);
+        t.Field<&FollowPlayer::TargetToFollow>()
+            .Field<&FollowPlayer::SmoothSpeed>()
+            .Field<&FollowPlayer::CameraOffset>();
     }
 
     void OnPhysicsStep() override;

@@ -10,8 +10,8 @@
 #include "frame/Toast.h"
 #include "level/LevelManager.h"
 #include "platform/core/Log.h"
-#include "platform/host/Replay.h"
 #include "platform/io/PreferencesStore.h"
+#include "platform/io/Replay.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Entity.h"
@@ -38,7 +38,7 @@ std::string SolutionFile(int level) {
 }  // namespace
 
 LevelHint::SharedFlags& LevelHint::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 void LevelHint::OnFirstFrame() {

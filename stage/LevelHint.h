@@ -38,16 +38,16 @@ class LevelHint : public Behaviour {
     float DotSpacing = 0.4f;              // world units between two dots of the guide
 
     static void Describe(ClassTable<LevelHint>& t) {
-        t.Field("HintButton", &LevelHint::HintButton)
-            .Field("OfferPanel", &LevelHint::OfferPanel)
-            .Field("AdManager", &LevelHint::AdManager)
-            .Field("Price", &LevelHint::Price)
-            .Field("ChapterFirstLevels", &LevelHint::ChapterFirstLevels)
-            .Field("DotSpacing", &LevelHint::DotSpacing)
-            .Method("TakeHint", &LevelHint::TakeHint)
-            .Method("PayWithCoins", &LevelHint::PayWithCoins)
-            .Method("PayWithVideo", &LevelHint::PayWithVideo)
-            .Method("CloseOffer", &LevelHint::CloseOffer);
+        t.Field<&LevelHint::HintButton>()
+            .Field<&LevelHint::OfferPanel>()
+            .Field<&LevelHint::AdManager>()
+            .Field<&LevelHint::Price>()
+            .Field<&LevelHint::ChapterFirstLevels>()
+            .Field<&LevelHint::DotSpacing>()
+            .Method<&LevelHint::TakeHint>()
+            .Method<&LevelHint::PayWithCoins>()
+            .Method<&LevelHint::PayWithVideo>()
+            .Method<&LevelHint::CloseOffer>();
     }
 
     static constexpr int kFailsBeforePulse = 2;

@@ -22,10 +22,10 @@ class MoveCamera : public Behaviour {
     static constexpr float kDepth = -10;
 
     static void Describe(ClassTable<MoveCamera>& t) {
-        t.Field("Player", &MoveCamera::Player)
-            .Field("Main_camera", &MoveCamera::Main_camera)
-            .Field("PixelToUnits", &MoveCamera::PixelToUnits)
-            .Field("SmoothTime", &MoveCamera::SmoothTime);
+        t.Field<&MoveCamera::Player>()
+            .Field<&MoveCamera::Main_camera>()
+            .Field<&MoveCamera::PixelToUnits>()
+            .Field<&MoveCamera::SmoothTime>();
     }
 
     // `units` snapped to the grid of PixelToUnits per unit, halves to the even neighbour. A grid

@@ -16,8 +16,7 @@ class MoveLeftRight : public Behaviour {
     float SpeedLeftAndRight = 0;  // radians per second
 
     static void Describe(ClassTable<MoveLeftRight>& t) {
-        t.Field("Amplitude", &MoveLeftRight::Amplitude)
-            .Field("SpeedLeftAndRight", &MoveLeftRight::SpeedLeftAndRight);
+        t.Field<&MoveLeftRight::Amplitude>().Field<&MoveLeftRight::SpeedLeftAndRight>();
     }
 
     void OnFrame() override;

@@ -16,7 +16,7 @@ class MoveUpDown : public Behaviour {
     float SpeedUpDown = 0;  // radians per second
 
     static void Describe(ClassTable<MoveUpDown>& t) {
-        t.Field("Amplitude", &MoveUpDown::Amplitude).Field("SpeedUpDown", &MoveUpDown::SpeedUpDown);
+        t.Field<&MoveUpDown::Amplitude>().Field<&MoveUpDown::SpeedUpDown>();
     }
 
     void OnFrame() override;

@@ -24,9 +24,9 @@ class RipplePostProcessor : public Behaviour {
     static constexpr float kMaxFriction = 0.99f;
 
     static void Describe(ClassTable<RipplePostProcessor>& t) {
-        t.Field("RippleMaterial", &RipplePostProcessor::RippleMaterial)
-            .Field("MaxAmount", &RipplePostProcessor::MaxAmount)
-            .Field("Friction", &RipplePostProcessor::Friction);
+        t.Field<&RipplePostProcessor::RippleMaterial>()
+            .Field<&RipplePostProcessor::MaxAmount>()
+            .Field<&RipplePostProcessor::Friction>();
     }
 
     // A lamp lit in an earlier scene (one without this pass) does not ripple this one.

@@ -14,7 +14,7 @@ class RotateLeftRight : public Behaviour {
     float Speed = 0;  // radians per second
 
     static void Describe(ClassTable<RotateLeftRight>& t) {
-        t.Field("Amplitude", &RotateLeftRight::Amplitude).Field("Speed", &RotateLeftRight::Speed);
+        t.Field<&RotateLeftRight::Amplitude>().Field<&RotateLeftRight::Speed>();
     }
 
     void OnFrame() override;

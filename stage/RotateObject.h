@@ -13,8 +13,7 @@ class RotateObject : public Behaviour {
     float RotationSpeed = 0;  // degrees per second
 
     static void Describe(ClassTable<RotateObject>& t) {
-        t.Field("Direction", &RotateObject::Direction)
-            .Field("RotationSpeed", &RotateObject::RotationSpeed);
+        t.Field<&RotateObject::Direction>().Field<&RotateObject::RotationSpeed>();
     }
 
     void OnFrame() override;

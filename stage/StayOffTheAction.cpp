@@ -66,7 +66,7 @@ void StayOffTheAction::Place() {
     World& world = GetWorld();
     _width = world.ScreenWidth();
     _height = world.ScreenHeight();
-    auto* ui = world.GetSystem<UiSystem>();
+    auto* ui = world.Context().Find<UiSystem>();
     UiRect* rect = GetEntity().Get<UiRect>();
     const size_t spots = std::min(SpotAnchors.size(), SpotPositions.size());
     if (!ui || !rect || spots == 0 || !Camera::Main(world)) return;

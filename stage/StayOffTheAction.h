@@ -28,10 +28,10 @@ class StayOffTheAction : public Behaviour {
     float Margin = 12;            // reference pixels kept clear around the action
 
     static void Describe(ClassTable<StayOffTheAction>& t) {
-        t.Field("SpotAnchors", &StayOffTheAction::SpotAnchors)
-            .Field("SpotPositions", &StayOffTheAction::SpotPositions)
-            .Field("SpotSizes", &StayOffTheAction::SpotSizes)
-            .Field("Margin", &StayOffTheAction::Margin);
+        t.Field<&StayOffTheAction::SpotAnchors>()
+            .Field<&StayOffTheAction::SpotPositions>()
+            .Field<&StayOffTheAction::SpotSizes>()
+            .Field<&StayOffTheAction::Margin>();
     }
 
     // The tags of what the action is made of.

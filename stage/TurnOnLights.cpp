@@ -14,7 +14,7 @@
 namespace brasvel {
 
 TurnOnLights::SharedFlags& TurnOnLights::Flags(World& world) {
-    return world.State<SharedFlags>();
+    return world.Context().Get<SharedFlags>();
 }
 
 namespace {

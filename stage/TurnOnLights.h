@@ -30,11 +30,11 @@ class TurnOnLights : public Behaviour {
     static constexpr float kLampLifetime = 3;
 
     static void Describe(ClassTable<TurnOnLights>& t) {
-        t.Field("ParticleToInstantiate", &TurnOnLights::ParticleToInstantiate)
-            .Field("GlowObjectsToActivate", &TurnOnLights::GlowObjectsToActivate)
-            .Field("GlowObjectsToDeactivate", &TurnOnLights::GlowObjectsToDeactivate)
-            .Routine("GlowOff", &TurnOnLights::GlowOff)
-            .Routine("GlowOn", &TurnOnLights::GlowOn);
+        t.Field<&TurnOnLights::ParticleToInstantiate>()
+            .Field<&TurnOnLights::GlowObjectsToActivate>()
+            .Field<&TurnOnLights::GlowObjectsToDeactivate>()
+            .Routine<&TurnOnLights::GlowOff>()
+            .Routine<&TurnOnLights::GlowOn>();
     }
 
     void OnTriggerEnter(Collider& other) override;

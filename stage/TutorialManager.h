@@ -13,7 +13,7 @@ class TutorialManager : public Behaviour {
     EntityRef ObjectToActivate;  // inactive in the scene
 
     static void Describe(ClassTable<TutorialManager>& t) {
-        t.Field("ObjectToActivate", &TutorialManager::ObjectToActivate);
+        t.Field<&TutorialManager::ObjectToActivate>();
     }
 
     void OnTriggerEnter(Collider& other) override;

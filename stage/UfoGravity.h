@@ -17,9 +17,7 @@ class UfoGravity : public Behaviour {
 
     static constexpr float kBeamGravity = -1;
 
-    static void Describe(ClassTable<UfoGravity>& t) {
-        t.Field("LightCharacter", &UfoGravity::LightCharacter);
-    }
+    static void Describe(ClassTable<UfoGravity>& t) { t.Field<&UfoGravity::LightCharacter>(); }
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;

@@ -65,9 +65,9 @@ class ScriptedHooks : public System {
             if (p.a)
                 Each(w, *p.a, [&](Behaviour& b) {
                     if (p.kind == Kind::PointerPress)
-                        w.CallHook(b, "OnPointerPress", [&] { b.OnPointerPress(); });
+                        Engine(w).CallHook(b, "OnPointerPress", [&] { b.OnPointerPress(); });
                     else
-                        w.CallHook(b, "OnPointerRelease", [&] { b.OnPointerRelease(); });
+                        Engine(w).CallHook(b, "OnPointerRelease", [&] { b.OnPointerRelease(); });
                 });
     }
     void FixedStep(World& w, float) override {
@@ -95,9 +95,10 @@ class ScriptedHooks : public System {
         if (!otherCollider) return;
         Each(w, *self, [&](Behaviour& b) {
             if (kind == Kind::TriggerEnter)
-                w.CallHook(b, "OnTriggerEnter", [&] { b.OnTriggerEnter(*otherCollider); });
+                Engine(w).CallHook(b, "OnTriggerEnter", [&] { b.OnTriggerEnter(*otherCollider); });
             else
-                w.CallHook(b, "OnCollisionBegin", [&] { b.OnCollisionBegin(*otherCollider); });
+                Engine(w).CallHook(b, "OnCollisionBegin",
+                                   [&] { b.OnCollisionBegin(*otherCollider); });
         });
     }
     std::vector<Entry> contacts_, pointer_;
@@ -123,13 +124,13 @@ class GameWorldFixture : public WorldFixture {
     }
 
     // A world on the scene of `index` (0: the menu, N: level N).
-    World& MakeGameWorld(int index) {
-        World& w = MakeWorld();
+    WorldEngine& MakeGameWorld(int index) {
+        WorldEngine& w = MakeWorld();
         w.SetPrefs(&prefs);
         w.SetDataDir(data.Path());
         auto services = std::make_unique<RecordingGameServices>();
         achievements = services.get();
-        w.AddSystem(std::move(services));
+        w.Context().Emplace<GameServices>(std::move(services));
         auto scripted = std::make_unique<ScriptedHooks>();
         hooks = scripted.get();
         w.AddSystem(std::move(scripted));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks that the committed scenes, replays and art are what their generators write today:
-# runs each generator into a temporary folder and compares every file it writes with the
-# committed one. Usage: tools/check_generated.sh [build-dir]  (the art needs brasvel_make_assets,
+# Checks that the committed scenes, replays, art and the difficulty table are what their
+# generators write today: runs each generator into a temporary folder and compares every file
+# it writes with the committed one. Usage: tools/check_generated.sh [build-dir]  (the art needs brasvel_make_assets,
 # built with -DBRASVEL_TOOLS=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,6 +34,19 @@ if [ -x "$build/brasvel_make_assets" ]; then
   compare "$tmp/art-out" "art (tools/make_assets)"
 else
   echo "art not checked: $build/brasvel_make_assets is missing (configure with -DBRASVEL_TOOLS=ON)" >&2
+  status=1
+fi
+# The difficulty table: each level played with the same 2000 sampled strokes (about 90000
+# short plays on every core, under a minute on a shared 15-core machine).
+if [ -x "$build/brasvel_solver" ]; then
+  "$build/brasvel_solver" --difficulty --table "$tmp/difficulty.md" >/dev/null
+  if ! cmp -s "$tmp/difficulty.md" tools/solver/difficulty.md; then
+    echo "difficulty: tools/solver/difficulty.md differs from what brasvel_solver --difficulty writes" >&2
+    diff tools/solver/difficulty.md "$tmp/difficulty.md" >&2 || true
+    status=1
+  fi
+else
+  echo "difficulty not checked: $build/brasvel_solver is missing" >&2
   status=1
 fi
 if [ $status -eq 0 ]; then echo "Generated assets match their generators."; fi

@@ -4,7 +4,9 @@
 The engine (platform/) includes no game folder. A game folder includes platform/, itself and
 the game folders listed before it in LAYERS; app/, tests/, bench/ and tools/ may include
 anything. Inside the engine each sub-folder includes itself and the sub-folders under it in
-ENGINE_LAYERS, so the engine's own layers hold too.
+ENGINE_LAYERS, so the engine's own layers hold too. The engine's back room (ENGINE_ONLY: the
+host, the World's engine side, the scene loader, the physics internals, the local service
+clients the program installs) is for the engine, app/, tests/, bench/ and tools/ only.
 Usage: tools/check_layers.py [repository root]
 """
 import pathlib
@@ -27,7 +29,11 @@ ENGINE_LAYERS = {
     "services": ["scene"],
     "host": ["physics", "audio", "ui", "services"],
 }
+ENGINE_ONLY = re.compile(r"platform/(host/.*|scene/WorldEngine\.h|scene/WorldInternal\.h|"
+                         r"scene/SceneLoader\.h|physics/(ShapeGuard|PhysicsWorld|FixtureBuilder|"
+                         r"ContactTracker|SmoothJoins)\.h|services/Local\w*\.h)")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/(?:([^"/]+)/)?[^"]*"')
+QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
 def below(layer):
@@ -61,6 +67,11 @@ def main():
                 if m and m.group(1) not in ok and (root / m.group(1)).is_dir():
                     faults.append(f"{path.relative_to(root)}:{n}: {folder}/ may not include "
                                   f"{m.group(1)}/ ({line.strip()})")
+                target = QUOTED.match(line)
+                if folder != "platform" and target and ENGINE_ONLY.fullmatch(target.group(1)):
+                    faults.append(f"{path.relative_to(root)}:{n}: {target.group(1)} is the "
+                                  f"engine's own; the game reaches the engine through its "
+                                  f"public headers ({line.strip()})")
     engine = root / "platform"
     for path, lines in sources(root, "platform"):
         rel = path.relative_to(engine)

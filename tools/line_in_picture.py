@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks a screenshot for a drawn horizontal line: along the stroke's middle (a fifth to four
-fifths of the way), within two rows of it, a pixel of the line's colour (the ink is cyan with
-an emission of the levels' line colour, 0.35 0.95 1.0: green and blue high) that the picture of
-the same level without a stroke does not have there.
+fifths of the way), within two rows of it, a bright pixel of the line (its colour goes by the
+bounce band the stroke has reached: the level's cyan, then gold, then rose; each has a channel
+at 200 or more) that the picture of the same level without a stroke does not have there.
 
 Usage: line_in_picture.py SHOT.png BARE.png Y X0 X1   (exit status 1 when the line is missing)
 """
@@ -66,7 +66,7 @@ def main():
         samples += 1
         for yy in range(max(0, y - 2), min(height, y + 3)):
             p, q = pixel(shot, x, yy), pixel(bare, x, yy)
-            if p[1] >= 200 and p[2] >= 200 and max(abs(a - b) for a, b in zip(p, q)) >= 80:
+            if max(p) >= 200 and max(abs(a - b) for a, b in zip(p, q)) >= 80:
                 drawn += 1
                 break
     print(f"line in {sys.argv[1]}: {drawn} of {samples} points along the stroke's middle")

@@ -24,8 +24,8 @@ class ParticleSystemOnUi : public Behaviour {
     AssetPath particleSprite;
 
     static void Describe(ClassTable<ParticleSystemOnUi>& t) {
-        t.Field("particleTexture", &ParticleSystemOnUi::particleTexture)
-            .Field("particleSprite", &ParticleSystemOnUi::particleSprite);
+        t.Field<&ParticleSystemOnUi::particleTexture>()
+            .Field<&ParticleSystemOnUi::particleSprite>();
     }
 
     void OnCreate() override;

@@ -28,6 +28,10 @@ class AudioOutput {
     // 0 silences everything (clips still start), 1 is full volume.
     virtual void SetListenerVolume(float volume) = 0;
     virtual float GetListenerVolume() const = 0;
+    // While the application is in the background nothing is heard: what plays holds where it
+    // is and goes on when it comes back.
+    virtual void SetPaused(bool paused) = 0;
+    virtual bool Paused() const = 0;
     // The frame loop tells which frame it is, so recordings can say when a sound started.
     virtual void SetTimestamp(uint64_t /*frame*/, double /*time*/) {}
 };

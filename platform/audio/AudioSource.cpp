@@ -10,7 +10,7 @@ namespace brasvel {
 void AudioSource::PlayOneShot(const AssetPath& clip, float volumeScale) {
     if (clip.empty()) return;
     World& world = GetWorld();
-    AudioSystem* audio = world.GetSystem<AudioSystem>();
+    AudioSystem* audio = world.Context().Find<AudioSystem>();
     if (!audio) return;
     // The output knows clips by name: "sounds/Win.wav" is "Win".
     const std::string name = std::filesystem::path(clip.path).stem().string();

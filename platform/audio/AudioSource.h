@@ -13,7 +13,7 @@ class AudioSource : public Component {
   public:
     float Volume = 1;  // 0..1
 
-    static void Describe(ClassTable<AudioSource>& t) { t.Field("Volume", &AudioSource::Volume); }
+    static void Describe(ClassTable<AudioSource>& t) { t.Field<&AudioSource::Volume>(); }
 
     // Nothing plays without an AudioSystem in the World, or for an empty clip.
     void PlayOneShot(const AssetPath& clip, float volumeScale = 1);

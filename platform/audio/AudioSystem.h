@@ -1,5 +1,6 @@
-// The World's audio system (world.GetSystem<AudioSystem>()): owns the sound output and the one
-// global listener volume, from 0 (silent; sounds still start) to 1 (full), which outlives scenes.
+// The World's audio system (world.Context().Find<AudioSystem>()): owns the sound output and
+// the one global listener volume, from 0 (silent; sounds still start) to 1 (full), which
+// outlives scenes.
 // Headless runs and machines without a sound device get the silent recorder, which tests read.
 #pragma once
 

@@ -114,6 +114,17 @@ void MixerAudio::StopMusic() {
     music_ = nullptr;
 }
 
+void MixerAudio::SetPaused(bool paused) {
+    paused_ = paused;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 bool MixerAudio::IsMusicPlaying() const {
     return music_ && Mix_PlayingMusic();
 }

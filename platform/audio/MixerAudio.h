@@ -30,6 +30,8 @@ class MixerAudio final : public AudioOutput {
     void PlayMusic(std::string_view name, bool loop = true) override;
     void StopMusic() override;
     bool IsMusicPlaying() const override;
+    void SetPaused(bool paused) override;
+    bool Paused() const override { return paused_; }
     void SetListenerVolume(float volume) override;
     float GetListenerVolume() const override { return listenerVolume_; }
 
@@ -41,6 +43,7 @@ class MixerAudio final : public AudioOutput {
     void Log(std::string_view line) const;
 
     AudioConfig config_;
+    bool paused_ = false;
     std::unordered_map<std::string, Mix_Chunk*> clips_;
     std::unordered_set<std::string> missing_;
     Mix_Music* music_ = nullptr;

@@ -8,7 +8,7 @@
 namespace brasvel {
 
 void MusicSource::OnEnable() {
-    AudioSystem* audio = GetWorld().GetSystem<AudioSystem>();
+    AudioSystem* audio = GetWorld().Context().Find<AudioSystem>();
     if (!audio || Clip.empty()) return;
     AudioOutput& out = audio->Output();
     if (out.IsMusicPlaying()) return;
@@ -19,7 +19,7 @@ void MusicSource::OnEnable() {
 void MusicSource::OnDisable() {
     if (!started_) return;
     started_ = false;
-    if (AudioSystem* audio = GetWorld().GetSystem<AudioSystem>()) audio->Output().StopMusic();
+    if (AudioSystem* audio = GetWorld().Context().Find<AudioSystem>()) audio->Output().StopMusic();
 }
 
 }  // namespace brasvel

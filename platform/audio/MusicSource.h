@@ -15,7 +15,7 @@ class MusicSource : public Component {
     bool Loop = true;
 
     static void Describe(ClassTable<MusicSource>& t) {
-        t.Field("Clip", &MusicSource::Clip).Field("Loop", &MusicSource::Loop);
+        t.Field<&MusicSource::Clip>().Field<&MusicSource::Loop>();
     }
 
   protected:

@@ -33,6 +33,8 @@ class SilentAudio final : public AudioOutput {
     void PlayMusic(std::string_view name, bool loop = true) override;
     void StopMusic() override { music_.clear(); }
     bool IsMusicPlaying() const override { return !music_.empty(); }
+    void SetPaused(bool paused) override { paused_ = paused; }
+    bool Paused() const override { return paused_; }
     void SetListenerVolume(float volume) override;
     float GetListenerVolume() const override { return listenerVolume_; }
     void SetTimestamp(uint64_t frame, double time) override {
@@ -51,6 +53,7 @@ class SilentAudio final : public AudioOutput {
 
     std::filesystem::path assetRoot_;
     std::vector<Play> played_;
+    bool paused_ = false;
     std::string music_;
     float listenerVolume_ = 1;
     uint64_t frame_ = 0;

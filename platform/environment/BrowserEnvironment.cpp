@@ -52,6 +52,17 @@ EM_JS(void, SaveDataFolder, (), {
 // up on (the page's shell sets the flag).
 EM_JS(int, LaterFilesSettled, (), { return Module['brasvelLaterSettled'] ? 1 : 0; });
 
+// The page's shell measures the safe area whenever the page's size or orientation changes.
+EM_JS(float, SafeAreaSide, (int side), {
+    var a = Module['brasvelSafeArea'];
+    return a ? a[side] : 0;
+});
+
+// Browsers without a motor, or that refuse it (desktops, some phones), lack the call or ignore it.
+EM_JS(void, PageVibrate, (int ms), {
+    if (navigator.vibrate) navigator.vibrate(ms);
+});
+
 void RunOneFrame(void* frame) {
     if (!(*static_cast<std::function<bool()>*>(frame))()) emscripten_cancel_main_loop();
 }
@@ -107,6 +118,14 @@ bool SceneFilesArrived(const std::string& sceneFile) {
 
 void FileSaved() {
     SaveDataFolder();
+}
+
+std::optional<ScreenInsets> SafeAreaInsets() {
+    return ScreenInsets{SafeAreaSide(0), SafeAreaSide(1), SafeAreaSide(2), SafeAreaSide(3)};
+}
+
+void Vibrate(int milliseconds) {
+    PageVibrate(milliseconds);
 }
 
 std::vector<std::string> TakeStorageProblems() {

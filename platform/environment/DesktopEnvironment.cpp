@@ -36,4 +36,10 @@ std::vector<std::string> TakeStorageProblems() {
     return {};
 }
 
+std::optional<ScreenInsets> SafeAreaInsets() {
+    return std::nullopt;
+}
+
+void Vibrate(int) {}
+
 }  // namespace brasvel::environment

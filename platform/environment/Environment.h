@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,5 +54,17 @@ void FileSaved();
 // reaching it again (the data stays in memory and is offered again until it is stored). Empty on
 // the desktop.
 std::vector<std::string> TakeStorageProblems();
+
+// The screen's edges that the device covers (a notch, rounded corners, a home bar), in the
+// drawable's pixels; none where the platform does not say (the desktop), which leaves the safe
+// area as it is set.
+struct ScreenInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+std::optional<ScreenInsets> SafeAreaInsets();
+
+// A buzz of the device's motor, where there is one the program may use (a phone's browser);
+// nothing elsewhere.
+void Vibrate(int milliseconds);
 
 }  // namespace brasvel::environment

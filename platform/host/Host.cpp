@@ -13,7 +13,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "platform/services/UrlOpener.h"
+#include "platform/services/Vibration.h"
 #include "platform/ui/UiSystem.h"
 
 namespace brasvel {
@@ -21,6 +23,7 @@ namespace brasvel {
 Host::Host(HostOptions options) : options_(std::move(options)) {}
 
 Host::~Host() {
+    if (!options_.headless) SDL_DelEventWatch(&Host::WatchEvent, this);
     // Whatever was written in the last frame is kept, and so is a recording.
     if (prefs_) prefs_->Flush();
     if (recorder_ && !recorder_->Save(options_.recordFile))
@@ -75,14 +78,14 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
 
     RegisterEngineTypes(types_);
     if (registerGameTypes) registerGameTypes(types_);
-    world_ = std::make_unique<World>(log_, types_, assetsDir_);
+    world_ = std::make_unique<WorldEngine>(log_, types_, assetsDir_);
     world_->SetPrefs(prefs_.get());
     world_->SetDataDir(dataDir_);
     world_->SetDataFolderWritable(owner);
     world_->SetDataFolderClaim([this] { return ClaimDataFolder(); });
     world_->SetScreenSize(options_.width, options_.height);
     world_->SetSceneFilesReady(environment::SceneFilesArrived);
-    if (!world_->Scenes().Load(assetsDir_, log_)) return false;
+    if (!world_->EditScenes().Load(assetsDir_, log_)) return false;
     if (!OpenReplayAndRecorder()) return false;
     if (!CreateWindowAndSystems()) return false;
     if (installServices) installServices(*this);
@@ -201,14 +204,32 @@ bool Host::CreateWindowAndSystems() {
     world_->AddSystem(AudioSystem::Create(audio));
     world_->AddSystem(std::make_unique<UiSystem>());
     world_->AddSystem(std::make_unique<PhysicsSystem>(*world_));
-    // Headless runs note the addresses they would open; only a player's session opens them.
-    if (options_.headless)
-        world_->AddSystem(std::make_unique<RecordingUrlOpener>());
-    else
-        world_->AddSystem(std::make_unique<SdlUrlOpener>());
+    // Headless runs note the addresses they would open and the buzzes they would make; only a
+    // player's session opens and buzzes them.
+    if (options_.headless) {
+        world_->Context().Emplace<UrlOpener>(std::make_unique<RecordingUrlOpener>());
+        world_->Context().Emplace<Vibration>(std::make_unique<RecordingVibration>());
+    } else {
+        world_->Context().Emplace<UrlOpener>(std::make_unique<SdlUrlOpener>());
+        world_->Context().Emplace<Vibration>(std::make_unique<DeviceVibration>());
+    }
     // Without a picture nothing is drawn, so trails and particles are not moved either.
     if (renderer_) world_->AddSystem(std::make_unique<RenderSystem>());
+    // Only a window is hidden or minimised. SDL keeps its watchers unlocked until its events
+    // start, so headless hosts (the solver runs several at once) stay out of that list.
+    if (!options_.headless) SDL_AddEventWatch(&Host::WatchEvent, this);
     return true;
+}
+
+int Host::WatchEvent(void* self, SDL_Event* e) {
+    // Going to the background is acted on as SDL learns of it, not at the next frame: a hidden
+    // browser page gets no frames at all, and a phone may end a background app without another.
+    const bool away =
+        e->type == SDL_APP_WILLENTERBACKGROUND ||
+        (e->type == SDL_WINDOWEVENT && (e->window.event == SDL_WINDOWEVENT_HIDDEN ||
+                                        e->window.event == SDL_WINDOWEVENT_MINIMIZED));
+    if (away) static_cast<Host*>(self)->SetPaused(true);
+    return 1;
 }
 
 void Host::HandleEvent(const SDL_Event& e) {
@@ -227,9 +248,11 @@ void Host::HandleEvent(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_HIDDEN:
                     SetPaused(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     SetPaused(false);
                     break;
@@ -269,7 +292,17 @@ void Host::HandleEvent(const SDL_Event& e) {
 void Host::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    // Silent at once (the sound device runs on without frames), and the hidden time is not
+    // counted into the first frame back.
+    if (auto* audio = world_->Context().Find<AudioSystem>()) audio->Output().SetPaused(paused);
     world_->BroadcastApplicationPause(paused);
+    if (paused) {
+        // What the hooks just changed is on disk before the game can be ended unseen.
+        prefs_->Flush();
+        ReportStorageAndFlushLog();
+    } else {
+        lastCounter_ = SDL_GetPerformanceCounter();
+    }
 }
 
 void Host::GatherInput(int frame) {
@@ -279,6 +312,8 @@ void Host::GatherInput(int frame) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e);
         if (renderer_) world_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
+        if (const auto inset = environment::SafeAreaInsets())
+            world_->SetSafeInsets({inset->left, inset->top, inset->right, inset->bottom});
     }
     if (replay_)
         for (const ReplayEvent& ev : replay_->EventsAt(frame)) {
@@ -320,7 +355,7 @@ bool Host::Frame(float dt) {
 }
 
 void Host::RenderFrame() {
-    if (RenderSystem* render = world_->GetSystem<RenderSystem>()) {
+    if (RenderSystem* render = world_->Context().Find<RenderSystem>()) {
         render->RenderFrame(*world_, *renderer_);
     } else {
         renderer_->BeginFrame();
@@ -336,6 +371,10 @@ void Host::EndFrame() {
     } else {
         prefs_->Flush();  // no threads here: the save and its copy to storage happen now
     }
+    ReportStorageAndFlushLog();
+}
+
+void Host::ReportStorageAndFlushLog() {
     for (const std::string& line : environment::TakeStorageProblems()) log_.Warn(line);
     log_.Flush();
 }

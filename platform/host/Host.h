@@ -16,15 +16,15 @@
 #include "platform/core/Log.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/PointerState.h"
-#include "platform/host/Replay.h"
+#include "platform/host/ReplayRecorder.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/scene/ClassTable.h"
+#include "platform/scene/WorldEngine.h"
 
 union SDL_Event;
 
 namespace brasvel {
 
-class World;
 class PreferencesStore;
 class Renderer;
 
@@ -52,7 +52,7 @@ class Host {
     // One frame of `dt` seconds (clipped by the World); false once the host wants to stop.
     bool Frame(float dt);
 
-    World& GetWorld() { return *world_; }
+    WorldEngine& GetWorld() { return *world_; }
     Logger& Log() { return log_; }
     PreferencesStore& Prefs() { return *prefs_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
@@ -75,9 +75,13 @@ class Host {
     bool CreateWindowAndSystems();
     void GatherInput(int frame);
     void HandleEvent(const SDL_Event& event);
+    // Goes to the background (true) or comes back: sound, the behaviours' pause hooks and a
+    // save of what they changed.
     void SetPaused(bool paused);
+    static int WatchEvent(void* self, SDL_Event* event);  // an SDL event watch
     void RenderFrame();
     void EndFrame();
+    void ReportStorageAndFlushLog();  // what the saves' copies to durable storage met
     bool WindowedStep();  // one turn of the windowed loop; false once the host wants to stop
 
     HostOptions options_;
@@ -86,7 +90,7 @@ class Host {
     std::filesystem::path assetsDir_, dataDir_;
     DataFolderLock dataLock_;  // before the store: released only after its last save
     std::unique_ptr<PreferencesStore> prefs_;
-    std::unique_ptr<World> world_;
+    std::unique_ptr<WorldEngine> world_;
     std::unique_ptr<Renderer> renderer_;
     PointerState pointer_;
     std::optional<Replay> replay_;
@@ -96,7 +100,7 @@ class Host {
     bool quit_ = false;
     bool failed_ = false;  // something the run was asked for failed: Run returns non-zero
     long lastFrame_ = -1;  // Run stops after this frame (a headless replay's end), -1: never
-    bool paused_ = false;  // the window is minimised or lost focus
+    bool paused_ = false;  // the window is hidden, minimised or lost focus
 };
 
 }  // namespace brasvel

@@ -4,6 +4,7 @@
 
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/ShapeGuard.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
 
@@ -18,7 +19,7 @@ FieldError FieldCodec<PhysicsMaterialRef>::Read(const Json& j, PhysicsMaterialRe
 
 namespace {
 PhysicsSystem* SystemOf(const Component& c) {
-    return c.GetWorld().GetSystem<PhysicsSystem>();
+    return c.GetWorld().Context().Find<PhysicsSystem>();
 }
 }  // namespace
 
@@ -63,7 +64,7 @@ void Collider::OnDisable() {
 
 void BoxCollider2D::Describe(ClassTable<BoxCollider2D>& t) {
     DescribeCommon(t);
-    t.Field("Size", &BoxCollider2D::Size).Field("SmoothJoins", &BoxCollider2D::SmoothJoins);
+    t.Field<&BoxCollider2D::Size>().Field<&BoxCollider2D::SmoothJoins>();
 }
 void BoxCollider2D::SetSize(Vec2 size) {
     Size = size;
@@ -77,7 +78,7 @@ ColliderShape BoxCollider2D::Shape() const {
 
 void CircleCollider2D::Describe(ClassTable<CircleCollider2D>& t) {
     DescribeCommon(t);
-    t.Field("Radius", &CircleCollider2D::Radius);
+    t.Field<&CircleCollider2D::Radius>();
 }
 void CircleCollider2D::SetRadius(float radius) {
     Radius = radius;
@@ -89,8 +90,12 @@ ColliderShape CircleCollider2D::Shape() const {
 
 void EdgeCollider2D::Describe(ClassTable<EdgeCollider2D>& t) {
     DescribeCommon(t);
-    t.Field("Points", &EdgeCollider2D::Points);
+    t.Field<&EdgeCollider2D::Points>();
 }
+bool EdgeCollider2D::MakesEdge(Vec2 a, Vec2 b) {
+    return !ShapeGuard::Segment(a, b).Rejected();
+}
+
 void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
     Points = std::move(points);
     ShapeChanged();
@@ -101,7 +106,7 @@ ColliderShape EdgeCollider2D::Shape() const {
 
 void PolygonCollider2D::Describe(ClassTable<PolygonCollider2D>& t) {
     DescribeCommon(t);
-    t.Field("Points", &PolygonCollider2D::Points);
+    t.Field<&PolygonCollider2D::Points>();
 }
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
     Points = std::move(points);

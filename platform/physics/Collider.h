@@ -85,6 +85,9 @@ class EdgeCollider2D : public Collider {
   public:
     std::vector<Vec2> Points{{-0.5f, 0}, {0.5f, 0}};  // a chain of segments
     static void Describe(ClassTable<EdgeCollider2D>& t);
+    // Whether the segment from a to b is one the physics keeps (finite, in range, not too short
+    // for the solver); a rejected one makes no edge.
+    static bool MakesEdge(Vec2 a, Vec2 b);
     void SetPoints(std::vector<Vec2> points);
     ColliderShape Shape() const override;
 };

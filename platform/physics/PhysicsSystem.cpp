@@ -8,6 +8,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 
 namespace brasvel {
 
@@ -96,7 +97,7 @@ void PhysicsSystem::CreateBody(Rigidbody2D& rb) {
     physics_.SetAngularVelocity(id, rb.angularVelocity_);
     rb.driven_ = pose;
     rb.drivenVersion_ = e.PlacementVersion();
-    world_.WatchPlacement(e);  // a behaviour that moves the entity carries the body along
+    Engine(world_).WatchPlacement(e);  // a behaviour that moves the entity carries the body along
     bodies_.push_back(rb.Id());
     // The colliders already below it (a character given its body at run time) join it.
     ResyncSubtree(e, &rb);
@@ -150,7 +151,7 @@ void PhysicsSystem::CreateCollider(Collider& c) {
     c.serial_ = nextSerial_++;
     // Only entities that actually move cost anything per step: they come back through
     // TakeMovedEntities, the others (line pieces) are never looked at again.
-    world_.WatchPlacement(e);
+    Engine(world_).WatchPlacement(e);
 }
 
 void PhysicsSystem::DestroyCollider(Collider& c) {
@@ -204,7 +205,7 @@ Collider* PhysicsSystem::Resolve(uint64_t key) const {
 // ---- stepping -------------------------------------------------------------------------------
 
 void PhysicsSystem::FollowMovedEntities() {
-    for (ObjectId id : world_.TakeMovedEntities()) {
+    for (ObjectId id : Engine(world_).TakeMovedEntities()) {
         Entity* e = world_.GetEntity(id);
         if (!e || !e->ActiveInHierarchy()) continue;
         const auto& components = e->Components();
@@ -281,7 +282,7 @@ void PhysicsSystem::Dispatch(const ContactEvent& event) {
         Collider* other = Resolve(otherKey);
         if (!self || !other || self->GetEntity().IsDestroying()) return;
         const ObjectId otherComponent = other->Id();
-        world_.CallOnBehaviours(self->GetEntity(), hook, [&](Behaviour& b) {
+        Engine(world_).CallOnBehaviours(self->GetEntity(), hook, [&](Behaviour& b) {
             auto* o = dynamic_cast<Collider*>(world_.GetComponent(otherComponent));
             if (!o) return;
             switch (event.kind) {
@@ -319,8 +320,8 @@ void PhysicsSystem::PointerPhase(World& world) {
         Entity* e = pressed_.Get();
         pressed_ = {};
         if (e)
-            world.CallOnBehaviours(*e, "OnPointerRelease",
-                                   [](Behaviour& b) { b.OnPointerRelease(); });
+            Engine(world).CallOnBehaviours(*e, "OnPointerRelease",
+                                           [](Behaviour& b) { b.OnPointerRelease(); });
     };
     if (pointer.wentDown) {
         if (pressed_) release();  // its release was never seen
@@ -336,8 +337,8 @@ void PhysicsSystem::PointerPhase(World& world) {
                 }
                 if (top) {
                     pressed_ = top->GetEntity().Ref();
-                    world.CallOnBehaviours(top->GetEntity(), "OnPointerPress",
-                                           [](Behaviour& b) { b.OnPointerPress(); });
+                    Engine(world).CallOnBehaviours(top->GetEntity(), "OnPointerPress",
+                                                   [](Behaviour& b) { b.OnPointerPress(); });
                 }
             }
         }

@@ -9,7 +9,7 @@ namespace brasvel {
 
 namespace {
 PhysicsSystem* SystemOf(const Component& c) {
-    return c.GetWorld().GetSystem<PhysicsSystem>();
+    return c.GetWorld().Context().Find<PhysicsSystem>();
 }
 BodyId BodyOf(uint64_t handle) {
     return BodyId::FromPacked(handle);
@@ -17,11 +17,11 @@ BodyId BodyOf(uint64_t handle) {
 }  // namespace
 
 void Rigidbody2D::Describe(ClassTable<Rigidbody2D>& t) {
-    t.Field("Type", &Rigidbody2D::Type)
-        .Field("GravityScale", &Rigidbody2D::GravityScale)
-        .Field("LinearDamping", &Rigidbody2D::LinearDamping)
-        .Field("AngularDamping", &Rigidbody2D::AngularDamping)
-        .Field("FixedRotation", &Rigidbody2D::FixedRotation);
+    t.Field<&Rigidbody2D::Type>()
+        .Field<&Rigidbody2D::GravityScale>()
+        .Field<&Rigidbody2D::LinearDamping>()
+        .Field<&Rigidbody2D::AngularDamping>()
+        .Field<&Rigidbody2D::FixedRotation>();
 }
 
 void Rigidbody2D::OnEnable() {

@@ -29,14 +29,14 @@ class ParticleEmitter : public WorldRenderer {
     bool DrivenByOwner = false;
 
     static void Describe(ClassTable<ParticleEmitter>& t) {
-        t.Field("Settings", &ParticleEmitter::Settings)
-            .Field("Texture", &ParticleEmitter::Texture)
-            .Field("SortingOrder", &ParticleEmitter::SortingOrder)
-            .Field("Additive", &ParticleEmitter::Additive)
-            .Field("PlayOnEnable", &ParticleEmitter::PlayOnEnable)
-            .Field("UseUnscaledTime", &ParticleEmitter::UseUnscaledTime)
-            .Method("Play", &ParticleEmitter::Play)
-            .Method("Stop", &ParticleEmitter::Stop);
+        t.Field<&ParticleEmitter::Settings>()
+            .Field<&ParticleEmitter::Texture>()
+            .Field<&ParticleEmitter::SortingOrder>()
+            .Field<&ParticleEmitter::Additive>()
+            .Field<&ParticleEmitter::PlayOnEnable>()
+            .Field<&ParticleEmitter::UseUnscaledTime>()
+            .Method<&ParticleEmitter::Play>()
+            .Method<&ParticleEmitter::Stop>();
     }
 
     // From stopped: starts again from time 0; while playing: nothing.

@@ -33,15 +33,15 @@ class PolylineRenderer final : public WorldRenderer {
     Material Mat;
 
     static void Describe(ClassTable<PolylineRenderer>& t) {
-        t.Field("Points", &PolylineRenderer::Points)
-            .Field("StartWidth", &PolylineRenderer::StartWidth)
-            .Field("EndWidth", &PolylineRenderer::EndWidth)
-            .Field("Colors", &PolylineRenderer::Colors)
-            .Field("CapVertices", &PolylineRenderer::CapVertices)
-            .Field("Loop", &PolylineRenderer::Loop)
-            .Field("UseWorldSpace", &PolylineRenderer::UseWorldSpace)
-            .Field("SortingOrder", &PolylineRenderer::SortingOrder)
-            .Field("Texture", &PolylineRenderer::Texture)
+        t.Field<&PolylineRenderer::Points>()
+            .Field<&PolylineRenderer::StartWidth>()
+            .Field<&PolylineRenderer::EndWidth>()
+            .Field<&PolylineRenderer::Colors>()
+            .Field<&PolylineRenderer::CapVertices>()
+            .Field<&PolylineRenderer::Loop>()
+            .Field<&PolylineRenderer::UseWorldSpace>()
+            .Field<&PolylineRenderer::SortingOrder>()
+            .Field<&PolylineRenderer::Texture>()
             .Field("Material", &PolylineRenderer::Mat);
     }
 

@@ -7,6 +7,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 
 namespace brasvel {
 
@@ -38,8 +39,9 @@ PostProcessImage RenderSystem::CollectPostProcess(World& world, int width, int h
     PostProcessImage image;
     image.width = width;
     image.height = height;
-    world.ForEachLiveBehaviour(
-        [&](Behaviour& b) { world.CallHook(b, "OnPostProcess", [&] { b.OnPostProcess(image); }); });
+    Engine(world).ForEachLiveBehaviour([&](Behaviour& b) {
+        Engine(world).CallHook(b, "OnPostProcess", [&] { b.OnPostProcess(image); });
+    });
     return image;
 }
 
@@ -71,8 +73,9 @@ void RenderSystem::DrawUi(World& world, Renderer& renderer) {
     }
     overlay_.Clear();
     // The UI is drawn over the effect, so a ripple never bends the buttons.
-    if (OverlayLayer* layer = world.GetSystem<OverlayLayer>())
-        layer->BuildOverlay(world, overlay_, *text_, renderer);
+    for (System* system : Engine(world).Systems())
+        if (auto* layer = dynamic_cast<OverlayLayer*>(system))
+            layer->BuildOverlay(world, overlay_, *text_, renderer);
     renderer.DrawOverlay(overlay_);
     text_->EndFrame();
 }

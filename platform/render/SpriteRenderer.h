@@ -24,13 +24,13 @@ class SpriteRenderer : public WorldRenderer {
     bool CoverView = false;  // a backdrop over the whole view; Size gives only its proportions
 
     static void Describe(ClassTable<SpriteRenderer>& t) {
-        t.Field("Sprite", &SpriteRenderer::Sprite)
+        t.Field<&SpriteRenderer::Sprite>()
             .Field("Color", &SpriteRenderer::Tint)
-            .Field("Size", &SpriteRenderer::Size)
-            .Field("SortingOrder", &SpriteRenderer::SortingOrder)
-            .Field("Additive", &SpriteRenderer::Additive)
+            .Field<&SpriteRenderer::Size>()
+            .Field<&SpriteRenderer::SortingOrder>()
+            .Field<&SpriteRenderer::Additive>()
             .Field("Material", &SpriteRenderer::Mat)
-            .Field("CoverView", &SpriteRenderer::CoverView);
+            .Field<&SpriteRenderer::CoverView>();
     }
 
     void SetSprite(const AssetPath& sprite) { Sprite = sprite; }

@@ -27,16 +27,16 @@ class TrailRenderer : public WorldRenderer {
     Material Mat;
 
     static void Describe(ClassTable<TrailRenderer>& t) {
-        t.Field("Time", &TrailRenderer::Time)
-            .Field("MinVertexDistance", &TrailRenderer::MinVertexDistance)
-            .Field("StartWidth", &TrailRenderer::StartWidth)
-            .Field("EndWidth", &TrailRenderer::EndWidth)
-            .Field("StartColor", &TrailRenderer::StartColor)
-            .Field("EndColor", &TrailRenderer::EndColor)
-            .Field("CapVertices", &TrailRenderer::CapVertices)
-            .Field("Emitting", &TrailRenderer::Emitting)
-            .Field("SortingOrder", &TrailRenderer::SortingOrder)
-            .Field("Texture", &TrailRenderer::Texture)
+        t.Field<&TrailRenderer::Time>()
+            .Field<&TrailRenderer::MinVertexDistance>()
+            .Field<&TrailRenderer::StartWidth>()
+            .Field<&TrailRenderer::EndWidth>()
+            .Field<&TrailRenderer::StartColor>()
+            .Field<&TrailRenderer::EndColor>()
+            .Field<&TrailRenderer::CapVertices>()
+            .Field<&TrailRenderer::Emitting>()
+            .Field<&TrailRenderer::SortingOrder>()
+            .Field<&TrailRenderer::Texture>()
             .Field("Material", &TrailRenderer::Mat);
     }
 

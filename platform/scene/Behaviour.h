@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
@@ -38,11 +39,11 @@ class Behaviour : public Component {
 
     // Hooks. Each runs inside the frame loop; an exception ends that hook's run and is logged.
     virtual void OnFirstFrame() {}
-    // The base versions of these two note that the class leaves them alone, and the host stops
-    // calling them, so thousands of behaviours that only wait for contacts cost nothing each
-    // frame. An override therefore never calls Behaviour::OnFrame or OnPhysicsStep.
-    virtual void OnFrame() { leavesFrame_ = true; }
-    virtual void OnPhysicsStep() { leavesPhysicsStep_ = true; }
+    // A class that does not override these two is never called for them: whether it does is
+    // known from its type when an instance is made, so thousands of behaviours that only wait
+    // for contacts cost nothing each frame. An override may call the base's (it does nothing).
+    virtual void OnFrame() {}
+    virtual void OnPhysicsStep() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerLeave(Collider& /*other*/) {}
@@ -64,6 +65,15 @@ class Behaviour : public Component {
 
     bool HasStarted() const { return started_; }
 
+    // Whether T, or a class between it and Behaviour, overrides the hook: &T::OnFrame names
+    // the last class that declares it.
+    template <class T>
+    static constexpr bool kOverridesOnFrame =
+        !std::is_same_v<decltype(&T::OnFrame), void (Behaviour::*)()>;
+    template <class T>
+    static constexpr bool kOverridesOnPhysicsStep =
+        !std::is_same_v<decltype(&T::OnPhysicsStep), void (Behaviour::*)()>;
+
   protected:
     Logger& Log() const;
     const FrameClock& Time() const;
@@ -71,6 +81,13 @@ class Behaviour : public Component {
 
   private:
     friend class World;
+    friend class Entity;
+    // Called by Entity on each behaviour it makes, with its static type.
+    template <class T>
+    void NoteOverrides() {
+        leavesFrame_ = !kOverridesOnFrame<T>;
+        leavesPhysicsStep_ = !kOverridesOnPhysicsStep<T>;
+    }
     bool started_ = false;
     bool queuedForStart_ = false;
     bool leavesFrame_ = false;        // its class does not override OnFrame

@@ -24,10 +24,10 @@ class Camera final : public Component {
     Vec2 ViewOffset;
 
     static void Describe(ClassTable<Camera>& t) {
-        t.Field("OrthographicSize", &Camera::OrthographicSize)
-            .Field("BackgroundColor", &Camera::BackgroundColor)
-            .Field("IsMain", &Camera::IsMain)
-            .Field("MinVisibleWidth", &Camera::MinVisibleWidth);
+        t.Field<&Camera::OrthographicSize>()
+            .Field<&Camera::BackgroundColor>()
+            .Field<&Camera::IsMain>()
+            .Field<&Camera::MinVisibleWidth>();
     }
 
     static Camera* Main(const World& world);

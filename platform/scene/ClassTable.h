@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "platform/core/NameOf.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/FieldCodec.h"
@@ -47,33 +48,51 @@ class ClassTable {
     explicit ClassTable(TypeInfo& info) : info_(info) {}
 
     template <class F>
-    ClassTable& Field(const char* name, F T::*member) {
-        info_.fields[name] = [member](Component& c, const Json& j,
-                                      LoadContext& ctx) -> std::optional<std::string> {
+    ClassTable& Field(std::string_view name, F T::*member) {
+        info_.fields[std::string(name)] = [member](Component& c, const Json& j,
+                                                   LoadContext& ctx) -> std::optional<std::string> {
             return FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx);
         };
         return *this;
     }
-    ClassTable& Method(const char* name, void (T::*fn)()) {
-        info_.methods[name] = {
+    ClassTable& Method(std::string_view name, void (T::*fn)()) {
+        info_.methods[std::string(name)] = {
             ArgKind::None, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
         return *this;
     }
-    ClassTable& Method(const char* name, void (T::*fn)(int)) {
-        info_.methods[name] = {ArgKind::Int, [fn](Component& c, const MethodArg& a) {
-                                   (static_cast<T&>(c).*fn)(std::get<int>(a));
-                               }};
+    ClassTable& Method(std::string_view name, void (T::*fn)(int)) {
+        info_.methods[std::string(name)] = {ArgKind::Int, [fn](Component& c, const MethodArg& a) {
+                                                (static_cast<T&>(c).*fn)(std::get<int>(a));
+                                            }};
         return *this;
     }
-    ClassTable& Method(const char* name, void (T::*fn)(const std::string&)) {
-        info_.methods[name] = {ArgKind::String, [fn](Component& c, const MethodArg& a) {
-                                   (static_cast<T&>(c).*fn)(std::get<std::string>(a));
-                               }};
+    ClassTable& Method(std::string_view name, void (T::*fn)(const std::string&)) {
+        info_.methods[std::string(name)] = {ArgKind::String,
+                                            [fn](Component& c, const MethodArg& a) {
+                                                (static_cast<T&>(c).*fn)(std::get<std::string>(a));
+                                            }};
         return *this;
     }
-    ClassTable& Routine(const char* name, Task (T::*fn)()) {
-        info_.routines[name] = [fn](Component& c) { return (static_cast<T&>(c).*fn)(); };
+    ClassTable& Routine(std::string_view name, Task (T::*fn)()) {
+        info_.routines[std::string(name)] = [fn](Component& c) {
+            return (static_cast<T&>(c).*fn)();
+        };
         return *this;
+    }
+
+    // The same, named as the member is in the source: t.Field<&DrawLine::MaxInk>(). The named
+    // forms are for a scene name that differs from the member's.
+    template <auto member>
+    ClassTable& Field() {
+        return Field(MemberNameOf<member>(), member);
+    }
+    template <auto fn>
+    ClassTable& Method() {
+        return Method(MemberNameOf<fn>(), fn);
+    }
+    template <auto fn>
+    ClassTable& Routine() {
+        return Routine(MemberNameOf<fn>(), fn);
     }
 
   private:
@@ -88,6 +107,11 @@ concept Describable = requires(ClassTable<T>& t) {
 // Every component and behaviour class the scene files may name.
 class TypeRegistry {
   public:
+    // Named as the class is in the source ("DrawLine" for DrawLine).
+    template <class T>
+    TypeInfo& Register() {
+        return Register<T>(std::string(NameOf<T>()));
+    }
     template <class T>
     TypeInfo& Register(std::string name) {
         auto info = std::make_unique<TypeInfo>();

@@ -12,6 +12,7 @@
 
 #include "platform/core/Ids.h"
 #include "platform/core/Math.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Refs.h"
 
@@ -135,7 +136,11 @@ class Entity {
         uint16_t sizeClass = 0;
         BlockPool* pool = nullptr;
         void* block = AllocateComponent(sizeof(T), alignof(T), sizeClass, pool);
-        if (!block) return std::make_unique<T>(std::forward<Args>(args)...);
+        if (!block) {
+            auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+            NoteOverrides(*owned);
+            return owned;
+        }
         T* made;
         try {
             made = new (block) T(std::forward<Args>(args)...);
@@ -145,6 +150,7 @@ class Entity {
         }
         made->pool_ = pool;
         made->sizeClass_ = sizeClass;
+        NoteOverrides(*made);
         return std::unique_ptr<Component>(made);
     }
     Component& AddComponent(std::unique_ptr<Component> c, const std::string* typeName);
@@ -158,6 +164,13 @@ class Entity {
   private:
     void* AllocateComponent(size_t size, size_t align, uint16_t& sizeClass, BlockPool*& pool);
     static void FreeComponentBlock(void* block, uint16_t sizeClass, BlockPool* pool);
+
+    // A behaviour learns from its static type which of its hooks the frame may skip.
+    template <class T>
+    static void NoteOverrides(T& made) {
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            static_cast<Behaviour&>(made).template NoteOverrides<T>();
+    }
 
     friend class World;
     friend class SceneLoader;

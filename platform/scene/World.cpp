@@ -1,4 +1,4 @@
-// The World's storage: construction, systems, services and shared state, entities and
+// The World's storage: construction, systems, the context, entities and
 // components, and the lookups over them.
 #include "platform/scene/World.h"
 
@@ -49,23 +49,10 @@ PreferencesStore& World::Prefs() const {
     return *prefs_;
 }
 
-void World::AddSystem(std::unique_ptr<System> system) {
-    systems_.push_back(std::move(system));
+void World::AddToFrame(System& system) {
+    systems_.push_back(&system);
     std::stable_sort(systems_.begin(), systems_.end(),
-                     [](auto& a, auto& b) { return a->Order() < b->Order(); });
-    found_.clear();
-}
-
-void* World::FindSystem(const std::type_info& type, void* (*cast)(System&)) const {
-    void* found = nullptr;
-    if (auto it = services_.find(std::type_index(type)); it != services_.end()) {
-        found = it->second.object;
-    } else {
-        for (auto& s : systems_)
-            if ((found = cast(*s))) break;
-    }
-    found_.emplace_back(&type, found);
-    return found;
+                     [](System* a, System* b) { return a->Order() < b->Order(); });
 }
 
 Entity& World::NewEntity(std::string name, Entity* parent, bool staged) {
@@ -101,11 +88,7 @@ void World::RegisterComponent(Entity& e, Component& c, const std::string* typeNa
         typeName = info ? &info->name : &unnamed;
     }
     c.typeName_ = typeName;
-    if (Behaviour* b = c.AsBehaviour()) {
-        if (auto it = classLeaves_.find(&typeid(*b)); it != classLeaves_.end()) {
-            b->leavesFrame_ = (it->second & kLeavesFrame) != 0;
-            b->leavesPhysicsStep_ = (it->second & kLeavesPhysicsStep) != 0;
-        }
+    if (c.AsBehaviour()) {
         behaviours_.push_back(c.id_);
         frameList_.push_back(c.id_);
         stepList_.push_back(c.id_);

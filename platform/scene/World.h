@@ -31,6 +31,7 @@
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/PointerFrame.h"
 #include "platform/scene/System.h"
+#include "platform/scene/WorldContext.h"
 
 namespace brasvel {
 
@@ -41,88 +42,46 @@ class SceneLoader;
 
 class World {
   public:
-    World(Logger& log, TypeRegistry& types, std::filesystem::path assetsRoot);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Services.
+    // What the game reads of its run.
     Logger& Log() const { return log_; }
-    // Where components added at run time get their memory.
-    BlockPool& Blocks() { return *blocks_; }
     const FrameClock& Time() const { return clock_; }
     void SetTimeScale(float scale);
     PreferencesStore& Prefs() const;
     bool HasPrefs() const { return prefs_ != nullptr; }
-    void SetPrefs(PreferencesStore* prefs) { prefs_ = prefs; }
-    TypeRegistry& Types() const { return types_; }
     Random& Rand() { return random_; }
     const std::filesystem::path& AssetsRoot() const { return assetsRoot_; }
     // The application's persistent data folder (saved files); empty until the host sets it.
     const std::filesystem::path& DataDir() const { return dataDir_; }
-    void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
     // False while another running copy of the game owns the data folder: nothing may be written
     // there, only read.
     bool DataFolderWritable() const { return dataFolderWritable_; }
-    void SetDataFolderWritable(bool writable) { dataFolderWritable_ = writable; }
     // Ask right before writing into the data folder: true when this copy may write there now.
     // The host makes the folder again if it was removed, as long as no other copy took it.
     bool ClaimDataFolder() { return claimDataFolder_ ? claimDataFolder_() : dataFolderWritable_; }
-    void SetDataFolderClaim(std::function<bool()> claim) { claimDataFolder_ = std::move(claim); }
-    const SceneList& Scenes() const { return scenes_; }
-    SceneList& Scenes() { return scenes_; }
 
     // The primary pointer of this frame, filled by the input system before the frame runs.
     const PointerFrame& Pointer() const { return pointer_; }
-    // Positions are kept within the screen: a pointer off the glass (a replay, a window edge)
-    // must not reach the game as a place no finger can be.
-    void SetPointer(const PointerFrame& p);
     // The phone's back key (Escape on a desktop) went down this frame.
     bool BackPressed() const { return backPressed_; }
-    void SetBackPressed(bool pressed) { backPressed_ = pressed; }
     // The game asks the host to end the program after this frame (the player chose to quit).
     void RequestQuit() { quitRequested_ = true; }
-    bool QuitRequested() const { return quitRequested_; }
     // Screen (window drawable) size in pixels.
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
-    void SetScreenSize(int w, int h) {
-        screenWidth_ = w;
-        screenHeight_ = h;
-    }
     // Pixels at each edge of the screen that controls keep clear of (notches, rounded corners).
     struct Insets {
         float left = 0, top = 0, right = 0, bottom = 0;
     };
     const Insets& SafeInsets() const { return safeInsets_; }
-    void SetSafeInsets(const Insets& insets) { safeInsets_ = insets; }
 
-    // Shared state: one value of each type, made on first use and owned by the World, so it
-    // lives for the whole run (across scene loads) and two Worlds never share it. A game class
-    // reaches its own shared flags through a small accessor, e.g. LightCollision::Flags(world).
-    template <class T>
-    T& State();
-
-    // Systems take part in the frame (pointer phase, physics steps, late frame, scene loaded).
-    void AddSystem(std::unique_ptr<System> system);
-    // Anything else handed to AddSystem takes no part in the frame: it is kept as a service.
-    template <class T>
-    requires(!std::is_base_of_v<System, T>) void AddSystem(std::unique_ptr<T> service) {
-        AddService(std::move(service));
-    }
-    // The system or service that is (or derives from) S, or null. Found once by type and then
-    // kept in a typed slot, so a call costs one hash lookup however many systems there are.
-    template <class S>
-    S* GetSystem() const;
-
-    // Services: objects of the whole run that take no part in the frame (identifier tables,
-    // outside-service clients), one per type T, kept in a typed slot. GetSystem finds them too.
-    template <class T>
-    T& AddService(std::unique_ptr<T> service);
-    template <class T>
-    T* Service() const {
-        return GetSystem<T>();
-    }
+    // The objects the World has one of each (shared flags, tables, outside-service clients,
+    // systems): see WorldContext.h. They last the whole run, across scene loads.
+    WorldContext& Context() { return context_; }
+    const WorldContext& Context() const { return context_; }
 
     // The live components that are (or derive from) T, in creation order, without walking the
     // entities. The first query for a T makes its list; after that it costs nothing to keep.
@@ -167,6 +126,44 @@ class World {
     bool LoadScene(std::string_view name);
     int ActiveSceneIndex() const { return activeScene_; }
     std::string ActiveSceneName() const;
+    const SceneList& Scenes() const { return scenes_; }
+
+  protected:
+    // The engine's side of the World: the host, the systems, the engine's components and the
+    // tests reach it through WorldEngine (WorldEngine.h), which the game never includes. Only a
+    // WorldEngine is ever made, so every World is one.
+    World(Logger& log, TypeRegistry& types, std::filesystem::path assetsRoot);
+
+    // Where components added at run time get their memory.
+    BlockPool& Blocks() { return *blocks_; }
+    TypeRegistry& Types() const { return types_; }
+    void SetPrefs(PreferencesStore* prefs) { prefs_ = prefs; }
+    void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
+    void SetDataFolderWritable(bool writable) { dataFolderWritable_ = writable; }
+    void SetDataFolderClaim(std::function<bool()> claim) { claimDataFolder_ = std::move(claim); }
+    SceneList& EditScenes() { return scenes_; }
+    // Positions are kept within the screen: a pointer off the glass (a replay, a window edge)
+    // must not reach the game as a place no finger can be.
+    void SetPointer(const PointerFrame& p);
+    void SetBackPressed(bool pressed) { backPressed_ = pressed; }
+    bool QuitRequested() const { return quitRequested_; }
+    void SetScreenSize(int w, int h) {
+        screenWidth_ = w;
+        screenHeight_ = h;
+    }
+    void SetSafeInsets(const Insets& insets) { safeInsets_ = insets; }
+
+    // Systems take part in the frame (pointer phase, physics steps, late frame, scene loaded),
+    // in ascending Order(). Each is also the one object of its key in the context.
+    template <class K = void, class S>
+    requires std::derived_from<S, System> S& AddSystem(std::unique_ptr<S> system) {
+        S& ref = *system;
+        context_.Emplace<K>(std::move(system));
+        AddToFrame(ref);
+        return ref;
+    }
+    const std::vector<System*>& Systems() const { return systems_; }
+
     // Loads at once (start-up and tests). False when the file is bad: the old scene stays.
     bool LoadSceneNow(int index);
     // Asked at the end of each frame with the file of a requested scene: while it says no, the
@@ -222,19 +219,7 @@ class World {
     friend class SceneLoader;
     friend class SceneFileContext;
     struct TaskEntry;
-    struct StateSlot {
-        virtual ~StateSlot() = default;
-    };
-    template <class T>
-    struct StateBox : StateSlot {
-        T value{};
-    };
-    template <class T>
-    struct ServiceBox : StateSlot {
-        explicit ServiceBox(std::unique_ptr<T> s) : value(std::move(s)) {}
-        std::unique_ptr<T> value;
-    };
-    void* FindSystem(const std::type_info& type, void* (*cast)(System&)) const;
+    void AddToFrame(System& system);
     // Logs a hook's failure; `what` is null for an exception that is not a std::exception.
     void HookFailed(Component& c, const char* hook, const char* what);
     struct DelayedCall {
@@ -291,23 +276,11 @@ class World {
     Random random_;
     SceneList scenes_;
     std::unique_ptr<SceneLoader> loader_;
-    std::vector<std::unique_ptr<System>> systems_;
-    struct ServiceEntry {
-        std::unique_ptr<StateSlot> owner;
-        void* object;
-    };
-    std::unordered_map<std::type_index, ServiceEntry> services_;
-    // Typed slots: what GetSystem<T> found for each T (null too), cleared when one is added.
-    // A few dozen types at most, keyed by the address of the type's identity object: a walk
-    // of one contiguous list beats a hash table's bucket chase, and hooks look systems up
-    // for every component they end.
-    mutable std::vector<std::pair<const std::type_info*, void*>> found_;
+    // Before the entities: they may reach these while they end.
+    WorldContext context_;
+    std::vector<System*> systems_;  // owned by the context
     std::unique_ptr<ComponentIndex> index_;
     uint64_t nextEntityOrder_ = 0, nextComponentOrder_ = 0;
-    std::unordered_map<std::type_index, std::unique_ptr<StateSlot>> states_;
-    // The same slots by the address of the type's identity object: hashing a pointer is far
-    // cheaper than hashing the type's name, and behaviours reach their flags every frame.
-    std::unordered_map<const std::type_info*, StateSlot*> stateByAddress_;
 
     SlotMap<Entity> entities_;
     SlotMap<Component> components_;
@@ -322,10 +295,6 @@ class World {
     std::vector<ObjectId> frameList_;
     std::vector<ObjectId> stepList_;
     bool hookListsDirty_ = false;
-    // Classes seen to leave OnFrame (bit 1) or OnPhysicsStep (bit 2) to the base: a property of
-    // the class, so its later instances start knowing it and never need that call (a line
-    // piece would otherwise run both once, for nothing).
-    std::unordered_map<const std::type_info*, uint8_t> classLeaves_;
     std::deque<ObjectId> startQueue_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
@@ -341,35 +310,6 @@ class World {
     std::function<bool(const std::string&)> sceneFilesReady_;
     bool reportedWaiting_ = false;  // the line about a waiting scene, once per request
 };
-
-template <class T>
-T& World::State() {
-    if (auto it = stateByAddress_.find(&typeid(T)); it != stateByAddress_.end())
-        return static_cast<StateBox<T>&>(*it->second).value;
-    auto& slot = states_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_unique<StateBox<T>>();
-    stateByAddress_.emplace(&typeid(T), slot.get());
-    return static_cast<StateBox<T>&>(*slot).value;
-}
-
-template <class S>
-S* World::GetSystem() const {
-    for (const auto& [type, found] : found_)
-        if (type == &typeid(S)) return static_cast<S*>(found);
-    return static_cast<S*>(FindSystem(typeid(S), [](System& s) -> void* {
-        if constexpr (std::is_polymorphic_v<S>) return dynamic_cast<S*>(&s);
-        return nullptr;
-    }));
-}
-
-template <class T>
-T& World::AddService(std::unique_ptr<T> service) {
-    T& ref = *service;
-    services_[std::type_index(typeid(T))] = {std::make_unique<ServiceBox<T>>(std::move(service)),
-                                             &ref};
-    found_.clear();
-    return ref;
-}
 
 template <class T>
 T* World::FindComponent() const {

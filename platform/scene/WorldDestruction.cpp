@@ -57,7 +57,7 @@ void World::FlushDestroyed() {
         if (Entity* e = entities_.Get(id)) DestroyNow(*e);
     }
     if (anyEntity)
-        for (auto& s : systems_) s->DestructionDone(*this);
+        for (System* s : systems_) s->DestructionDone(*this);
     if (anyDestroyed_) {
         anyDestroyed_ = false;
         std::erase_if(behaviours_, [&](ObjectId id) { return !components_.Get(id); });

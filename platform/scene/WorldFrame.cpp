@@ -16,7 +16,7 @@ void World::RunFrame(float unscaledDelta) {
     clock_.unscaledTime += dt;
 
     RunStartQueue();
-    for (auto& s : systems_) s->PointerPhase(*this);
+    for (System* s : systems_) s->PointerPhase(*this);
 
     physicsAccumulator_ += clock_.deltaTime;
     int steps = 0;
@@ -25,7 +25,7 @@ void World::RunFrame(float unscaledDelta) {
         physicsAccumulator_ -= FrameClock::kFixedStep;
         ++steps;
         RunPhysicsStepHooks();
-        for (auto& s : systems_) s->FixedStep(*this, FrameClock::kFixedStep);
+        for (System* s : systems_) s->FixedStep(*this, FrameClock::kFixedStep);
     }
     // Never carry a backlog into the next frame.
     if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = 0;
@@ -33,7 +33,7 @@ void World::RunFrame(float unscaledDelta) {
     RunEachFrame();
     RunTasks();
     RunDelayedCalls();
-    for (auto& s : systems_) s->LateFrame(*this);
+    for (System* s : systems_) s->LateFrame(*this);
 
     FlushDestroyed();
     ApplyPendingSceneLoad();
@@ -48,13 +48,7 @@ void World::RunEachFrame() {
         Behaviour* b = c ? c->AsBehaviour() : nullptr;
         if (!b || !b->live_ || b->entity_->IsDestroying()) continue;
         if (!b->started_) RunFirstFrame(*b);
-        if (b->live_ && !b->leavesFrame_) {
-            CallHook(*b, "OnFrame", [&] { b->OnFrame(); });
-            if (b->leavesFrame_) {
-                hookListsDirty_ = true;
-                classLeaves_[&typeid(*b)] |= kLeavesFrame;
-            }
-        }
+        if (b->live_ && !b->leavesFrame_) CallHook(*b, "OnFrame", [&] { b->OnFrame(); });
     }
     CompactHookLists();
 }
@@ -67,10 +61,6 @@ void World::RunPhysicsStepHooks() {
         if (!b || !b->live_ || !b->started_ || b->entity_->IsDestroying() || b->leavesPhysicsStep_)
             continue;
         CallHook(*b, "OnPhysicsStep", [&] { b->OnPhysicsStep(); });
-        if (b->leavesPhysicsStep_) {
-            hookListsDirty_ = true;
-            classLeaves_[&typeid(*b)] |= kLeavesPhysicsStep;
-        }
     }
     CompactHookLists();
 }

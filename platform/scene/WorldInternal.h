@@ -13,9 +13,6 @@ namespace brasvel {
 // Scaled time sums float deltas: allow for their rounding when comparing against a wait.
 inline constexpr double kTimeEpsilon = 1e-5;
 inline constexpr int kMaxPhysicsStepsPerFrame = 8;
-// Bits of World::classLeaves_.
-inline constexpr uint8_t kLeavesFrame = 1;
-inline constexpr uint8_t kLeavesPhysicsStep = 2;
 
 struct World::TaskEntry {
     TaskId id;

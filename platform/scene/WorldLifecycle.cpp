@@ -84,7 +84,7 @@ void World::QueueStart(Behaviour& b) {
 
 void World::RunFirstFrame(Behaviour& b) {
     b.started_ = true;
-    // Known from its class to leave a hook: the lists drop it now that it has started.
+    // Its class leaves a hook alone: the lists drop it now that it has started.
     if (b.leavesFrame_ || b.leavesPhysicsStep_) hookListsDirty_ = true;
     CallHook(b, "OnFirstFrame", [&] { b.OnFirstFrame(); });
 }

@@ -81,7 +81,7 @@ bool World::SwapScene(int index) {
             UpdateActive(*e, true);
         }
     }
-    for (auto& s : systems_) s->SceneLoaded(*this);
+    for (System* s : systems_) s->SceneLoaded(*this);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "platform/scene/WorldInternal.h"
 
 namespace brasvel {
@@ -113,26 +114,26 @@ void World::RunDelayedCalls() {
 }
 
 TaskHandle Behaviour::StartTask(Task task) {
-    return GetWorld().StartTask(*this, std::move(task));
+    return Engine(GetWorld()).StartTask(*this, std::move(task));
 }
 
 TaskHandle Behaviour::StartTask(std::string_view routineName) {
     World& w = GetWorld();
-    const TypeInfo* info = w.Types().Find(typeid(*this));
+    const TypeInfo* info = Engine(w).Types().Find(typeid(*this));
     auto it = info ? info->routines.find(routineName) : decltype(info->routines.end()){};
     if (!info || it == info->routines.end()) {
         w.Log().Warn(TypeName() + " has no routine '" + std::string(routineName) + "'");
         return {};
     }
-    return w.StartTask(*this, it->second(*this));
+    return Engine(w).StartTask(*this, it->second(*this));
 }
 
 void Behaviour::StopAllTasks() {
-    GetWorld().StopTasksOf(*this);
+    Engine(GetWorld()).StopTasksOf(*this);
 }
 
 void Behaviour::Invoke(std::string_view operation, float seconds) {
-    GetWorld().InvokeLater(*this, operation, seconds);
+    Engine(GetWorld()).InvokeLater(*this, operation, seconds);
 }
 
 Logger& Behaviour::Log() const {
@@ -146,10 +147,10 @@ PreferencesStore& Behaviour::Prefs() const {
 }
 
 bool TaskHandle::IsRunning() const {
-    return world_ && world_->IsTaskRunning(id_);
+    return world_ && Engine(*world_).IsTaskRunning(id_);
 }
 void TaskHandle::Stop() {
-    if (world_) world_->StopTask(id_);
+    if (world_) Engine(*world_).StopTask(id_);
 }
 void TaskHandle::Restart() {
     throw std::logic_error("not supported");

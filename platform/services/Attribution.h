@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/System.h"
-
 namespace brasvel {
 
-class Attribution : public System {
+class Attribution {
   public:
+    virtual ~Attribution() = default;
     // 32 characters, upper-case letters A-Z and digits 0-9.
     static bool IsWellFormedKey(std::string_view key) {
         if (key.size() != 32) return false;

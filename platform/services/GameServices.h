@@ -1,7 +1,8 @@
 // The game-services SDK as a game reaches it: sign-in, achievement progress, leaderboard scores
-// and the service's own screens. It is a System of the World (found with GetSystem<GameServices>),
-// so an implementation can hand results from its own threads to the frame loop: every callback
-// runs later on the main thread, during a frame, never inside the call that asked for it.
+// and the service's own screens. The World keeps its client under this interface
+// (world.Context().Find<GameServices>()); an implementation that hands results from its own
+// threads to the frame loop is also a System: every callback runs later on the main thread,
+// during a frame, never inside the call that asked for it.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/System.h"
-
 namespace brasvel {
 
 // The client configuration; a default-constructed one holds the default settings.
@@ -19,8 +18,9 @@ struct GameServicesConfig {
     std::string playerName = "Player";  // shown for the local user where the service has none
 };
 
-class GameServices : public System {
+class GameServices {
   public:
+    virtual ~GameServices() = default;
     using ResultCallback = std::function<void(bool success)>;
 
     enum class Screen { None, Achievements, Leaderboard };

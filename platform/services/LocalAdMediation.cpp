@@ -16,11 +16,6 @@ constexpr std::array<std::string_view, 4> kKnownUnits = {"rewardedvideo", "inter
 
 }  // namespace
 
-bool LocalAdMediation::IsAppKey(const std::string& key) {
-    return key.size() == 8 && std::all_of(key.begin(), key.end(),
-                                          [](unsigned char c) { return std::isxdigit(c) != 0; });
-}
-
 bool LocalAdMediation::Initialize(const std::string& appKey,
                                   const std::vector<std::string>& adUnits) {
     if (!IsAppKey(appKey)) {

@@ -26,8 +26,6 @@ class LocalAdMediation final : public AdMediation {
     const std::vector<std::string>& AdUnits() const { return adUnits_; }
     int PauseReports() const { return pauseReports_; }
 
-    static bool IsAppKey(const std::string& key);
-
   private:
     Logger& log_;
     bool initialized_ = false;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/System.h"
 #include "platform/services/DelayedWorkers.h"
 #include "platform/services/GameServices.h"
 
@@ -21,7 +22,7 @@ namespace brasvel {
 
 class Logger;
 
-class LocalGameServices final : public GameServices {
+class LocalGameServices final : public GameServices, public System {
   public:
     struct Entry {
         std::string id;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 
 namespace brasvel {
 
@@ -194,7 +195,7 @@ void LocalRewardedAds::LateFrame(World& world) {
     // A video covers the game as another application would: the game hears of a pause.
     if (IsShowing() != pausedByVideo_) {
         pausedByVideo_ = IsShowing();
-        world.BroadcastApplicationPause(pausedByVideo_);
+        Engine(world).BroadcastApplicationPause(pausedByVideo_);
     }
 }
 

@@ -18,21 +18,17 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/System.h"
 #include "platform/services/RewardedAds.h"
+#include "platform/services/VideoServiceOptions.h"
 
 namespace brasvel {
 
 class Logger;
 
-class LocalRewardedAds final : public RewardedAds {
+class LocalRewardedAds final : public RewardedAds, public System {
   public:
-    struct Options {
-        float loadSeconds = 1.0f;     // from a load request to the video being ready
-        int failingLoads = 0;         // this many loads fail first (a flaky network)
-        bool everyLoadFails = false;  // no video is ever ready (no fill)
-        float videoSeconds = 6.0f;    // watched this long, the reward is earned
-        bool onWorker = true;
-    };
+    using Options = VideoServiceOptions;
 
     LocalRewardedAds(Options options, Logger& log);
     ~LocalRewardedAds() override;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/System.h"
 #include "platform/services/CallbackQueue.h"
 #include "platform/services/DelayedWorkers.h"
 #include "platform/services/SocialNetwork.h"
@@ -18,7 +19,7 @@ namespace brasvel {
 
 class Logger;
 
-class LocalSocialNetwork final : public SocialNetwork {
+class LocalSocialNetwork final : public SocialNetwork, public System {
   public:
     struct Options {
         std::string userId = "local-user";

@@ -1,9 +1,9 @@
 // The rewarded-video ad SDK as a game reaches it: initialise with the app identifier, load one
 // video for an ad unit, ask whether it is loaded, show it, and hear when it was closed, when the
-// player earned the reward and when a load failed. It is a System of the World (found with
-// GetSystem<RewardedAds>); an implementation may finish its work on other threads, but every
-// event handler runs later on the main thread, during a frame, never inside the call that
-// caused it.
+// player earned the reward and when a load failed. The World keeps its client under this
+// interface (world.Context().Find<RewardedAds>()); an implementation may finish its work on
+// other threads, but every event handler runs later on the main thread, during a frame (it is a
+// System), never inside the call that caused it.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/scene/System.h"
-
 namespace brasvel {
 
-class RewardedAds : public System {
+class RewardedAds {
   public:
+    virtual ~RewardedAds() = default;
     enum class Event { Loaded, LoadFailed, Rewarded, Closed };
     using Handler = std::function<void()>;
     using Subscription = uint64_t;  // 0 is never a subscription

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/System.h"
-
 namespace brasvel {
 
 struct SocialAccessToken {
@@ -28,8 +26,9 @@ struct SocialAppRequest {
     std::string title;
 };
 
-class SocialNetwork : public System {
+class SocialNetwork {
   public:
+    virtual ~SocialNetwork() = default;
     using InitHandler = std::function<void()>;
     // true: the game is shown again; false: an SDK screen covers it.
     using HideHandler = std::function<void(bool isGameShown)>;

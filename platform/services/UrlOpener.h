@@ -1,4 +1,4 @@
-// Opening an address in the system browser or the store app. A System of the World: the desktop
+// Opening an address in the system browser or the store app, one per World: the desktop
 // host installs SdlUrlOpener; headless runs and tests install RecordingUrlOpener, which keeps the
 // addresses instead of opening them. Both refuse anything but a plain https address, whoever
 // built it, so a bad value can never start another program or reach a local file.
@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/System.h"
-
 namespace brasvel {
 
-class UrlOpener : public System {
+class UrlOpener {
   public:
+    virtual ~UrlOpener() = default;
     // True when the request was handed to the system; false when refused or it failed.
     virtual bool Open(const std::string& address) = 0;
 

@@ -42,9 +42,9 @@ class Animator : public Component {
     bool UnscaledTime = false;
 
     static void Describe(ClassTable<Animator>& t) {
-        t.Field("Clips", &Animator::Clips)
-            .Field("DefaultClip", &Animator::DefaultClip)
-            .Field("UnscaledTime", &Animator::UnscaledTime);
+        t.Field<&Animator::Clips>()
+            .Field<&Animator::DefaultClip>()
+            .Field<&Animator::UnscaledTime>();
     }
 
     // Starts the clip bound to this trigger; false when none is.

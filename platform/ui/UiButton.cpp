@@ -7,6 +7,7 @@
 #include "platform/io/JsonDocument.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 
 namespace brasvel {
 
@@ -50,11 +51,11 @@ bool RunUiCall(World& world, const UiCall& call, std::optional<int> value) {
     }
     MethodArg arg = call.arg;
     if (value && std::holds_alternative<std::monostate>(arg)) {
-        const TypeInfo* info = world.Types().Find(typeid(*component));
+        const TypeInfo* info = Engine(world).Types().Find(typeid(*component));
         auto it = info ? info->methods.find(call.operation) : decltype(info->methods.end()){};
         if (info && it != info->methods.end() && it->second.arg == ArgKind::Int) arg = *value;
     }
-    return world.CallOperation(*component, call.operation, arg);
+    return Engine(world).CallOperation(*component, call.operation, arg);
 }
 
 void UiButton::Click() {

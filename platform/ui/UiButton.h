@@ -44,7 +44,7 @@ class UiButton : public UiSelectable {
 
     static void Describe(ClassTable<UiButton>& t) {
         DescribeSelectable(t);
-        t.Field("OnClick", &UiButton::OnClick).Field("OnLockedClick", &UiButton::OnLockedClick);
+        t.Field<&UiButton::OnClick>().Field<&UiButton::OnLockedClick>();
     }
 
     // Runs the bindings as a click would (tests, keyboard).

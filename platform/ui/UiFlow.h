@@ -17,9 +17,7 @@ class UiFlow final : public Component {
     bool Column = false;   // every child on a row of its own: a centred column
 
     static void Describe(ClassTable<UiFlow>& t) {
-        t.Field("Spacing", &UiFlow::Spacing)
-            .Field("Padding", &UiFlow::Padding)
-            .Field("Column", &UiFlow::Column);
+        t.Field<&UiFlow::Spacing>().Field<&UiFlow::Padding>().Field<&UiFlow::Column>();
     }
 };
 

@@ -21,12 +21,12 @@ class UiImage final : public Component {
     bool RaycastTarget = false;  // blocks presses from reaching the world below
 
     static void Describe(ClassTable<UiImage>& t) {
-        t.Field("Sprite", &UiImage::Sprite)
+        t.Field<&UiImage::Sprite>()
             .Field("Color", &UiImage::Tint)
-            .Field("Fill", &UiImage::Fill)
+            .Field<&UiImage::Fill>()
             .Field("FillAmount", &UiImage::fillAmount_)
-            .Field("PreserveAspect", &UiImage::PreserveAspect)
-            .Field("RaycastTarget", &UiImage::RaycastTarget);
+            .Field<&UiImage::PreserveAspect>()
+            .Field<&UiImage::RaycastTarget>();
     }
 
     float FillAmount() const { return fillAmount_; }

@@ -224,8 +224,12 @@ UiLayout::Fitting UiLayout::PlaceChild(Entity& child, int index, UiElement& el) 
     const UiElement& parent = elements_[index];
     // An entity without a UiRect fills its parent's rectangle.
     Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot{0.5f, 0.5f}, position, sizeDelta;
-    const Parts& childParts = PartsOf(child);
-    UiRect* rect = childParts.safeArea ? nullptr : childParts.rect;
+    // Copied out: measuring a flow looks up its children's parts, which may move the table.
+    const Parts& found = PartsOf(child);
+    const auto safeArea = found.safeArea;
+    const auto flowPart = found.flow;
+    const auto fit = found.fit;
+    UiRect* rect = safeArea ? nullptr : found.rect;
     if (rect) {
         anchorMin = rect->AnchorMin;
         anchorMax = rect->AnchorMax;
@@ -241,12 +245,12 @@ UiLayout::Fitting UiLayout::PlaceChild(Entity& child, int index, UiElement& el) 
     el.canvasScale = parent.canvasScale;
     el.size = (a1 - a0) + sizeDelta;
     el.pivot = a0 + Mul(a1 - a0, pivot) + position;
-    if (UiFlow* flow = Live(childParts.flow)) {
+    if (UiFlow* flow = Live(flowPart)) {
         // A flow is as tall as its rows at its width; its pivot stays where the rect puts it.
         el.size.y = MeasureFlow(child, *flow, el.size.x, nullptr);
     }
     el.min = el.pivot - Mul(pivot, el.size);
-    if (childParts.safeArea) {
+    if (safeArea) {
         // The parent's rectangle, less what lies outside the canvas's safe area.
         const Vec2 lo{std::max(parent.min.x, safeMin_.x), std::max(parent.min.y, safeMin_.y)};
         const Vec2 hi{std::min(parent.min.x + parent.size.x, safeMax_.x),
@@ -267,7 +271,7 @@ UiLayout::Fitting UiLayout::PlaceChild(Entity& child, int index, UiElement& el) 
         el.clipped = true;
         el.clip = c;
     }
-    return {rect, childParts.fit};
+    return {rect, fit};
 }
 
 void UiLayout::Finish(UiElement& el, const Fitting& fitting) {

@@ -3,6 +3,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 
 namespace brasvel {
 
@@ -10,8 +11,9 @@ void UiMeshGraphic::Rebuild() {
     dirty_ = false;
     mesh_.Clear();
     if (!IsLive()) return;
-    GetWorld().CallOnBehaviours(GetEntity(), "OnUiMeshRebuild",
-                                [this](Behaviour& b) { b.OnUiMeshRebuild(mesh_); });
+    Engine(GetWorld()).CallOnBehaviours(GetEntity(), "OnUiMeshRebuild", [this](Behaviour& b) {
+        b.OnUiMeshRebuild(mesh_);
+    });
 }
 
 }  // namespace brasvel

@@ -17,8 +17,8 @@ class UiMeshGraphic : public Component {
 
     static void Describe(ClassTable<UiMeshGraphic>& t) {
         t.Field("Color", &UiMeshGraphic::Tint)
-            .Field("Additive", &UiMeshGraphic::Additive)
-            .Field("RaycastTarget", &UiMeshGraphic::RaycastTarget);
+            .Field<&UiMeshGraphic::Additive>()
+            .Field<&UiMeshGraphic::RaycastTarget>();
     }
 
     // The mesh changed: rebuild it before it is drawn next.

@@ -115,7 +115,7 @@ void DrawMesh(const UiElement& e, DrawList& out, Renderer& renderer, const DrawS
 }  // namespace
 
 void BuildOverlay(World& world, DrawList& out, TextRenderer& text, Renderer& renderer) {
-    if (UiSystem* ui = world.GetSystem<UiSystem>()) {
+    if (UiSystem* ui = world.Context().Find<UiSystem>()) {
         ui->BuildOverlay(world, out, text, renderer);
         return;
     }

@@ -23,11 +23,11 @@ class UiRect : public Component {
     Vec2 Size{100, 100};  // added to the anchors' span, reference pixels
 
     static void Describe(ClassTable<UiRect>& t) {
-        t.Field("AnchorMin", &UiRect::AnchorMin)
-            .Field("AnchorMax", &UiRect::AnchorMax)
-            .Field("Pivot", &UiRect::Pivot)
-            .Field("Position", &UiRect::Position)
-            .Field("Size", &UiRect::Size);
+        t.Field<&UiRect::AnchorMin>()
+            .Field<&UiRect::AnchorMax>()
+            .Field<&UiRect::Pivot>()
+            .Field<&UiRect::Position>()
+            .Field<&UiRect::Size>();
     }
 
     // Where the element was laid out in the last layout pass.
@@ -50,10 +50,10 @@ class UiCanvas final : public Component {
     int SortingOrder = 0;  // canvases draw in this order
 
     static void Describe(ClassTable<UiCanvas>& t) {
-        t.Field("ReferenceResolution", &UiCanvas::ReferenceResolution)
-            .Field("MatchWidthOrHeight", &UiCanvas::MatchWidthOrHeight)
-            .Field("MatchShorterSide", &UiCanvas::MatchShorterSide)
-            .Field("SortingOrder", &UiCanvas::SortingOrder);
+        t.Field<&UiCanvas::ReferenceResolution>()
+            .Field<&UiCanvas::MatchWidthOrHeight>()
+            .Field<&UiCanvas::MatchShorterSide>()
+            .Field<&UiCanvas::SortingOrder>();
     }
 
     // Screen pixels per reference pixel, from the last layout pass.
@@ -75,7 +75,7 @@ class UiSafeArea : public Component {};
 class UiFitInside : public Component {
   public:
     float Margin = 0;
-    static void Describe(ClassTable<UiFitInside>& t) { t.Field("Margin", &UiFitInside::Margin); }
+    static void Describe(ClassTable<UiFitInside>& t) { t.Field<&UiFitInside::Margin>(); }
 };
 
 }  // namespace brasvel

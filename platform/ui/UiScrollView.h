@@ -17,9 +17,9 @@ class UiScrollView final : public Component {
     float DragStart = 12;  // pointer travel, reference pixels, that makes a press a drag
 
     static void Describe(ClassTable<UiScrollView>& t) {
-        t.Field("WheelStep", &UiScrollView::WheelStep)
-            .Field("Friction", &UiScrollView::Friction)
-            .Field("DragStart", &UiScrollView::DragStart);
+        t.Field<&UiScrollView::WheelStep>()
+            .Field<&UiScrollView::Friction>()
+            .Field<&UiScrollView::DragStart>();
     }
 
     // How far the content is scrolled up from its top, reference pixels, 0 to MaxOffset.

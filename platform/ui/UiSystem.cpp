@@ -5,6 +5,7 @@
 
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiMeshGraphic.h"
@@ -53,7 +54,7 @@ void UiSystem::PointerPhase(World& world) {
     PointerFrame hidden;
     hidden.position = pointer.position;
     hidden.overUi = true;
-    world.SetPointer(hidden);
+    Engine(world).SetPointer(hidden);
     if (pointer.wentUp || !pointer.held) claimed_ = false;
 }
 

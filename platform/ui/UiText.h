@@ -19,12 +19,12 @@ class UiText : public Component {
     bool RaycastTarget = false;  // blocks presses over its rectangle (a label over the view)
 
     static void Describe(ClassTable<UiText>& t) {
-        t.Field("Text", &UiText::Text)
-            .Field("FontSize", &UiText::FontSize)
-            .Field("Bold", &UiText::Bold)
+        t.Field<&UiText::Text>()
+            .Field<&UiText::FontSize>()
+            .Field<&UiText::Bold>()
             .Field("Color", &UiText::Tint)
-            .Field("Align", &UiText::Align)
-            .Field("RaycastTarget", &UiText::RaycastTarget);
+            .Field<&UiText::Align>()
+            .Field<&UiText::RaycastTarget>();
     }
 };
 

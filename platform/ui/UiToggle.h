@@ -22,10 +22,10 @@ class UiToggle : public UiSelectable {
 
     static void Describe(ClassTable<UiToggle>& t) {
         DescribeSelectable(t);
-        t.Field("IsOn", &UiToggle::IsOn)
-            .Field("Graphic", &UiToggle::Graphic)
-            .Field("OffGraphic", &UiToggle::OffGraphic)
-            .Field("OnValueChanged", &UiToggle::OnValueChanged);
+        t.Field<&UiToggle::IsOn>()
+            .Field<&UiToggle::Graphic>()
+            .Field<&UiToggle::OffGraphic>()
+            .Field<&UiToggle::OnValueChanged>();
     }
 
     // Runs the bindings when the state changes.

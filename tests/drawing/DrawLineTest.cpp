@@ -8,6 +8,7 @@
 #include "drawing/DrawLine.h"
 #include "drawing/LineCollision.h"
 #include "drawing/PlayerTouch.h"
+#include "drawing/StrokeInk.h"
 #include "frame/Toast.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/PolylineRenderer.h"
@@ -151,11 +152,12 @@ TEST_F(DrawLineTest, StrokeAddsOnePointPerMoveAndOnePieceBetweenConsecutivePoint
     EXPECT_EQ(renderer->StartWidth, 0.2f);
     EXPECT_EQ(renderer->EndWidth, 0.2f);
     EXPECT_EQ(renderer->Mat.Shader(), "Line");
-    EXPECT_EQ(renderer->Mat.Emission(), (Color{1, 0, 0, 1}));
-    // Cyan, clear at both ends, opaque in the middle.
-    EXPECT_EQ(renderer->Colors.Evaluate(0), (Color{0, 1, 1, 0}));
-    EXPECT_EQ(renderer->Colors.Evaluate(0.5f), (Color{0, 1, 1, 1}));
-    EXPECT_EQ(renderer->Colors.Evaluate(1), (Color{0, 1, 1, 0}));
+    // A grey glow over the whole line, which tints no band: its colour is the soft band's (the
+    // line colour) after 70 px, half clear at both ends and opaque in the middle.
+    EXPECT_EQ(renderer->Mat.Emission(), StrokeInk::kGlow);
+    EXPECT_EQ(renderer->Colors.Evaluate(0), (Color{1, 0, 0, 0.35f}));
+    EXPECT_EQ(renderer->Colors.Evaluate(0.5f), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(renderer->Colors.Evaluate(1), (Color{1, 0, 0, 0.35f}));
     EXPECT_FLOAT_EQ(bar->FillAmount(), 430.0f / 500.0f);
     // The pen tip follows the pointer while held and goes out on release.
     EXPECT_TRUE(fx->ActiveSelf());
@@ -281,13 +283,23 @@ TEST_F(DrawLineTest, ReleaseInTheFrameInkRunsOutIsSeenOnlyIfTheHoldStaysAboveZer
     EXPECT_FALSE(HasBody());
 }
 
-TEST_F(DrawLineTest, PieceMaterialFollowsTheStrokeLengthWithBoundariesInTheLowerClass) {
+TEST_F(DrawLineTest, PieceMaterialAndColourFollowTheStrokeLengthWithBoundariesInTheLowerClass) {
     Stroke({100, 500}, 10, 20);  // pieces made at 10, 20, ... 200 px
     ASSERT_EQ(Lines().size(), 1u);
     std::vector<std::string> expected;
     for (int l = 10; l <= 200; l += 10)
         expected.push_back(l <= 80 ? "Soft" : (l <= 130 ? "Medium" : "High"));
     EXPECT_EQ(PieceMaterials(Lines()[0]), expected);
+    // Each piece shows its band's colour at its middle: what bounces harder looks different.
+    const Gradient& colours = Lines()[0]->Get<PolylineRenderer>()->Colors;
+    for (int i = 0; i < 20; ++i) {
+        Color c = colours.Evaluate((10.0f * static_cast<float>(i) + 5) / 200);
+        c.a = 1;
+        const Color band = expected[size_t(i)] == "Soft"     ? Color{1, 0, 0, 1}
+                           : expected[size_t(i)] == "Medium" ? StrokeInk::kMediumColor
+                                                             : StrokeInk::kHighColor;
+        EXPECT_EQ(c, band) << "piece " << i << " (" << expected[size_t(i)] << ")";
+    }
 
     // The length starts again with each stroke.
     Stroke({100, 200}, 10, 8);

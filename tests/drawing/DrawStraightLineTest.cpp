@@ -7,6 +7,7 @@
 #include "drawing/DrawStraightLine.h"
 #include "drawing/LineCollision.h"
 #include "drawing/PlayerTouch.h"
+#include "drawing/StrokeInk.h"
 #include "frame/PrefKeys.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/PolylineRenderer.h"
@@ -123,11 +124,19 @@ struct TravelCase {
 class DrawStraightLineTravelTest : public DrawStraightLineTest,
                                    public ::testing::WithParamInterface<TravelCase> {};
 
-TEST_P(DrawStraightLineTravelTest, TheSurvivingPieceTakesTheSurfaceOfTheWholeTravel) {
+TEST_P(DrawStraightLineTravelTest, TheSurvivingPieceTakesTheSurfaceOfTheWholeTravelAndItsColour) {
     const TravelCase& c = GetParam();
     Stroke({200, 500}, c.step, c.moves);
     ASSERT_NE(Edge(), nullptr);
     EXPECT_EQ(Edge()->Material.name, c.material);
+    // The bar shows the band it bounces by, glow and all.
+    const std::string band = c.material;
+    const Color expected = band == "Soft"     ? Color{1, 0, 0, 1}
+                           : band == "Medium" ? StrokeInk::kMediumColor
+                                              : StrokeInk::kHighColor;
+    const auto* renderer = Draw().CurrentLine()->Get<PolylineRenderer>();
+    EXPECT_EQ(renderer->Colors.Evaluate(0.25f), expected);
+    EXPECT_EQ(renderer->Mat.Emission(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, DrawStraightLineTravelTest,

@@ -10,7 +10,7 @@
 
 #include "drawing/DrawStraightLine.h"
 #include "menus/PauseManager.h"
-#include "platform/host/Replay.h"
+#include "platform/io/Replay.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/e2e/GameRunSupport.h"
@@ -49,7 +49,7 @@ std::vector<Control> ControlsOf(const std::string& level, bool paused = false, S
     run.Frames(1);
     World& world = run.GetWorld();
     if (paused) world.FindComponent<PauseManager>()->PauseGame();
-    UiSystem* ui = world.GetSystem<UiSystem>();
+    UiSystem* ui = world.Context().Find<UiSystem>();
     ui->Layout(world);
     std::vector<Control> out;
     for (const UiElement& e : ui->LastLayout().Elements()) {

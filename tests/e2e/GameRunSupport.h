@@ -25,6 +25,7 @@
 #include "platform/io/PreferencesStore.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel::test {
@@ -82,7 +83,7 @@ class GameRun {
     }
 
     Host& GetHost() { return *host_; }
-    World& GetWorld() { return host_->GetWorld(); }
+    WorldEngine& GetWorld() { return host_->GetWorld(); }
     PreferencesStore& Prefs() { return host_->Prefs(); }
     const std::vector<std::string>& Lines() const { return host_->Log().Captured(); }
     int Count(const std::string& line) const { return host_->Log().Count(line); }
@@ -95,7 +96,7 @@ class GameRun {
         return out;
     }
     SilentAudio* Audio() {
-        auto* audio = GetWorld().GetSystem<AudioSystem>();
+        auto* audio = GetWorld().Context().Find<AudioSystem>();
         return audio ? audio->Silent() : nullptr;
     }
     int Played(const std::string& clip) {

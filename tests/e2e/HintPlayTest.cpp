@@ -9,7 +9,7 @@
 #include "frame/PrefKeys.h"
 #include "frame/SavingNotice.h"
 #include "level/StarsFile.h"
-#include "platform/host/Replay.h"
+#include "platform/io/Replay.h"
 #include "platform/scene/Camera.h"
 #include "services/RewardedVideoScreen.h"
 #include "stage/LevelHint.h"

@@ -18,7 +18,7 @@ Vec2 UiCentre(const std::string& level, const std::string& name) {
     GameRun run(probe.Path(), level, {}, 1280, 720);
     run.Frames(1);
     World& world = run.GetWorld();
-    UiSystem* ui = world.GetSystem<UiSystem>();
+    UiSystem* ui = world.Context().Find<UiSystem>();
     ui->Layout(world);
     for (const UiElement& e : ui->LastLayout().Elements())
         if (e.entity->Name() == name)

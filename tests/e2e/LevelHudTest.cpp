@@ -53,7 +53,7 @@ std::vector<Named> Action(World& world) {
 // The HUD: the shown elements directly in the level canvas's safe area, with every line the
 // level keeps hidden until later (a tutorial's) shown too.
 std::vector<const UiElement*> Hud(World& world) {
-    auto* ui = world.GetSystem<UiSystem>();
+    auto* ui = world.Context().Find<UiSystem>();
     EntityRef canvas = world.Find("Canvas");
     if (!canvas) return {};
     for (ObjectId id : canvas->Children())
@@ -81,7 +81,7 @@ TEST_P(LevelHudTest, TheHudCoversNoneOfTheActionAtAnyShapeAndNoCoinCoversAPickup
     GameRun run(dir.Path(), std::to_string(level));
     ASSERT_TRUE(run.Started());
     run.Frames(2);
-    World& world = run.GetWorld();
+    WorldEngine& world = run.GetWorld();
     std::vector<std::string> faults;
     for (const ScreenShape& shape : kScreenShapes) {
         world.SetScreenSize(shape.width, shape.height);

@@ -10,8 +10,11 @@
 
 #include "drawing/DrawStraightLine.h"
 #include "frame/PrefKeys.h"
+#include "level/LevelManager.h"
+#include "level/StarPickup.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Camera.h"
+#include "platform/services/Vibration.h"
 #include "platform/ui/UiButton.h"
 #include "tests/e2e/GameRunSupport.h"
 
@@ -114,6 +117,34 @@ TEST_F(LevelPlayTest, Level2LossReloadsTheLevelOneSecondLater) {
     EXPECT_FALSE(LightCollision::Flags(run.GetWorld()).PlayerDied);
     EXPECT_EQ(run.Count("Lose Level!"), 1);
     EXPECT_EQ(run.Prefs().GetInt(PrefKeys::MaxLevelReached, 0), 0);
+}
+
+// A buzz for each star and for a death, none of them with the sound off.
+TEST_F(LevelPlayTest, StarsAndADeathBuzzTheDeviceUnlessTheSoundIsOff) {
+    struct Case {
+        const char* level;
+        const char* replay;
+        std::vector<int> buzzes;
+    };
+    const std::vector<Case> cases = {
+        {"1", "level01.txt", std::vector<int>(3, StarPickup::kBuzzMilliseconds)},
+        {"2", "level02_lose.txt", {LevelManager::kDeathBuzzMilliseconds}},
+    };
+    for (const Case& c : cases) {
+        for (const bool soundOn : {true, false}) {
+            TempDir dir;
+            GameRun run(dir.Path(), c.level, c.replay);
+            run.Prefs().SetInt(PrefKeys::UseSoundHelper, soundOn ? 1 : 0);
+            ASSERT_TRUE(run.Started());
+            run.FramesUntil([&] { return run.Logged("Level Won!") || run.Logged("Lose Level!"); },
+                            kWinWithin);
+            auto* motor =
+                dynamic_cast<RecordingVibration*>(run.GetWorld().Context().Find<Vibration>());
+            ASSERT_NE(motor, nullptr);
+            EXPECT_EQ(motor->Buzzes(), soundOn ? c.buzzes : std::vector<int>{})
+                << c.replay << (soundOn ? " sound on" : " sound off");
+        }
+    }
 }
 
 TEST_F(LevelPlayTest, Level3ReplayWins) {

@@ -66,7 +66,7 @@ TEST(MenuFlowTest, WholeLoopFromTheMenuIntoLevel1AndBackOpensOnTheChapters) {
     // The progress of the win, as the menu shows it once the chapter's panel is open (its level
     // buttons read the progress on their first frame, which comes when they are first shown).
     EXPECT_EQ(run.Prefs().GetInt(PrefKeys::TotalNumberOfStars, 0), 3);
-    World& world = run.GetWorld();
+    WorldEngine& world = run.GetWorld();
     auto button = [&](const char* name) -> Entity* {
         Entity* found = nullptr;
         world.ForEachEntity([&](Entity& e) {
@@ -149,7 +149,7 @@ TEST(MenuFlowTest, SoundButtonsStoreTheChoiceTintItAndTheListenerFollowsNextFram
     TempDir data;
     GameRun run(data.Path(), "MainMenu");
     run.Frames(100);
-    auto* audio = run.GetWorld().GetSystem<AudioSystem>();
+    auto* audio = run.GetWorld().Context().Find<AudioSystem>();
     ASSERT_NE(audio, nullptr);
     auto tint = [&](const char* name) { return run.Find(name)->Get<UiImage>()->Tint; };
     const Color grey{0.5f, 0.5f, 0.5f, 1};

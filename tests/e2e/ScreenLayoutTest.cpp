@@ -33,7 +33,7 @@ class ScreenLayoutTest : public ::testing::TestWithParam<ScreenShape> {
     // from end to end; the faults found go into `faults_`.
     void Check(GameRun& run, const std::string& root) {
         World& w = run.GetWorld();
-        auto* ui = w.GetSystem<UiSystem>();
+        auto* ui = w.Context().Find<UiSystem>();
         EntityRef panel = run.Find(root);
         ASSERT_TRUE(panel) << root;
         ui->Layout(w);
@@ -122,7 +122,7 @@ class ScreenLayoutTest : public ::testing::TestWithParam<ScreenShape> {
                std::map<const Component*, std::string>& controls,
                std::set<const Component*>& reached, bool checkTexts) {
         World& w = run.GetWorld();
-        auto* ui = w.GetSystem<UiSystem>();
+        auto* ui = w.Context().Find<UiSystem>();
         ui->Layout(w);
         const UiLayout& layout = ui->LastLayout();
         const auto& els = layout.Elements();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -128,8 +129,8 @@ TEST(ScreensFlowTest, NextLevelAfterAWinNeverCarriesAPause) {
 
 // Presses and releases the centre of the named button, as a finger would.
 void Tap(GameRun& run, const std::string& name) {
-    World& w = run.GetWorld();
-    auto* ui = w.GetSystem<UiSystem>();
+    WorldEngine& w = run.GetWorld();
+    auto* ui = w.Context().Find<UiSystem>();
     ui->Layout(w);
     const UiElement* found = nullptr;
     for (const UiElement& e : ui->LastLayout().Elements())
@@ -173,7 +174,7 @@ TEST(ScreensFlowTest, AStarTakenSparklesAndSoundsAndTheFirstWinTellsItsAchieveme
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         GameRun run(dir.Path(), "1", "level01.txt");
-        World& w = run.GetWorld();
+        WorldEngine& w = run.GetWorld();
         ASSERT_GT(run.FramesUntil([&] { return w.Find("Star1Sparkle"); }, 600), 0);
         EXPECT_EQ(run.Played("GainStar1"), 1) << "the pickup's own sound";
         ASSERT_GT(run.FramesUntil([&] { return run.Logged("Level won!"); }, 600), 0);
@@ -186,7 +187,7 @@ TEST(ScreensFlowTest, BackKeyInALevelOpensAndClosesThePausePanel) {
     TempDir dir;
     GameRun run(dir.Path(), "1");
     run.Frames(3);
-    World& w = run.GetWorld();
+    WorldEngine& w = run.GetWorld();
     w.SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
     w.SetBackPressed(false);
@@ -198,11 +199,43 @@ TEST(ScreensFlowTest, BackKeyInALevelOpensAndClosesThePausePanel) {
     EXPECT_EQ(w.Time().timeScale, 1);
 }
 
+// A hidden window (a browser tab switched away from, a phone's app sent home) pauses as SDL
+// reports it, before any further frame, and saves; a window shown again still shows the panel.
+TEST(ScreensFlowTest, HidingTheWindowPausesTheLevelAndSavesAtOnce) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TempDir dir;
+    HostOptions options;
+    options.headless = false;  // only a window is hidden
+    options.scene = "1";
+    options.dataDir = dir.Path().string();
+    options.logFile = (dir.Path() / "log.txt").string();
+    options.assetsDir = BRASVEL_SOURCE_ASSETS;
+    Host host(options);
+    host.Log().SetEchoToStderr(false);
+    ASSERT_TRUE(host.Init(RegisterGameTypes, InstallGameServices));
+    for (int f = 0; f < 3; ++f) host.Frame(Host::kHeadlessFrameTime);
+    WorldEngine& w = host.GetWorld();
+    host.Prefs().SetInt("HiddenProbe", 7);  // saved by the next frame's end, unless hidden first
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_HIDDEN;
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(w.Find("PausePanel"));
+    EXPECT_EQ(w.Time().timeScale, 0);
+    auto* audio = w.Context().Find<AudioSystem>();
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(audio->Output().Paused());
+    std::ifstream saved(dir.Path() / "prefs.json");
+    const std::string text{std::istreambuf_iterator<char>(saved), {}};
+    EXPECT_NE(text.find("HiddenProbe"), std::string::npos) << text;
+}
+
 TEST(ScreensFlowTest, BackKeyOnTheMainMenuAsksBeforeQuitting) {
     TempDir dir;
     GameRun run(dir.Path(), "MainMenu");
     run.Frames(120);  // past the loading bar
-    World& w = run.GetWorld();
+    WorldEngine& w = run.GetWorld();
     w.SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
     w.SetBackPressed(false);
@@ -222,7 +255,7 @@ TEST(ScreensFlowTest, BackKeyOnTheChaptersGoesBackWithoutAskingToQuit) {
     Click(run, "PlayButton");
     run.Frames(2);
     ASSERT_TRUE(run.Find("ChaptersPanel"));
-    World& w = run.GetWorld();
+    WorldEngine& w = run.GetWorld();
     w.SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
     w.SetBackPressed(false);
@@ -240,14 +273,14 @@ TEST(ScreensFlowTest, SoundTurnedOffInTheMenuIsOffInALevelFromItsFirstFrame) {
         Click(run, "SoundOffButton");
         run.Frames(2);
         EXPECT_EQ(run.Prefs().GetInt("UseSoundHelper", 1), 0);
-        EXPECT_EQ(run.GetWorld().GetSystem<AudioSystem>()->GetListenerVolume(), 0);
+        EXPECT_EQ(run.GetWorld().Context().Find<AudioSystem>()->GetListenerVolume(), 0);
         // Into a level in the same run: the one enforcer carries over, still off.
         VerifySound* enforcer = run.GetWorld().FindComponent<VerifySound>();
         run.GetWorld().LoadScene(1);
         run.Frames(3);
         EXPECT_EQ(run.GetWorld().FindComponents<VerifySound>().size(), 1u);
         EXPECT_EQ(run.GetWorld().FindComponent<VerifySound>(), enforcer);
-        EXPECT_EQ(run.GetWorld().GetSystem<AudioSystem>()->GetListenerVolume(), 0);
+        EXPECT_EQ(run.GetWorld().Context().Find<AudioSystem>()->GetListenerVolume(), 0);
     }
     // A later run started straight into a level: nothing is ever heard, music included.
     GameRun level(dir.Path(), "1", "level01.txt");
@@ -264,7 +297,7 @@ TEST(ScreensFlowTest, LinksOpenOnlyTheConfiguredAddressesAndRatingIsKeptOnceOpen
     run.Frames(120);
     Click(run, "PrivacyButton");
     Click(run, "MoreGamesButton");
-    auto* opener = dynamic_cast<RecordingUrlOpener*>(run.GetWorld().GetSystem<UrlOpener>());
+    auto* opener = dynamic_cast<RecordingUrlOpener*>(run.GetWorld().Context().Find<UrlOpener>());
     ASSERT_NE(opener, nullptr);
     ASSERT_EQ(opener->Opened().size(), 2u);
     EXPECT_EQ(opener->Opened()[0],

@@ -48,7 +48,8 @@ std::vector<std::string> BadBindings(World& world) {
                 Component* component = nullptr;
                 for (auto& c : target->Components())
                     if (c->TypeName() == call.component) component = c.get();
-                const TypeInfo* info = component ? world.Types().Find(typeid(*component)) : nullptr;
+                const TypeInfo* info =
+                    component ? Engine(world).Types().Find(typeid(*component)) : nullptr;
                 auto it =
                     info ? info->methods.find(call.operation) : decltype(info->methods.end()){};
                 if (!info || it == info->methods.end()) {
@@ -75,7 +76,7 @@ class ShippedScenesTest : public ::testing::Test {
 
 TEST_F(ShippedScenesTest, EverySceneLoadsAndRunsWithoutFailuresAndItsBindingsResolve) {
     ASSERT_TRUE(run.Started());
-    World& world = run.GetWorld();
+    WorldEngine& world = run.GetWorld();
     ASSERT_EQ(world.Scenes().Count(), 47);  // the menu, 45 levels and the finale
     for (int i = 0; i < world.Scenes().Count(); ++i) {
         SCOPED_TRACE("scene " + std::to_string(i) + " " + *world.Scenes().NameAt(i));
@@ -89,7 +90,7 @@ TEST_F(ShippedScenesTest, EverySceneLoadsAndRunsWithoutFailuresAndItsBindingsRes
 }
 
 TEST_F(ShippedScenesTest, EachLevelButtonLeadsToTheSceneOfItsNumber) {
-    World& world = run.GetWorld();
+    WorldEngine& world = run.GetWorld();
     std::set<int> ids;
     for (Entity* e : AllEntities(world)) {
         auto* selector = e->Get<LevelSelector>();
@@ -116,7 +117,7 @@ TEST_F(ShippedScenesTest, EachLevelButtonLeadsToTheSceneOfItsNumber) {
 }
 
 TEST_F(ShippedScenesTest, BuiltLevelsCarryWhatTheirBehavioursExpect) {
-    World& world = run.GetWorld();
+    WorldEngine& world = run.GetWorld();
     int built = 0;
     for (int i = 1; i <= 45; ++i) {
         if (world.Scenes().FileAt(i) == "scenes/LevelNotBuilt.json") continue;

@@ -26,7 +26,7 @@ EntityRef Character(GameRun& run) {
 TEST(StageLevelsTest, Level6IsWonOverTheRockingSeesawAndTheLift) {
     TempDir data;
     GameRun run(data.Path(), "6", "level06.txt");
-    World& w = run.GetWorld();
+    WorldEngine& w = run.GetWorld();
     const Vec3 lift = w.Find("Lift")->Position();
     const float seesaw = w.Find("Seesaw")->Rotation().z;
     ASSERT_GT(run.FramesUntil([&] { return run.Logged("Level Won!"); }, kWinWithin), 0);

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(WinningStroke{"Level1Freehand", "1", {{-7.0f, 1.2f}, {-4.6f, 0.4f}}, 3},
                           WinningStroke{"Level2Freehand",
                                         "2",
-                                        {{-7.693f, 0.889f}, {-8.716f, 0.197f}, {-6.579f, -0.872f}},
+                                        {{-4.823f, 0.273f}, {-2.775f, -1.068f}, {-0.782f, -2.488f}},
                                         3},
                           WinningStroke{"Level3Freehand", "3", {{6.8f, -1.2f}, {3.6f, -2.4f}}, 3},
                           WinningStroke{"Level4Straight", "4", {{7.0f, 1.2f}, {4.6f, 0.4f}}, 3},

@@ -33,7 +33,7 @@ class GiveCoinsOnce : public Behaviour {
 class CoinWalletTest : public EconomyWorldFixture {
   protected:
     void SetUp() override {
-        types.Register<GiveCoinsOnce>("GiveCoinsOnce");
+        types.Register<GiveCoinsOnce>();
         MakeEconomyWorld(3);
         AddSoundManager({"CoinPickup1", "button_sound1"});
     }

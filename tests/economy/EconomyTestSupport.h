@@ -23,10 +23,11 @@ class EconomyWorldFixture : public GameWorldFixture {
   protected:
     // A world on scene `index` with ad settings read from `config` and a local video service
     // that loads in `loadSeconds` and plays for 1 s.
-    World& MakeEconomyWorld(int index, const std::string& config = kGoodAdsConfig,
-                            float loadSeconds = 0.1f, int failingLoads = 0, bool onWorker = false) {
-        World& w = MakeGameWorld(index);
-        w.AddSystem(AdSettings::Parse(config, "ads.json", log));
+    WorldEngine& MakeEconomyWorld(int index, const std::string& config = kGoodAdsConfig,
+                                  float loadSeconds = 0.1f, int failingLoads = 0,
+                                  bool onWorker = false) {
+        WorldEngine& w = MakeGameWorld(index);
+        w.Context().Emplace(AdSettings::Parse(config, "ads.json", log));
         LocalRewardedAds::Options o;
         o.onWorker = onWorker;
         o.loadSeconds = loadSeconds;
@@ -34,7 +35,7 @@ class EconomyWorldFixture : public GameWorldFixture {
         o.failingLoads = failingLoads;
         auto sdk = std::make_unique<LocalRewardedAds>(o, log);
         ads = sdk.get();
-        w.AddSystem(std::move(sdk));
+        w.AddSystem<RewardedAds>(std::move(sdk));
         return w;
     }
 

@@ -31,9 +31,9 @@ class CountsTwentyStars : public Behaviour {
 class GameServicesManagerTest : public WorldFixture {
   protected:
     GameServicesManagerTest() : prefs(log) {
-        types.Register<GameServicesManager>("GameServicesManager");
-        types.Register<ReportLeaderboardNrStarsGained>("ReportLeaderboardNrStarsGained");
-        types.Register<ReportAchievementsManager>("ReportAchievementsManager");
+        types.Register<GameServicesManager>();
+        types.Register<ReportLeaderboardNrStarsGained>();
+        types.Register<ReportAchievementsManager>();
         // Scene A starts the services, as the menu scene does; B holds only the reporter.
         assets.Write("scenes/A.json", R"({"version": 1, "entities": [
             {"name": "Services", "components": [{"type": "GameServicesManager"}]},
@@ -41,7 +41,7 @@ class GameServicesManagerTest : public WorldFixture {
         assets.Write("scenes/B.json", R"({"version": 1, "entities": [
             {"name": "Stars", "components": [{"type": "ReportLeaderboardNrStarsGained"}]}]})");
         // C: the reporter, then a star counter that writes the total in its first frame.
-        types.Register<CountsTwentyStars>("CountsTwentyStars");
+        types.Register<CountsTwentyStars>();
         assets.Write("scenes/C.json", R"({"version": 1, "entities": [
             {"name": "Stars", "components": [{"type": "ReportLeaderboardNrStarsGained"}]},
             {"name": "Counter", "components": [{"type": "CountsTwentyStars"}]}]})");
@@ -51,7 +51,7 @@ class GameServicesManagerTest : public WorldFixture {
         world->SetPrefs(&prefs);
         auto owned = std::make_unique<FakeGameServices>();
         sdk = owned.get();
-        world->AddSystem(std::move(owned));
+        world->Context().Emplace<GameServices>(std::move(owned));
     }
 
     void Load(int scene) {
@@ -199,7 +199,7 @@ TEST_F(GameServicesManagerTest, KeysAreSentAsTheConfiguredIdentifiers) {
     assets.Write("config/game_services.json",
                  R"({"version": 1, "ids": {"achievement_achievement_star": "CgkIabcdefghEAIQCQ",
                                            "leaderboard_nr_stars_gained": "CgkIabcdefghEAIQZZ"}})");
-    world->AddService(AchievementIds::Load(assets.Path(), log));
+    world->Context().Emplace(AchievementIds::Load(assets.Path(), log));
     GameServicesManager::Flags(*world).SignedIn = true;
     GameServicesManager::UnlockAchievement(*world, AchievementIds::achievement_achievement_star);
     GameServicesManager::AddNrStarsToLeaderboard(*world,
@@ -254,7 +254,7 @@ TEST_F(GameServicesManagerLocalTest, SignInFromTheWorkerReachesTheGameOnlyInALat
     options.achievements = {{"CgkIabcdefghEAIQAQ", "Newbie"}};
     auto owned = std::make_unique<LocalGameServices>(options, log);
     LocalGameServices& local = *owned;
-    world->AddSystem(std::move(owned));
+    world->AddSystem<GameServices>(std::move(owned));
     world->CreateEntity("Services")->Add<GameServicesManager>();
 
     Frames(1);

@@ -26,11 +26,11 @@ class ListingServices : public FakeGameServices {
 class GameServicesScreenTest : public WorldFixture {
   protected:
     GameServicesScreenTest() {
-        types.Register<GameServicesScreen>("GameServicesScreen");
+        types.Register<GameServicesScreen>();
         MakeWorld();
         auto owned = std::make_unique<ListingServices>();
         service = owned.get();
-        world->AddSystem(std::move(owned));
+        world->Context().Emplace<GameServices>(std::move(owned));
         panel = world->CreateEntity("ServicesPanel");
         panel->SetActive(false);
         title = &world->CreateEntity("Title", panel)->Add<UiText>();
@@ -75,7 +75,7 @@ TEST_F(GameServicesScreenTest, EachAchievementSaysHowItIsEarnedAndHowFarThePlaye
     prefs.Open(data.Path());
     prefs.SetInt(PrefKeys::TotalNumberOfStars, 12);
     world->SetPrefs(&prefs);
-    world->AddService(std::make_unique<AchievementIds>());  // identifiers are the key names
+    world->Context().Emplace(std::make_unique<AchievementIds>());  // identifiers are the key names
     service->achievements = {{std::string(AchievementIds::achievement_achievement_junior_collector),
                               "Junior Collector", 100, true},
                              {std::string(AchievementIds::achievement_achievement_medior_collector),
@@ -178,7 +178,7 @@ TEST_F(GameServicesScreenTest, BackKeyClosesItWithoutAlsoLeavingTheMenuPanelBehi
 }
 
 TEST_F(GameServicesScreenTest, WithoutAServiceNothingOpens) {
-    World bare(log, types, assets.Path());
+    WorldEngine bare(log, types, assets.Path());
     EntityRef p = bare.CreateEntity("Panel");
     p->SetActive(false);
     auto& s = bare.CreateEntity("Services")->Add<GameServicesScreen>();

@@ -21,10 +21,10 @@ using ::testing::IsEmpty;
 class SoundManagerTest : public WorldFixture {
   protected:
     SoundManagerTest() {
-        types.Register<AudioSource>("AudioSource");
-        types.Register<SoundManager>("SoundManager");
-        types.Register<PlayGlobalSound>("PlayGlobalSound");
-        types.Register<PlaySoundOnEnableManager>("PlaySoundOnEnableManager");
+        types.Register<AudioSource>();
+        types.Register<SoundManager>();
+        types.Register<PlayGlobalSound>();
+        types.Register<PlaySoundOnEnableManager>();
         MakeWorld();
         auto audio = std::make_unique<AudioSystem>(std::make_unique<SilentAudio>());
         record = audio->Silent();
@@ -83,7 +83,7 @@ TEST_F(SoundManagerTest, MutedSoundsStillStartAndTheVolumeOutlivesThePlayer) {
 
     world->Destroy(player.GetEntity().Ref());
     Frames(1);
-    EXPECT_EQ(world->GetSystem<AudioSystem>()->GetListenerVolume(), 0.0f);
+    EXPECT_EQ(world->Context().Find<AudioSystem>()->GetListenerVolume(), 0.0f);
     auto& next = MakePlayer({"sounds/Win.wav"});
     next.Unmute();
     next.PlayOneShot("Win");
@@ -118,7 +118,7 @@ TEST_F(SoundManagerTest, MissingOutputOrAudioSystemIsSkipped) {
     player.PlayOneShot("Win");
     EXPECT_THAT(Played(), IsEmpty());
 
-    WorldFixture::world = std::make_unique<World>(log, types, assets.Path());  // no audio
+    WorldFixture::world = std::make_unique<WorldEngine>(log, types, assets.Path());  // no audio
     auto& silent = MakePlayer({"sounds/Win.wav"});
     silent.Mute();
     silent.PlayOneShot("Win");

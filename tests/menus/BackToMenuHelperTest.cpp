@@ -8,7 +8,7 @@ namespace {
 
 class BackToMenuHelperTest : public MenuFixture {
   protected:
-    BackToMenuHelperTest() { types.Register<BackToMenuHelper>("BackToMenuHelper"); }
+    BackToMenuHelperTest() { types.Register<BackToMenuHelper>(); }
     // Panels start in the given states; the helper runs its first frame in a World where a
     // level has (`started`) or has not been played yet.
     void Run(bool loading, bool mainMenu, bool chapters, bool started = false) {

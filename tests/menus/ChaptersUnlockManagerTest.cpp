@@ -22,7 +22,7 @@ const char* const kChapters[] = {"Egypt", "Japan", "Industrial", "Challenges"};
 
 class ChaptersUnlockManagerTest : public MenuFixture {
   protected:
-    ChaptersUnlockManagerTest() { types.Register<ChaptersUnlockManager>("ChaptersUnlockManager"); }
+    ChaptersUnlockManagerTest() { types.Register<ChaptersUnlockManager>(); }
 
     // A chapter panel as the scene has it: four locked buttons, each with a visible badge. The
     // manager starts (reads the store) in the next frame.
@@ -30,7 +30,7 @@ class ChaptersUnlockManagerTest : public MenuFixture {
         MakeMenuWorld();
         auto services = std::make_unique<FakeGameServices>();
         sdk = services.get();
-        world->AddSystem(std::move(services));
+        world->Context().Emplace<GameServices>(std::move(services));
         manager = &NewEntity("Chapters").Add<ChaptersUnlockManager>();
         Ref<UiButton>* buttons[] = {&manager->EgyptButton, &manager->JapanButton,
                                     &manager->IndustrialButton, &manager->ChallengesButton};

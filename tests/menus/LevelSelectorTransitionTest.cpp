@@ -14,8 +14,8 @@ namespace {
 class LevelSelectorTransitionTest : public MenuFixture {
   protected:
     LevelSelectorTransitionTest() {
-        types.Register<LevelSelector>("LevelSelector");
-        types.Register<Animator>("Animator");
+        types.Register<LevelSelector>();
+        types.Register<Animator>();
         assets.Write("sprites/locked.png", "placeholder");
         assets.Write("sprites/unlocked.png", "placeholder");
     }
@@ -32,7 +32,7 @@ class LevelSelectorTransitionTest : public MenuFixture {
             {"type": "LevelSelector", "ButtonId": 2, "LockedNormalSprite": "sprites/locked.png",
              "UnlockedSprite": "sprites/unlocked.png")") +
                          (withFader ? R"(, "TransitionAnimator": "Fader")" : "") + "}]}]}");
-        World& w = MakeMenuWorld();
+        WorldEngine& w = MakeMenuWorld();
         EXPECT_TRUE(w.LoadSceneNow(0));
         Frames(1);
         log.ClearCaptured();

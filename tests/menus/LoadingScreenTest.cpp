@@ -10,7 +10,7 @@ namespace {
 
 class LoadingScreenTest : public MenuFixture {
   protected:
-    LoadingScreenTest() { types.Register<LoadingScreen>("LoadingScreen"); }
+    LoadingScreenTest() { types.Register<LoadingScreen>(); }
 
     void Build(bool withImage = true) {
         MakeMenuWorld();

@@ -14,8 +14,8 @@ namespace brasvel::test {
 class MenuFixture : public WorldFixture {
   protected:
     MenuFixture() : prefs(log) {
-        types.Register<UiButton>("UiButton");
-        types.Register<UiImage>("UiImage");
+        types.Register<UiButton>();
+        types.Register<UiImage>();
         assets.Write("scenes/scenes.json", R"({"version": 1, "scenes": ["MainMenu",
             {"name": "Level1", "file": "Level"}, {"name": "Level2", "file": "Level"},
             {"name": "Level3", "file": "Level"}]})");
@@ -23,8 +23,8 @@ class MenuFixture : public WorldFixture {
         assets.Write("scenes/Level.json", R"({"version": 1, "entities": [{"name": "Ground"}]})");
     }
 
-    World& MakeMenuWorld() {
-        World& w = MakeWorld();
+    WorldEngine& MakeMenuWorld() {
+        WorldEngine& w = MakeWorld();
         w.SetPrefs(&prefs);
         return w;
     }

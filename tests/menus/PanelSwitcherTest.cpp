@@ -11,7 +11,7 @@ namespace {
 class PanelSwitcherTest : public MenuFixture {
   protected:
     PanelSwitcherTest() {
-        types.Register<PanelSwitcher>("PanelSwitcher");
+        types.Register<PanelSwitcher>();
         MakeMenuWorld();
         main = &NewEntity("MainMenuPanel");
         chapters = &NewEntity("ChaptersPanel", false);

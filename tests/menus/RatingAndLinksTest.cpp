@@ -17,13 +17,13 @@ class RatingTest : public GameWorldFixture {
   protected:
     World& Start(int storedSessions) {
         prefs.SetInt("TotalNrOfSessions", storedSessions);
-        World& w = MakeGameWorld(0);
+        WorldEngine& w = MakeGameWorld(0);
         auto settings = std::make_unique<DeploymentSettings>();
         settings->Set({"com.maker.game", "store.maker.example", "Maker", "maker.example"}, "", "");
-        w.AddSystem(std::move(settings));
+        w.Context().Emplace(std::move(settings));
         auto url = std::make_unique<RecordingUrlOpener>();
         opener = url.get();
-        w.AddSystem(std::move(url));
+        w.Context().Emplace<UrlOpener>(std::move(url));
         w.CreateEntity("Sessions")->Add<SessionCountsManager>();
         panel = w.CreateEntity("RatePanel");
         panel->SetActive(false);

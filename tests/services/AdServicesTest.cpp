@@ -80,7 +80,7 @@ TEST_F(AdStartUpTest, MediationStartsWithItsKeyAndHearsOfTheVideoCoveringTheGame
     MakeEconomyWorld(1);
     auto mediationSdk = std::make_unique<LocalAdMediation>(log);
     LocalAdMediation* mediation = mediationSdk.get();
-    world->AddSystem(std::move(mediationSdk));
+    world->Context().Emplace<AdMediation>(std::move(mediationSdk));
     EntityRef e = world->CreateEntity("Ads");
     e->Add<MediationInitManager>();
     e->Add<MediationPauseNotifier>();

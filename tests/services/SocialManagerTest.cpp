@@ -21,14 +21,14 @@ constexpr float kFrame = 1.0f / 60.0f;
 class SocialManagerTest : public GameWorldFixture {
   protected:
     World& Start(bool onWorker, std::chrono::milliseconds delay = std::chrono::milliseconds(1)) {
-        World& w = MakeGameWorld(0);
+        WorldEngine& w = MakeGameWorld(0);
         LocalSocialNetwork::Options o;
         o.userId = "secret-user-4711";
         o.onWorker = onWorker;
         o.delay = delay;
         auto sdk = std::make_unique<LocalSocialNetwork>(o, log);
         social = sdk.get();
-        w.AddSystem(std::move(sdk));
+        w.AddSystem<SocialNetwork>(std::move(sdk));
         return w;
     }
     LocalSocialNetwork* social = nullptr;
@@ -95,13 +95,13 @@ class ServicesStartTest : public GameWorldFixture {
         MakeGameWorld(0);
         auto settings = std::make_unique<DeploymentSettings>();
         settings->Set({}, key, "");
-        world->AddSystem(std::move(settings));
+        world->Context().Emplace(std::move(settings));
         auto a = std::make_unique<LocalAttribution>();
         attribution = a.get();
-        world->AddSystem(std::move(a));
+        world->Context().Emplace<Attribution>(std::move(a));
         auto an = std::make_unique<LocalAnalytics>(log);
         analytics = an.get();
-        world->AddSystem(std::move(an));
+        world->Context().Emplace<Analytics>(std::move(an));
         EntityRef e = world->CreateEntity("Services");
         e->Add<AnalyticsInit>();
         e->Add<AnalyticsInitManager>();

@@ -4,6 +4,7 @@
 // whose power-ups are upgraded to last longest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tests/TestSupport.h"
@@ -29,6 +30,54 @@ TEST(StrokeSearchTest, SolvesLevelOneRobustlyAndTheStrokeReplaysToTheSameWin) {
     const TrialResult again = trial.Play(s.stroke, {1280, 720}, options.maxFrames);
     EXPECT_TRUE(again.won);
     EXPECT_EQ(again.stars, 3);
+}
+
+TEST(StrokeSearchTest, ShiftsReachEveryWholePixelUpToTheMarginInEightDirections) {
+    const std::vector<Vec2> shifts = ShiftsBetween(0, 3);
+    ASSERT_EQ(shifts.size(), 24u);
+    for (size_t i = 0; i < shifts.size(); ++i) {
+        const float distance = static_cast<float>(i / 8 + 1);  // nearest first
+        EXPECT_NEAR(shifts[i].Length(), distance, 1e-4f) << i;
+    }
+    EXPECT_NE(std::find_if(shifts.begin(), shifts.end(),
+                           [](Vec2 s) { return s.x < -1.4f && s.y > 1.4f && s.y < 1.5f; }),
+              shifts.end());  // 2 px down and to the left (y down)
+    // A wider margin adds only what lies beyond the narrower one.
+    const std::vector<Vec2> more = ShiftsBetween(3, 6);
+    ASSERT_EQ(more.size(), 24u);
+    EXPECT_NEAR(more.front().Length(), 4, 1e-4f);
+    EXPECT_NEAR(more.back().Length(), 6, 1e-4f);
+    EXPECT_TRUE(ShiftsBetween(3, 3).empty());
+}
+
+// A straight line under level 7's ball, begun right of its gravity switch: it wins as drawn and
+// moved 3 px in each of the four straight directions, the old check, but not at one shift inside
+// that margin.
+TEST(StrokeSearchTest, AHoleInsideTheMarginIsFoundNotOnlyItsEdge) {
+    TempDir work;
+    LevelTrial trial(BRASVEL_SOURCE_ASSETS, work.Path(), 7);
+    const Stroke line{{-6.4f, 1.3f}, {-4.0f, 0.5f}};
+    const Replay replay = LevelTrial::StrokeReplay(line, trial.Mapping({1280, 720}));
+    const SearchOptions options;
+    for (Vec2 edge : {Vec2{3, 0}, Vec2{-3, 0}, Vec2{0, 3}, Vec2{0, -3}, Vec2{0, 0}}) {
+        const TrialResult r = trial.PlayReplay(ShiftedReplay(replay, edge, 1), options.maxFrames);
+        EXPECT_TRUE(r.won && r.stars == 3) << edge.x << ", " << edge.y;
+    }
+    const std::vector<Vec2> failing = FailingShifts(trial, replay, 3, options, false);
+    ASSERT_FALSE(failing.empty());
+    EXPECT_LT(failing.front().Length(), 3);
+}
+
+TEST(StrokeSearchTest, AShiftedReplayMovesEveryEventByTheScreensPixelsPerReferencePixel) {
+    Replay replay;
+    replay.screenWidth = 1920;
+    replay.screenHeight = 1080;
+    replay.events = {{30, {PointerPhase::Down, {100, 200}}}, {32, {PointerPhase::Up, {300, 400}}}};
+    const Replay moved = ShiftedReplay(replay, {2, -1}, 1.5f);
+    EXPECT_EQ(moved.events[0].sample.position, (Vec2{103, 198.5f}));
+    EXPECT_EQ(moved.events[1].sample.position, (Vec2{303, 398.5f}));
+    EXPECT_EQ(moved.events[1].frame, 32);
+    EXPECT_EQ(moved.events[1].sample.phase, PointerPhase::Up);
 }
 
 TEST(StrokeSearchTest, ALevelThatCannotStartIsReportedNotSolved) {

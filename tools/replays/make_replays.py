@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the shipped replays under assets/replays/ (format: platform/host/Replay.h).
+"""Writes the shipped replays under assets/replays/ (format: platform/io/Replay.h).
 
     python3 tools/replays/make_replays.py [assets-folder]
 
@@ -112,12 +112,13 @@ REPLAYS["level06.txt"] = replay(
      "over the rocking seesaw and onto the moving lift with the portal."],
     stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
 
-# Level 7: the same slope, begun right of the gravity switch (a press there is the switch's);
-# the ball rolls down into the UFO's beam, which carries it up and out onto the high shelf.
+# Level 7: begun right of the gravity switch (a press there is the switch's) and drawn up to the
+# left, found by tools/solver: it holds 3 px in eight directions. The ball rolls down into the
+# UFO's beam, which carries it up and out onto the high shelf.
 REPLAYS["level07.txt"] = replay(
     ["Level 7 won: a line under the ball sends it down the slope into the UFO's beam, which",
      "carries it up and out onto the high shelf with the portal."],
-    stroke(30, [(-6.4, 1.0), (-4.6, 0.4)])[0])
+    stroke(30, [(-5.577, 2.066), (-8.789, 4.900)])[0])
 
 # The whole first loop, from the menu's first visit: the loading bar runs 1.5 s; Play, the first
 # chapter, level 1's button (the fade and load take 0.5 s); the level 1 stroke; the win panel's

@@ -9,6 +9,7 @@ reachable stars, and coins between them; the stored solutions are written by the
 Last, each level gets its twists (TWISTS below, built by twists.py): what it teaches or combines.
 """
 
+import first_chapter
 import stage_levels
 import twists
 from levels import platform, spikes, tower, ufo
@@ -508,3 +509,6 @@ for number, changes in TWISTS.items():
         change(LEVELS[number])
 for level in LEVELS.values():
     twists.finish_coins(level)
+
+# The levels designed one by one replace the derived ones above.
+LEVELS.update(first_chapter.BUILT)

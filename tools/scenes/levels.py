@@ -332,17 +332,21 @@ LEVEL01 = {
 }
 
 # Level 2, the electric tower: a ball dropped without a line rolls down the floor into the
-# tower; a line must throw it over the tower onto the platform beyond.
+# tower; a line must throw it over the tower onto the platform beyond. The ball hangs far
+# enough from the left edge for a stroke drawn towards it to reach the hard bounce (130 px of
+# travel) under it, the tower stands low in its pit and the platform starts close behind it:
+# the second lesson is a real jump, not the hardest level of the chapter.
 LEVEL02 = {
     "background": "bg_chapter1.png",
-    "character": (-6.6, 3.2),
-    "ink": 500,
+    "character": (-3.8, 3.2),
+    "ink": 650,
     "hint": "Electric towers are deadly",
-    "platforms": [(-5.8, -4.1, 11, -6.0), (-1.6, -4.9, 3), (4.6, -2.6, 15), (8.75, -1.4, 4, 90.0)],
-    "enemies": [tower("Tower", -1.6, -4.6)],
-    "stars": [(-4.0, 1.0), (-1.6, 0.4), (1.5, -1.5)],
-    # One on the floor the ball rolls down without a line, three on the way over the tower.
-    "coins": [(-5.6, -3.5), (-2.8, 0.9), (3.3, -1.98), (5.6, -1.95)],
+    "platforms": [(-5.8, -4.1, 11, -6.0), (-1.6, -5.7, 3), (4.2, -2.6, 16), (8.75, -1.4, 4, 90.0)],
+    "enemies": [tower("Tower", -1.6, -5.4)],
+    "stars": [(-1.6, -0.2), (1.4, -2.0), (4.4, -2.0)],
+    # Not along the usual jump: one on the floor the ball only reaches thrown back left first,
+    # one high over the tower for a harder throw, two on the platform.
+    "coins": [(-5.6, -3.5), (-1.6, 1.3), (2.6, -1.98), (5.8, -1.95)],
     "finish": (7.2, -1.7),
 }
 

@@ -1,5 +1,5 @@
-"""Stage pieces for the level scenes: the camera fitted to the screen's shape, the background
-painted for it, moving and rocking platforms, the UFO's reversed-gravity beam, the gravity
+"""Stage pieces for the level scenes: the camera fitted to the screen's shape (or following the
+character through a level wider than a screen), the background painted for it, moving and rocking platforms, the UFO's reversed-gravity beam, the gravity
 toggle, tutorial hints and lamps with their glow rows and ripple."""
 
 from scene_kit import comp, entity, sprite
@@ -18,6 +18,34 @@ def fitted_camera(min_width, ripple=False):
     if ripple:
         comps.append(comp("RipplePostProcessor", RippleMaterial=RIPPLE_MATERIAL))
     return entity("Main Camera", comps, id="MainCamera", position=[0, 0])
+
+
+def following_camera(min_width, character_x, ahead, smooth=3.0, ripple=False):
+    """The camera of a level wider than one screen: it follows the character sideways (never up
+    or down), `ahead` units in front of it (negative: behind, for a level that runs left),
+    until the character enters a "DisableFollow" zone (disable_follow_zone; the character needs
+    stop_following). It starts where it follows the hanging character from, so the screen
+    stands still while the stroke is drawn: a stroke is aimed on the screen, and the solver
+    refuses a level whose camera moves before it."""
+    camera = fitted_camera(min_width, ripple)
+    camera["position"] = [round(character_x + ahead, 4), 0]
+    camera["components"].append(comp("FollowPlayer", TargetToFollow="Character",
+                                     SmoothSpeed=smooth, CameraOffset=[ahead, 0, 0]))
+    return camera
+
+
+def stop_following(character):
+    """Lets the character (its entity) switch the camera's following off in "DisableFollow"
+    zones: from there the camera stays where it is until the level is loaded again."""
+    character["components"].append(comp("DisableFollowPlayer", CameraObject="MainCamera"))
+    return character
+
+
+def disable_follow_zone(name, x, y, size):
+    """Where the camera stops following: typically before the finish, so the last stretch is
+    shown whole (and the camera does not run past the end of the level)."""
+    return entity(name, [comp("BoxCollider2D", IsTrigger=True, Size=list(size))],
+                  tag="DisableFollow", position=[x, y])
 
 
 def band_background(picture):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -10,15 +11,23 @@
 
 #include "app/GameSetup.h"
 #include "drawing/DrawLine.h"
+#include "drawing/DrawStraightLine.h"
 #include "level/LightCollision.h"
 #include "platform/host/Host.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "stage/TurnOnLights.h"
 
 namespace brasvel::solver {
+
+std::filesystem::path SolutionFile(const std::filesystem::path& assets, int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level%02d.txt", level);
+    return assets / "replays" / name;
+}
 
 namespace {
 
@@ -76,6 +85,15 @@ int PickupsLeft(const World& world) {
     return static_cast<int>(left);
 }
 
+// The ink the level's line has taken so far, by its own count (its ink bar).
+float InkSpent(World& world) {
+    if (auto* draw = world.FindComponent<DrawLine>())
+        return draw->MaxInk - std::max(draw->CurrentInk(), 0.0f);
+    if (auto* straight = world.FindComponent<DrawStraightLine>())
+        return straight->MaxInk - std::max(straight->CurrentInk(), 0.0f);
+    return 0;
+}
+
 struct Lamps {
     int count = 0, lit = 0;
 };
@@ -87,6 +105,17 @@ Lamps CountLamps(const World& world) {
         lamps.lit += lamp->Lit() ? 1 : 0;
     }
     return lamps;
+}
+
+// The main camera's scale and the world point at the middle of `mapping.screen`.
+bool ReadCamera(World& world, CameraMapping& mapping) {
+    Camera* camera = Camera::Main(world);
+    if (!camera) return false;
+    const Vec2 origin = camera->WorldToScreen({0, 0});
+    mapping.pixelsPerUnit = camera->WorldToScreen({1, 0}).x - origin.x;
+    mapping.center = camera->ScreenToWorld({static_cast<float>(mapping.screen.width) / 2,
+                                            static_cast<float>(mapping.screen.height) / 2});
+    return true;
 }
 
 }  // namespace
@@ -105,13 +134,8 @@ CameraMapping LevelTrial::Mapping(ScreenSize screen) {
     CameraMapping mapping;
     mapping.screen = screen;
     if (auto host = StartHost(assetsDir_, workDir_ / "data", level_, screen, {})) {
-        for (int i = 0; i < 3; ++i) host->Frame(Host::kHeadlessFrameTime);
-        if (Camera* camera = Camera::Main(host->GetWorld())) {
-            const Vec2 origin = camera->WorldToScreen({0, 0});
-            mapping.pixelsPerUnit = camera->WorldToScreen({1, 0}).x - origin.x;
-            mapping.center = camera->ScreenToWorld(
-                {static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2});
-        }
+        for (int i = 0; i < kFirstStrokeFrame; ++i) host->Frame(Host::kHeadlessFrameTime);
+        ReadCamera(host->GetWorld(), mapping);
     }
     mappings_.push_back({screen, mapping});
     return mapping;
@@ -125,7 +149,7 @@ LevelLayout LevelTrial::Layout() {
         return layout;
     }
     host->Frame(Host::kHeadlessFrameTime);
-    World& world = host->GetWorld();
+    WorldEngine& world = host->GetWorld();
     EntityRef character = world.FindWithTag("LightCharacter");
     if (!character) {
         layout.error = "no character";
@@ -136,7 +160,24 @@ LevelLayout LevelTrial::Layout() {
         layout.hasFinish = true;
         layout.finish = finish->Position().XY();
     }
-    if (auto* draw = world.FindComponent<DrawLine>()) layout.maxInk = draw->MaxInk;
+    // Nothing drawn, the camera must stand still until the latest a stroke is tried (from the
+    // second frame: a camera fitter has had its first).
+    CameraMapping first, later;
+    host->Frame(Host::kHeadlessFrameTime);
+    ReadCamera(world, first);
+    for (int frame = 3; frame <= kFirstStrokeFrame + kLatestStrokeDelay; ++frame) {
+        host->Frame(Host::kHeadlessFrameTime);
+        ReadCamera(world, later);
+        if (Distance(first.center, later.center) > 1e-3f ||
+            std::abs(first.pixelsPerUnit - later.pixelsPerUnit) > 1e-3f) {
+            layout.cameraMovesBeforeTheStroke = true;
+            break;
+        }
+    }
+    if (auto* draw = world.FindComponent<DrawLine>())
+        layout.maxInk = draw->MaxInk;
+    else if (auto* straight = world.FindComponent<DrawStraightLine>())
+        layout.maxInk = straight->MaxInk;
     const CameraMapping m = Mapping({});
     const Vec2 half{640.0f / m.pixelsPerUnit, 360.0f / m.pixelsPerUnit};
     layout.viewMin = m.center - half;
@@ -168,22 +209,29 @@ Replay LevelTrial::StrokeReplay(const Stroke& stroke, const CameraMapping& mappi
 
 TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFrames,
                              bool recordPath, PlayConditions conditions) {
+    TrialResult result =
+        PlayReplay(StrokeReplay(stroke, Mapping(screen), conditions.firstStrokeFrame), maxFrames,
+                   recordPath, conditions);
+    for (size_t i = 1; i < stroke.size(); ++i)
+        result.inkUsed +=
+            Distance(stroke[i - 1], stroke[i]) * CameraMapping::kReferencePixelsPerUnit;
+    return result;
+}
+
+TrialResult LevelTrial::PlayReplay(const Replay& replay, int maxFrames, bool recordPath,
+                                   PlayConditions conditions) {
     TrialResult result;
+    const ScreenSize screen{replay.screenWidth, replay.screenHeight};
     const CameraMapping mapping = Mapping(screen);
-    const Replay replay = StrokeReplay(stroke, mapping, conditions.firstStrokeFrame);
     const std::filesystem::path replayFile = workDir_ / "replay.txt";
     {
         std::ofstream out(replayFile, std::ios::trunc);
         out << FormatReplay(replay);
     }
-    for (size_t i = 1; i < stroke.size(); ++i)
-        result.inkUsed +=
-            Distance(stroke[i - 1], stroke[i]) * CameraMapping::kReferencePixelsPerUnit;
-
     auto host = StartHost(assetsDir_, workDir_ / "data", level_, screen, replayFile,
                           conditions.upgradedPowerUps);
     if (!host) return result;
-    World& world = host->GetWorld();
+    WorldEngine& world = host->GetWorld();
     Logger& log = host->Log();
     size_t seen = 0;
     std::optional<Vec2> finish;
@@ -192,12 +240,14 @@ TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFra
     // A lit lamp goes a few seconds later: count them before the first frame, lit ones as seen.
     const int lamps = CountLamps(world).count;
     int lampsLit = 0;
+    result.coins = static_cast<int>(world.FindAllWithTag("Coin").size());
     const float bottom = mapping.center.y - 3.0f * 360.0f / mapping.pixelsPerUnit;
     for (int frame = 1; frame <= released + maxFrames; ++frame) {
         host->Frame(Host::kHeadlessFrameTime);
         ReadOutcome(log, seen, result);
         lampsLit = std::max(lampsLit, CountLamps(world).lit);
         result.frames = std::max(0, frame - conditions.firstStrokeFrame);
+        if (frame == released + 1) result.inkSpent = InkSpent(world);
         if (result.won || result.lost) break;
         EntityRef character = world.FindWithTag("LightCharacter");
         if (!character) break;
@@ -208,9 +258,11 @@ TrialResult LevelTrial::Play(const Stroke& stroke, ScreenSize screen, int maxFra
         if (frame > released + kFramesToRelease && !character->Get<Rigidbody2D>()) break;
         if (at.y < bottom) break;  // fell out of the level
     }
+    result.inkSpent = std::max(result.inkSpent, InkSpent(world));
     // The level manager counts the stars of a won level; a lost run keeps what it picked up.
     result.stars = std::clamp(LightCollision::Flags(world).NrOfStarsCollected, 0, 3);
     result.unmet = PickupsLeft(world) + (lamps - lampsLit);
+    result.coinsTaken = result.coins - static_cast<int>(world.FindAllWithTag("Coin").size());
     return result;
 }
 
@@ -228,6 +280,12 @@ Stroke ReadStoredStroke(const std::filesystem::path& replay) {
         while (points >> open >> p.x >> comma >> p.y >> close) stroke.push_back(p);
     }
     return stroke;
+}
+
+Replay MirroredReplay(Replay replay) {
+    for (ReplayEvent& event : replay.events)
+        event.sample.position.x = static_cast<float>(replay.screenWidth) - event.sample.position.x;
+    return replay;
 }
 
 }  // namespace brasvel::solver

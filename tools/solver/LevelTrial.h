@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/host/Replay.h"
+#include "platform/io/Replay.h"
 
 namespace brasvel::solver {
 
@@ -19,8 +19,8 @@ struct ScreenSize {
     int width = 1280, height = 720;
 };
 
-// How the level's main camera maps world units to pixels on one screen, read after the
-// level's first frames (a camera fitter may change it on its first frame).
+// How the level's main camera maps world units to pixels on one screen, read in the frame the
+// stroke starts (a camera fitter may change it on its first frame, a follower on any).
 struct CameraMapping {
     float pixelsPerUnit = 72;
     Vec2 center;  // the world point at the middle of the screen
@@ -40,6 +40,10 @@ struct LevelLayout {
     Vec2 finish;
     float maxInk = 0;       // reference pixels of pointer travel; 0 when unknown
     Vec2 viewMin, viewMax;  // the world rectangle the camera shows at 1280x720
+    // The camera moves before anything is drawn (a follower not placed where it follows the
+    // hanging character from): a stroke drawn on the screen would land somewhere else than
+    // where it was aimed, so such a level cannot be played by strokes in world units.
+    bool cameraMovesBeforeTheStroke = false;
 };
 
 // When and with what the stroke is drawn: a player starts at any moment (moving scenery is then
@@ -52,16 +56,22 @@ struct PlayConditions {
 struct TrialResult {
     bool won = false, lost = false;
     int stars = 0;
-    int frames = 0;                // frames played after the stroke began
-    float closestToFinish = 1e9f;  // world units, over the whole run
-    float inkUsed = 0;             // reference pixels
-    int unmet = 0;                 // power-up pickups never taken and lamps never lit
-    std::vector<Vec2> path;        // the character each frame after the release, if asked
+    int frames = 0;                 // frames played after the stroke began
+    float closestToFinish = 1e9f;   // world units, over the whole run
+    float inkUsed = 0;              // reference pixels of the stroke asked for
+    float inkSpent = 0;             // reference pixels the level's ink bar lost to it
+    int unmet = 0;                  // power-up pickups never taken and lamps never lit
+    int coins = 0, coinsTaken = 0;  // the level's coins, and how many of them were picked up
+    std::vector<Vec2> path;         // the character each frame after the release, if asked
 };
+
+// A level's stored solution: <assets>/replays/levelNN.txt.
+std::filesystem::path SolutionFile(const std::filesystem::path& assets, int level);
 
 class LevelTrial {
   public:
     static constexpr int kFirstStrokeFrame = PlayConditions{}.firstStrokeFrame;
+    static constexpr int kLatestStrokeDelay = 100;     // frames after the first a stroke may start
     static constexpr float kStepReferencePixels = 14;  // finger travel per frame
 
     LevelTrial(std::filesystem::path assetsDir, std::filesystem::path workDir, int level);
@@ -70,6 +80,10 @@ class LevelTrial {
     CameraMapping Mapping(ScreenSize screen);
     TrialResult Play(const Stroke& stroke, ScreenSize screen, int maxFrames,
                      bool recordPath = false, PlayConditions conditions = {});
+    // Plays pointer events as they are, on the replay's own screen; `firstStrokeFrame` says
+    // when they start, for the frame count.
+    TrialResult PlayReplay(const Replay& replay, int maxFrames, bool recordPath = false,
+                           PlayConditions conditions = {});
 
     // The pointer events that draw `stroke` on `mapping`'s screen, from `firstFrame`.
     static Replay StrokeReplay(const Stroke& stroke, const CameraMapping& mapping,
@@ -84,5 +98,8 @@ class LevelTrial {
 // The stroke a stored solution (assets/replays/levelNN.txt) names in its comment; empty when
 // it names none.
 Stroke ReadStoredStroke(const std::filesystem::path& replay);
+
+// The same pointer events mirrored left to right on their screen.
+Replay MirroredReplay(Replay replay);
 
 }  // namespace brasvel::solver

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <random>
+
+#include "tools/solver/StrokeSampler.h"
 
 namespace brasvel::solver {
 
@@ -15,7 +16,7 @@ const ScreenSize kOtherScreens[] = {{1920, 1080}, {720, 1280}};
 // scenery stands elsewhere, and by a player with every power-up upgraded, must win too.
 const PlayConditions kOtherConditions[] = {
     {.firstStrokeFrame = PlayConditions{}.firstStrokeFrame + 40},
-    {.firstStrokeFrame = PlayConditions{}.firstStrokeFrame + 100},
+    {.firstStrokeFrame = PlayConditions{}.firstStrokeFrame + LevelTrial::kLatestStrokeDelay},
     {.upgradedPowerUps = true},
 };
 
@@ -24,12 +25,6 @@ Stroke Shifted(const Stroke& stroke, Vec2 byReferencePixels) {
     Stroke out = stroke;
     for (Vec2& p : out) p += by;
     return out;
-}
-
-float InkOf(const Stroke& stroke) {
-    float length = 0;
-    for (size_t i = 1; i < stroke.size(); ++i) length += Distance(stroke[i - 1], stroke[i]);
-    return length * CameraMapping::kReferencePixelsPerUnit;
 }
 
 // Higher is better: a three-star win beats any other win, a win beats any loss, and between
@@ -49,12 +44,7 @@ bool Succeeds(const TrialResult& r, const SearchOptions& options) {
 class Search {
   public:
     Search(LevelTrial& trial, const LevelLayout& layout, const SearchOptions& options)
-        : trial_(trial), layout_(layout), options_(options), rng_(options.seed) {
-        // Keep a margin under the level's ink so the last piece is never cut.
-        maxLength_ = layout.maxInk > 0
-                         ? 0.9f * layout.maxInk / CameraMapping::kReferencePixelsPerUnit
-                         : 8.0f;
-    }
+        : trial_(trial), options_(options), sampler_(layout, options.seed) {}
 
     // Rounds of sampling and refining until a solution is found or the plays run out.
     Solution Run(int level) {
@@ -73,7 +63,7 @@ class Search {
     void Round(Solution& best) {
         std::vector<Scored> pool;
         for (int i = 0; i < options_.samples && Budget(); ++i) {
-            Stroke s = Sample();
+            Stroke s = sampler_.Sample();
             pool.push_back({s, Evaluate(s, best)});
             if (best.solved) return;
         }
@@ -86,7 +76,7 @@ class Search {
             for (int step = 0; step < options_.refineSteps && Budget(); ++step) {
                 const float t = float(step) / float(options_.refineSteps);
                 const float sigma = kWideStep * std::pow(kFineStep / kWideStep, t);
-                Stroke next = Perturb(current, sigma);
+                Stroke next = sampler_.Perturb(current, sigma);
                 const double s = Evaluate(next, best);
                 if (best.solved) return;
                 if (s >= score) {  // equal scores move on, so flat regions are crossed
@@ -100,51 +90,6 @@ class Search {
     static constexpr float kWideStep = 0.6f, kFineStep = 0.04f;  // world units
 
     bool Budget() const { return trials_ < options_.maxTrials; }
-
-    float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
-
-    Stroke Clamp(Stroke s) const {
-        for (Vec2& p : s) {
-            p.x = std::clamp(p.x, layout_.viewMin.x + 0.1f, layout_.viewMax.x - 0.1f);
-            p.y = std::clamp(p.y, layout_.viewMin.y + 0.1f, layout_.viewMax.y - 0.1f);
-        }
-        // Too long for the ink: shorten towards the first point.
-        const float ink = InkOf(s) / CameraMapping::kReferencePixelsPerUnit;
-        if (ink > maxLength_) {
-            const float k = maxLength_ / ink;
-            for (size_t i = 1; i < s.size(); ++i) s[i] = s[0] + (s[i] - s[0]) * k;
-        }
-        return s;
-    }
-
-    Stroke Sample() {
-        Vec2 start;
-        if (Uniform(0, 1) < 0.75f) {
-            start = layout_.character + Vec2{Uniform(-2.5f, 2.5f), Uniform(-3.0f, -0.5f)};
-        } else {
-            start = {Uniform(layout_.viewMin.x, layout_.viewMax.x),
-                     Uniform(layout_.viewMin.y, layout_.viewMax.y)};
-        }
-        float angle = Uniform(-55, 55) + (Uniform(0, 1) < 0.5f ? 180.0f : 0.0f);
-        const float length = Uniform(0.8f, std::min(maxLength_, 7.0f));
-        const Vec2 dir = Rotate({1, 0}, angle);
-        const Vec2 end = start + dir * length;
-        Stroke s{start};
-        if (Uniform(0, 1) < 0.5f) {
-            const Vec2 normal{-dir.y, dir.x};
-            s.push_back((start + end) * 0.5f + normal * Uniform(-0.8f, 0.8f));
-        }
-        s.push_back(end);
-        return Clamp(s);
-    }
-
-    Stroke Perturb(const Stroke& s, float sigma) {
-        std::normal_distribution<float> n(0, sigma);
-        Stroke out = s;
-        const Vec2 whole{n(rng_) * 0.5f, n(rng_) * 0.5f};
-        for (Vec2& p : out) p += whole + Vec2{n(rng_), n(rng_)};
-        return Clamp(out);
-    }
 
     TrialResult Play(const Stroke& s, ScreenSize screen) {
         ++trials_;
@@ -186,22 +131,51 @@ class Search {
     }
 
     LevelTrial& trial_;
-    const LevelLayout& layout_;
     SearchOptions options_;
-    std::mt19937 rng_;
-    float maxLength_ = 8;
+    StrokeSampler sampler_;
     int trials_ = 0;
     double bestScore_ = -1e18;
 };
 
 }  // namespace
 
+std::vector<Vec2> ShiftsBetween(float from, float to) {
+    constexpr float kDiagonal = 0.70710678f;
+    std::vector<Vec2> shifts;
+    for (int d = static_cast<int>(std::floor(from)) + 1; d <= static_cast<int>(to); ++d) {
+        const float f = static_cast<float>(d);
+        for (Vec2 dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1},
+                         Vec2{kDiagonal, kDiagonal}, Vec2{-kDiagonal, kDiagonal},
+                         Vec2{kDiagonal, -kDiagonal}, Vec2{-kDiagonal, -kDiagonal}})
+            shifts.push_back(dir * f);
+    }
+    return shifts;
+}
+
+Replay ShiftedReplay(Replay replay, Vec2 byReferencePixels, float referenceScale) {
+    for (ReplayEvent& event : replay.events)
+        event.sample.position += byReferencePixels * referenceScale;
+    return replay;
+}
+
+std::vector<Vec2> FailingShifts(LevelTrial& trial, const Replay& replay, float margin,
+                                const SearchOptions& options, bool stopEarly) {
+    const float scale = trial.Mapping({replay.screenWidth, replay.screenHeight}).ReferenceScale();
+    std::vector<Vec2> failing;
+    for (Vec2 shift : ShiftsBetween(0, margin)) {
+        if (Succeeds(trial.PlayReplay(ShiftedReplay(replay, shift, scale), options.maxFrames),
+                     options))
+            continue;
+        failing.push_back(shift);
+        if (stopEarly) break;
+    }
+    return failing;
+}
+
 int RobustVariants(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,
                    bool stopEarly, int& trials) {
-    const float d = kMarginSteps[0];
-    const Vec2 shifts[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
     int wins = 0;
-    for (Vec2 shift : shifts) {
+    for (Vec2 shift : ShiftsBetween(0, kMarginSteps[0])) {
         ++trials;
         if (Succeeds(trial.Play(Shifted(stroke, shift), kReference, options.maxFrames), options))
             ++wins;
@@ -229,8 +203,7 @@ float WinningMargin(LevelTrial& trial, const Stroke& stroke, const SearchOptions
                     int& trials) {
     float margin = 0;
     for (float d : kMarginSteps) {
-        const Vec2 shifts[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
-        for (Vec2 shift : shifts) {
+        for (Vec2 shift : ShiftsBetween(margin, d)) {
             ++trials;
             if (!Succeeds(trial.Play(Shifted(stroke, shift), kReference, options.maxFrames),
                           options))
@@ -271,9 +244,11 @@ Solution SolveLevel(const std::filesystem::path& assets, const std::filesystem::
     LevelTrial trial(assets, workDir, level);
     const LevelLayout layout = trial.Layout();
     Solution solution;
-    if (!layout.ok) {
+    if (!layout.ok || layout.cameraMovesBeforeTheStroke) {
         solution.level = level;
-        solution.problem = layout.error;
+        solution.problem = layout.ok ? "the camera moves before anything is drawn (start a "
+                                       "follower where it follows the hanging character from)"
+                                     : layout.error;
     } else {
         Search search(trial, layout, options);
         solution = search.Run(level);

@@ -39,17 +39,33 @@ struct Solution {
     std::string problem;  // why the level could not be tried, if it could not
 };
 
-// The shifts, in reference pixels, at which a solution is checked (the first one is required).
+// The margins, in reference pixels, a solution is checked to (the first one is required).
+// A margin of d holds when the stroke wins shifted by every whole pixel up to d in each of the
+// eight directions (sideways, up and down, and diagonally by the same distance): a winning area
+// can have holes, so its edge alone says little.
 inline constexpr float kMarginSteps[] = {3, 6, 9, 12, 18, 24, 36};
+
+// The shifts a margin of `to` adds to one of `from`: eight directions at each whole pixel in
+// (from, to], nearest first.
+std::vector<Vec2> ShiftsBetween(float from, float to);
+
+// The pointer events moved by `byReferencePixels` on their screen (y down, as the screen's).
+Replay ShiftedReplay(Replay replay, Vec2 byReferencePixels, float referenceScale);
+
+// The shifts up to `margin` at which a stored solution's pointer events do not win with
+// three stars, every power-up taken and every lamp lit (empty: it holds the margin).
+std::vector<Vec2> FailingShifts(LevelTrial& trial, const Replay& replay, float margin,
+                                const SearchOptions& options, bool stopEarly);
 
 Solution SolveLevel(const std::filesystem::path& assets, const std::filesystem::path& workDir,
                     int level, const SearchOptions& options);
 
-// Four shifts, two other screens, two later starts and a player with every upgrade.
-inline constexpr int kRequiredVariants = 9;
+// Every shift up to the required margin, two other screens, two later starts and a player
+// with every upgrade.
+inline constexpr int kRequiredVariants = 8 * static_cast<int>(kMarginSteps[0]) + 5;
 
-// How many of the required variants of `stroke` win with three stars (0..9), stopping at the
-// first that fails when `stopEarly`.
+// How many of the required variants of `stroke` win with three stars (0..kRequiredVariants),
+// stopping at the first that fails when `stopEarly`.
 int RobustVariants(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,
                    bool stopEarly, int& trials);
 
@@ -61,7 +77,8 @@ std::vector<Vec2> SuggestStars(LevelTrial& trial, const Stroke& stroke,
 std::vector<Vec2> SpotsAlongPath(LevelTrial& trial, const Stroke& stroke,
                                  const SearchOptions& options, std::vector<float> fractions);
 
-// The largest of kMarginSteps for which all four shifts still win with three stars (0: none).
+// The largest of kMarginSteps for which every shift up to it still wins with three stars
+// (0: none).
 float WinningMargin(LevelTrial& trial, const Stroke& stroke, const SearchOptions& options,
                     int& trials);
 

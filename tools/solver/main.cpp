@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +21,10 @@
 #include <thread>
 #include <vector>
 
+#include "economy/CollectCoins.h"
+#include "tools/solver/CrossPlay.h"
+#include "tools/solver/Difficulty.h"
+#include "tools/solver/Parallel.h"
 #include "tools/solver/StrokeSearch.h"
 
 namespace fs = std::filesystem;
@@ -54,8 +57,9 @@ std::string ReplayText(const Solution& s, const fs::path& assets, const fs::path
     char line[256];
     std::snprintf(line, sizeof line,
                   "# Level %d: won with 3 stars, every power-up taken and every lamp lit.\n"
-                  "# Still wins shifted by %.0f reference pixels, at 1920x1080 and 720x1280, "
-                  "drawn later, and with every power-up upgraded.\n",
+                  "# Still wins shifted by every whole reference pixel up to %.0f in eight "
+                  "directions, at 1920x1080 and 720x1280, drawn later, and with every power-up "
+                  "upgraded.\n",
                   s.level, s.marginPixels);
     out << line << "# Found by tools/solver (brasvel_solver). Stroke in world units:";
     for (Vec2 p : s.stroke) {
@@ -70,9 +74,7 @@ int SuggestCoins(const std::vector<int>& levels, const fs::path& assets,
                  const SearchOptions& options) {
     const fs::path work = fs::temp_directory_path() / ("brasvel-coins-" + std::to_string(getpid()));
     for (int level : levels) {
-        char name[32];
-        std::snprintf(name, sizeof name, "level%02d.txt", level);
-        const Stroke stroke = ReadStoredStroke(assets / "replays" / name);
+        const Stroke stroke = ReadStoredStroke(SolutionFile(assets, level));
         if (stroke.empty()) continue;
         LevelTrial trial(assets, work, level);
         std::printf("level %2d coins:", level);
@@ -90,6 +92,129 @@ int SuggestCoins(const std::vector<int>& levels, const fs::path& assets,
     return 0;
 }
 
+// Every level's stored solution on every other level of `levels` after the first lesson,
+// which many strokes may win. Fails on a win the allow-list does not hold (a missing list holds
+// none) and on an entry that no longer wins. --write-allowed rewrites the list to the entries
+// that still win; only a list that does not exist yet is started with every win found.
+int CheckCrossPlay(const std::vector<int>& levels, const fs::path& assets, const fs::path& work,
+                   const fs::path& allowedFile, bool write, unsigned threads, int maxFrames) {
+    std::vector<int> targets;
+    for (int l : levels)
+        if (l > 1) targets.push_back(l);
+    const CrossPlayReport report = PlayAcross(assets, work, targets, levels, threads, maxFrames);
+    for (int l : report.missing) std::printf("level %2d has no stored solution to play\n", l);
+    std::vector<CrossPlay> allowed;
+    std::string error;
+    if (!ReadAllowedCrossWins(allowedFile, allowed, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (write && !fs::exists(allowedFile)) allowed = report.wins;
+    const CrossPlayVerdict verdict = JudgeCrossPlay(report, targets, levels, allowed);
+    for (const CrossPlay& w : report.wins) {
+        const bool known = std::find(verdict.unlisted.begin(), verdict.unlisted.end(), w) ==
+                           verdict.unlisted.end();
+        std::printf("%s%s\n", DescribeCrossPlay(w).c_str(), known ? " (allowed)" : "");
+    }
+    std::printf(
+        "%zu of %d cross plays win: %zu allowed, %zu not on the allow-list; %zu listed "
+        "no longer win\n",
+        report.wins.size(), report.plays, report.wins.size() - verdict.unlisted.size(),
+        verdict.unlisted.size(), verdict.stale.size());
+    for (const CrossPlay& u : verdict.unlisted)
+        std::printf("NOT ALLOWED: %s\n", DescribeCrossPlay(u).c_str());
+    for (const CrossPlay& s : verdict.stale)
+        std::printf("NO LONGER WINS (take it off the list): %s\n", DescribeCrossPlay(s).c_str());
+    if (write) {
+        std::ofstream(allowedFile, std::ios::trunc) << FormatAllowedCrossWins(verdict.kept);
+        std::printf("%s: %zu cross wins allowed\n", allowedFile.c_str(), verdict.kept.size());
+        return verdict.unlisted.empty() ? 0 : 1;
+    }
+    return verdict.Passes() ? 0 : 1;
+}
+
+// Each level's stored solution, played as stored, shifted by every whole reference pixel up to
+// `margin` in eight directions: what a player gets who draws the answer almost where it is.
+int CheckStored(const std::vector<int>& levels, const fs::path& assets, const fs::path& work,
+                float margin, const SearchOptions& options) {
+    int failing = 0;
+    for (int level : levels) {
+        const ReplayParseResult stored = LoadReplayFile(SolutionFile(assets, level));
+        if (!stored.ok) {
+            std::printf("level %2d  no stored solution: %s\n", level, stored.error.c_str());
+            ++failing;
+            continue;
+        }
+        LevelTrial trial(assets, work, level);
+        const std::vector<Vec2> shifts =
+            FailingShifts(trial, stored.replay, margin, options, false);
+        if (shifts.empty()) {
+            std::printf("level %2d  holds a margin of %.0f px\n", level, margin);
+            continue;
+        }
+        ++failing;
+        std::printf("level %2d  FAILS shifted by", level);
+        for (Vec2 s : shifts) std::printf(" (%+.1f, %+.1f)", s.x, s.y);
+        std::printf(" reference px (x right, y down)\n");
+    }
+    std::printf("%zu of %zu stored solutions hold a margin of %.0f px\n",
+                levels.size() - static_cast<size_t>(failing), levels.size(), margin);
+    return failing == 0 ? 0 : 1;
+}
+
+// The difficulty table of `levels`: printed, and written to `table` when one is named.
+int WriteDifficulty(const std::vector<int>& levels, const fs::path& assets, const fs::path& work,
+                    const fs::path& table, int strokes, unsigned threads,
+                    const SearchOptions& options) {
+    std::vector<LevelDifficulty> rows(levels.size());
+    ForEachInParallel(levels.size(), threads, [&](size_t i, unsigned worker) {
+        rows[i] = MeasureDifficulty(assets, work / ("worker" + std::to_string(worker)), levels[i],
+                                    strokes, options.seed, options.maxFrames);
+    });
+    const std::string text = FormatDifficultyTable(rows, strokes, options.seed);
+    std::printf("%s", text.c_str());
+    if (!table.empty() && !(std::ofstream(table, std::ios::trunc) << text)) {
+        std::fprintf(stderr, "%s: cannot be written\n", table.c_str());
+        return 2;
+    }
+    for (const LevelDifficulty& d : rows)
+        if (!d.problem.empty()) return 1;
+    return 0;
+}
+
+// What a full playthrough earns: each level's stored solution played, its coins counted, and
+// how many such passes (with the win panel's video doubling every level's coins) reach the
+// Challenges' price. A pass is every level asked for (the Challenges are what is bought).
+int CountCoins(const std::vector<int>& levels, const fs::path& assets, const fs::path& work,
+               const SearchOptions& options) {
+    int laid = 0, taken = 0;
+    for (int level : levels) {
+        const ReplayParseResult stored = LoadReplayFile(SolutionFile(assets, level));
+        if (!stored.ok) {
+            std::printf("level %2d  no stored solution: %s\n", level, stored.error.c_str());
+            return 1;
+        }
+        LevelTrial trial(assets, work, level);
+        const TrialResult r = trial.PlayReplay(stored.replay, options.maxFrames);
+        std::printf("level %2d  %2d of %2d coins taken by its stored solution%s\n", level,
+                    r.coinsTaken, r.coins, r.won ? "" : " (NOT WON)");
+        laid += r.coins;
+        taken += r.coinsTaken;
+    }
+    constexpr int kCoinValue = CollectCoins::kCoinValue, kChallenges = 3000;
+    const auto passes = [&](int coins) {
+        const int perPass = 2 * kCoinValue * coins;  // the video doubles each level's coins
+        return perPass > 0 ? static_cast<double>(kChallenges) / perPass : 0.0;
+    };
+    std::printf(
+        "a pass takes %d of the %d coins laid (%d and %d with the videos); the "
+        "Challenges (%d) open after %.1f passes taking what the stored solutions take, "
+        "%.1f taking every coin\n",
+        taken, laid, kCoinValue * taken, 2 * kCoinValue * taken, kChallenges, passes(taken),
+        passes(laid));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +223,14 @@ int main(int argc, char** argv) {
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     bool write = false;
     bool suggestCoins = false;
+    bool crossPlay = false;
+    float checkMargin = 0;
+    bool coins = false;
+    bool difficulty = false;
+    int strokes = 2000;
+    fs::path table;
+    fs::path allowed = fs::path(BRASVEL_SOURCE_ASSETS).parent_path() / "tools" / "solver" /
+                       "cross_wins_allowed.txt";
     SearchOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -115,6 +248,25 @@ int main(int argc, char** argv) {
                 options.samples = std::max(1, std::stoi(argv[++i]));
             } else if (arg == "--max-trials" && hasValue) {
                 options.maxTrials = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--check-stored") {
+                checkMargin = kMarginSteps[0];
+            } else if (arg == "--margin" && hasValue) {
+                checkMargin = std::stof(argv[++i]);
+                if (!(checkMargin >= 1)) throw std::invalid_argument(arg);
+            } else if (arg == "--coins") {
+                coins = true;
+            } else if (arg == "--difficulty") {
+                difficulty = true;
+            } else if (arg == "--strokes" && hasValue) {
+                strokes = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--table" && hasValue) {
+                table = argv[++i];
+            } else if (arg == "--cross-play") {
+                crossPlay = true;
+            } else if (arg == "--allowed" && hasValue) {
+                allowed = argv[++i];
+            } else if (arg == "--write-allowed") {
+                crossPlay = write = true;
             } else if (arg == "--suggest-coins") {
                 suggestCoins = true;
             } else if (arg == "--suggest-stars") {
@@ -129,12 +281,15 @@ int main(int argc, char** argv) {
                 stderr,
                 "usage: brasvel_solver [--levels 4-45|4,7] [--threads N] [--write] "
                 "[--assets DIR] [--seed N] [--samples N] [--max-trials N] [--suggest-stars] "
-                "[--suggest-coins]\n");
+                "[--suggest-coins] [--cross-play [--allowed FILE] [--write-allowed]] "
+                "[--check-stored [--margin PX]] [--difficulty [--strokes N] [--table FILE]] "
+                "[--coins]\n");
             return 2;
         }
     }
+    // A playthrough for --coins is every level before the Challenges it buys.
     if (levels.empty())
-        for (int l = 1; l <= 45; ++l) levels.push_back(l);
+        for (int l = 1; l <= (coins ? 40 : 45); ++l) levels.push_back(l);
     if (suggestCoins) return SuggestCoins(levels, assets, options);
 
     // Every play saves progress with fsync; a memory-backed folder keeps that off the disk.
@@ -142,34 +297,51 @@ int main(int argc, char** argv) {
     const fs::path temp =
         fs::is_directory("/dev/shm", shm) ? fs::path("/dev/shm") : fs::temp_directory_path();
     const fs::path work = temp / ("brasvel-solver-" + std::to_string(getpid()));
+    if (coins) {
+        const int status = CountCoins(levels, assets, work, options);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        return status;
+    }
+    if (checkMargin > 0) {
+        const int status = CheckStored(levels, assets, work, checkMargin, options);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        return status;
+    }
+    if (crossPlay) {
+        const int status =
+            CheckCrossPlay(levels, assets, work, allowed, write, threads, options.maxFrames);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        return status;
+    }
+    if (difficulty) {
+        const int status = WriteDifficulty(levels, assets, work, table, strokes, threads, options);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        return status;
+    }
     std::vector<Solution> solutions(levels.size());
-    std::atomic<size_t> next{0};
     std::mutex print;
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < std::min<size_t>(threads, levels.size()); ++t) {
-        pool.emplace_back([&, t] {
-            const fs::path dir = work / ("worker" + std::to_string(t));
-            for (size_t i; (i = next++) < levels.size();) {
-                SearchOptions mine = options;
-                mine.seed = options.seed * 7919u + static_cast<uint32_t>(levels[i]);
-                solutions[i] = SolveLevel(assets, dir, levels[i], mine);
-                const Solution& s = solutions[i];
-                std::lock_guard lock(print);
-                if (!s.problem.empty())
-                    std::printf("level %2d  cannot be tried: %s\n", s.level, s.problem.c_str());
-                else if (s.solved)
-                    std::printf("level %2d  3 stars, margin %2.0f px, %5d plays, %6.1f s\n",
-                                s.level, s.marginPixels, s.trials, s.seconds);
-                else
-                    std::printf(
-                        "level %2d  NOT SOLVED: best %s with %d stars, %5d plays, %6.1f s\n",
+    ForEachInParallel(levels.size(), threads, [&](size_t i, unsigned worker) {
+        SearchOptions mine = options;
+        mine.seed = options.seed * 7919u + static_cast<uint32_t>(levels[i]);
+        solutions[i] =
+            SolveLevel(assets, work / ("worker" + std::to_string(worker)), levels[i], mine);
+        const Solution& s = solutions[i];
+        std::lock_guard lock(print);
+        if (!s.problem.empty())
+            std::printf("level %2d  cannot be tried: %s\n", s.level, s.problem.c_str());
+        else if (s.solved)
+            std::printf("level %2d  3 stars, margin %2.0f px, %5d plays, %6.1f s\n", s.level,
+                        s.marginPixels, s.trials, s.seconds);
+        else
+            std::printf("level %2d  NOT SOLVED: best %s with %d stars, %5d plays, %6.1f s\n",
                         s.level, s.bestWon ? "won" : "lost", std::max(0, s.bestStars), s.trials,
                         s.seconds);
-                std::fflush(stdout);
-            }
-        });
-    }
-    for (auto& t : pool) t.join();
+        std::fflush(stdout);
+    });
 
     int unsolved = 0;
     double seconds = 0;
@@ -188,9 +360,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (write) {
-            char name[32];
-            std::snprintf(name, sizeof name, "level%02d.txt", s.level);
-            std::ofstream(assets / "replays" / name, std::ios::trunc)
+            std::ofstream(SolutionFile(assets, s.level), std::ios::trunc)
                 << ReplayText(s, assets, work / "write");
         }
     }

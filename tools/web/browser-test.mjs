@@ -1,12 +1,15 @@
 // Plays the browser build in Debian's Chromium, headless, as a visitor would: opens the page,
 // waits for the menu, plays level 1 with its shipped replay (passed in the page's address), checks
 // from the console that the level was won, reloads the page and checks that the progress was kept
-// in the browser's storage. Saves screenshots of the menu and of the win panel, and prints the
-// page's download size, the time to the menu and the frame rate of level 1.
+// in the browser's storage. Then as an installed phone app: the manifest and its icons, the page
+// hidden and shown again, a visit with the network off (menu, level 1 won, progress kept) and a new
+// build taking the place of the cached one. Saves screenshots (a phone's viewport among them), and
+// prints the page's download size, the time to the menu (cold and warm) and level 1's frame rate.
 // Usage: node browser-test.mjs [build folder] (default: build-web at the top of the tree)
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
+import zlib from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -28,8 +31,21 @@ reportPageSize(buildDir);
 
 // --- a server for the build folder, on this machine only -----------------------------------------
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
+                '.data': 'application/octet-stream', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
+// The network can be switched off (every connection dropped), and the folder can be served as if
+// it had been built anew: another service worker version, and a page that says so.
+let networkOff = false;
+let nextBuild = false;
+const NEXT_MARK = '<!-- the next build -->';
+const served = [];  // the files sent, in order
+let arrived = 0;  // requests that reached the server, sent or not
 const server = http.createServer((req, res) => {
+  arrived++;
+  if (networkOff) {
+    req.socket.destroy();
+    return;
+  }
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
   const file = path.resolve(buildDir, name);
   if (!file.startsWith(buildDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
@@ -37,8 +53,15 @@ const server = http.createServer((req, res) => {
     return;
   }
   const send = () => {
+    served.push(name);
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
                          'Cache-Control': 'no-store' });
+    if (nextBuild && (name === 'sw.js' || name === 'index.html')) {
+      const text = fs.readFileSync(file, 'utf8');
+      res.end(name === 'sw.js' ? text.replace(/^const VERSION = '([^']*)'/m, "const VERSION = '$1-next'")
+                               : text.replace('</body>', `${NEXT_MARK}\n</body>`));
+      return;
+    }
     fs.createReadStream(file).pipe(res);
   };
   // The art fetched after the start can be made slow, as on a phone's connection.
@@ -91,18 +114,75 @@ const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 const frameNumber = () => page.evaluate(() => (typeof Browser !== 'undefined' ? Browser.mainLoop.currentFrameNumber : -1));
 const menuLine = /^Total number of stars gained: (\d+)/;
 
+// The files a visit fetched from the network, with their size as a server that compresses would
+// send them.
+const gzipped = new Map();
+function downloadSize(names) {
+  let total = 0;
+  for (const name of new Set(names)) {
+    if (!gzipped.has(name)) gzipped.set(name, zlib.gzipSync(fs.readFileSync(path.join(buildDir, name)), { level: 9 }).length);
+    total += gzipped.get(name);
+  }
+  return `${(total / 1048576).toFixed(2)} MiB gzipped in ${new Set(names).size} files (${[...new Set(names)].join(", ")})`;
+}
+
+// The manifest as Chromium reads it, its icons loaded and decoded at their sizes, and whether
+// Chromium would offer to install the page.
+async function checkInstallable(p) {
+  const cdp = await p.createCDPSession();
+  const got = await cdp.send('Page.getAppManifest');
+  const m = JSON.parse(got.data || '{}');
+  check(got.errors.length === 0, `the manifest parses${got.errors.length ? ': ' + JSON.stringify(got.errors) : ''}`);
+  check(m.name === 'Brasvel' && m.short_name === 'Brasvel' && m.display === 'fullscreen' &&
+        m.orientation === 'any' && /^#[0-9a-f]{6}$/.test(m.theme_color) &&
+        /^#[0-9a-f]{6}$/.test(m.background_color) && new URL(m.start_url, got.url).pathname === '/index.html',
+        `the manifest names the game, full screen, either orientation, its colours and start (${got.data && got.data.length} bytes)`);
+  const sizes = (m.icons || []).map((i) => `${i.sizes}/${i.purpose}`);
+  check(['192x192/any', '512x512/any', '512x512/maskable'].every((x) => sizes.includes(x)),
+        `icons at the sizes phones ask for (${sizes.join(', ')})`);
+  const loaded = await p.evaluate(async (icons) => Promise.all(icons.map(async (icon) => {
+    const img = new Image();
+    img.src = icon.src;
+    try { await img.decode(); } catch { return `${icon.src}: not decoded`; }
+    return `${img.naturalWidth}x${img.naturalHeight}` === icon.sizes ? '' : `${icon.src}: ${img.naturalWidth}x${img.naturalHeight}`;
+  })), m.icons || []);
+  const bad = loaded.filter((x) => x);
+  check(loaded.length > 0 && bad.length === 0, `every icon loads at its size${bad.length ? ': ' + bad.join(', ') : ''}`);
+  const touch = await p.evaluate(async () => {
+    const img = new Image();
+    img.src = document.querySelector('link[rel=apple-touch-icon]').href;
+    try { await img.decode(); } catch { return 0; }
+    return img.naturalWidth;
+  });
+  check(touch === 180, `the home-screen icon of other phones loads (${touch} px)`);
+  let errors;
+  try {
+    errors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors.map((e) => e.errorId);
+  } catch (e) {
+    console.log(`installability: not told by this Chromium (${e.message})`);
+  }
+  if (errors) check(errors.length === 0, `Chromium sees the page as installable${errors.length ? ': ' + errors.join(', ') : ''}`);
+  await cdp.detach();
+}
+
 let exitCode = 0;
 try {
-  // 1. The menu, from nothing.
+  // 1. The menu, from nothing. What the network sent before it, gzipped as a server would.
   let t0 = Date.now();
   let menu = waitForLine(menuLine, 60000);
+  const kept = waitForLine(/^(Not )?[Kk]ept for offline play/, 60000);
+  served.length = 0;
   await page.goto(base, { waitUntil: 'load' });
   const first = await menu;
   const toMenu = Date.now() - t0;
-  console.log(`time to menu: ${toMenu} ms (first visit, ${first})`);
+  console.log(`time to menu: ${toMenu} ms (cold: first visit, ${first}); ` +
+              `downloaded before it: ${downloadSize(served)}`);
   check(first.endsWith(': 0'), 'a first visit starts with no stars');
   await sleep(3000);  // the loading bar
   await page.screenshot({ path: path.join(shots, 'menu.png') });
+  const keptLine = await kept.catch((e) => e.message);
+  check(keptLine === 'Kept for offline play', `the page is kept for offline play after the start (${keptLine})`);
+  await checkInstallable(page);
   const laterArt = await page.evaluate(() => FS.analyzePath('/assets/sprites/bg_egypt.png').exists);
   check(laterArt, 'the art fetched after the start has arrived');
 
@@ -149,9 +229,11 @@ try {
   // 3. Reload the menu: the progress is still there.
   t0 = Date.now();
   menu = waitForLine(menuLine, 60000);
+  served.length = 0;
   await page.goto(base, { waitUntil: 'load' });
   const again = await menu;
-  console.log(`time to menu: ${Date.now() - t0} ms (reload, ${again})`);
+  console.log(`time to menu: ${Date.now() - t0} ms (warm: a reload served by the service worker, ${again}); ` +
+              `downloaded before it: ${downloadSize(served.splice(0))}`);
   check(Number(menuLine.exec(again)[1]) > 0, 'stars gained in level 1 are there after a reload');
   const prefs = await page.evaluate(() => FS.readFile('/data/prefs.json', { encoding: 'utf8' }));
   const max = JSON.parse(prefs).values?.MaxLevelReached ?? JSON.parse(prefs).MaxLevelReached;
@@ -162,6 +244,7 @@ try {
   // By hand, as a new visitor (a fresh profile: no progress, no prompts): touch and mouse work
   // the menu, and Escape is the back key. Play opens the chapters; Escape closes them again, so
   // the chapter and level buttons' places then hold nothing.
+  const home = page;  // the first visitor's page, offline later
   const visitor = await browser.createBrowserContext();
   page = watch(await visitor.newPage());
   await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
@@ -208,7 +291,10 @@ try {
   check(ignoredOk, 'a replay outside the assets is ignored and the menu starts');
 
   // 5. A page opened straight into a later chapter's level starts with that chapter's art, which
-  //    otherwise arrives after the start.
+  //    otherwise arrives after the start: on a first visit, with no service worker serving it.
+  await page.close();
+  page = watch(await (await browser.createBrowserContext()).newPage());
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
   const before = log.length;
   laterDelay = 3000;
   await page.goto(`${base}?scene=13`, { waitUntil: 'load' });
@@ -219,6 +305,139 @@ try {
   const unseen = log.slice(before).filter((l) => /^(Texture not found|Scene file error)/.test(l));
   check(egypt && unseen.length === 0,
         `a later chapter's level opened by address has its art${unseen.length ? ': ' + unseen[0] : ''}`);
+
+  // 6. Away and back, in level 1 with its sound on: hidden, the game pauses before the page's
+  //    event is over (no frame comes while hidden, and the page may be ended unseen), its sound
+  //    stops and what it saved goes to storage; shown again, it waits on its pause panel.
+  await page.goto(`${base}?scene=1`, { waitUntil: 'load' });
+  for (let i = 0; i < 200 && (await frameNumber()) < 1; i++) await sleep(50);
+  await sleep(1500);
+  await page.keyboard.press('KeyA');  // a gesture: the sound starts
+  await sleep(500);
+  const sound = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+  const saves = () => page.evaluate(() => Module.brasvelSavedCount);
+  const setVisibility = (state) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+    document.dispatchEvent(new Event('visibilitychange'));
+    console.log('test: visibility event over');
+  }, state === 'hidden');
+  const soundBefore = await sound();
+  const savesBefore = await saves();
+  const linesBefore = log.length;
+  await setVisibility('hidden');
+  await sleep(1000);
+  const away = log.slice(linesBefore);
+  check(away.indexOf('Application paused') >= 0 &&
+        away.indexOf('Application paused') < away.indexOf('test: visibility event over'),
+        'a hidden page pauses the game within the page\'s event');
+  check(soundBefore === 'running' && (await sound()) === 'suspended', `a hidden page is silent (sound ${soundBefore}, then ${await sound()})`);
+  check((await saves()) > savesBefore, 'a hidden page stores what was saved');
+  const resumed = waitForLine(/^Application resumed$/, 5000);
+  await setVisibility('visible');
+  let cameBack = true;
+  await resumed.catch(() => { cameBack = false; });
+  await sleep(800);
+  check(cameBack && (await sound()) === 'running', 'the page shown again hears the game resume, and its sound');
+  await page.screenshot({ path: path.join(shots, 'back-from-hidden.png') });
+
+  // 7. A phone, upright and turned, with a notch: the canvas and the safe area follow.
+  const cdp = await page.createCDPSession();
+  for (const [w, h, insets, name] of [[390, 844, { top: 47, bottom: 34, left: 0, right: 0 }, 'phone-portrait'],
+    [844, 390, { top: 0, bottom: 21, left: 47, right: 47 }, 'phone-landscape']]) {
+    let inset = true;
+    const both = Object.fromEntries(Object.entries(insets).flatMap(([k, v]) => [[k, v], [`${k}Max`, v]]));
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: both }).catch((e) => {
+      inset = false;
+      console.log(`safe area: not emulated by this Chromium (${e.message})`);
+    });
+    await page.setViewport({ width: w, height: h, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await sleep(1500);
+    const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(size[0] === w * 3 && size[1] === h * 3, `${name}: the canvas is the screen's pixels (${size})`);
+    if (inset) {
+      const area = await page.evaluate(() => Module.brasvelSafeArea);
+      const want = [insets.left, insets.top, insets.right, insets.bottom].map((v) => v * 3);
+      check(JSON.stringify(area) === JSON.stringify(want), `${name}: the game's safe area is the notch's (${area})`);
+    }
+    await page.screenshot({ path: path.join(shots, `${name}.png`) });
+  }
+  // A finger neither scrolls, zooms nor selects, and a long press opens no menu.
+  const feel = await page.evaluate(() => {
+    const press = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+    Module.canvas.dispatchEvent(press);
+    const body = getComputedStyle(document.body);
+    return { touch: getComputedStyle(Module.canvas).touchAction, select: body.userSelect,
+             overscroll: body.overscrollBehaviorY, longPress: press.defaultPrevented ? 'blocked' : 'open',
+             scrolls: document.scrollingElement.scrollHeight > innerHeight };
+  });
+  check(feel.touch === 'none' && feel.select === 'none' && feel.overscroll === 'none' &&
+        feel.longPress === 'blocked' && !feel.scrolls, `the page stands still under a finger (${JSON.stringify(feel)})`);
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {} }).catch(() => {});
+  await cdp.detach();
+  await page.close();
+
+  // 8. The network off: the first visitor comes back to the menu with the progress, and wins
+  //    level 1 again, from what the service worker kept.
+  page = watch(await browser.newPage());
+  await home.close();
+  networkOff = true;
+  await page.setOfflineMode(true);
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
+  t0 = Date.now();
+  menu = waitForLine(menuLine, 60000);
+  const arrivedBefore = arrived;
+  await page.goto(base, { waitUntil: 'load' });
+  const offline = await menu;
+  console.log(`time to menu: ${Date.now() - t0} ms (warm: offline, ${offline})`);
+  check(Number(menuLine.exec(offline)[1]) > 0 && arrived === arrivedBefore,
+        `offline, the menu opens with the progress kept (${arrived - arrivedBefore} requests left the page)`);
+  // The phone's motor, as the page sees it: each buzz asked for is kept.
+  await page.evaluateOnNewDocument(() => {
+    window.testBuzzes = [];
+    navigator.vibrate = (ms) => { window.testBuzzes.push(ms); return true; };
+  });
+  const wonOffline = waitForLine(/^Level Won!$/, 90000);
+  await page.goto(`${base}?scene=1&replay=replays/level01.txt`, { waitUntil: 'load' });
+  let offlineWin = true;
+  await wonOffline.catch(() => { offlineWin = false; });
+  check(offlineWin, 'offline, level 1 is won by its replay');
+  const buzzes = await page.evaluate(() => window.testBuzzes);
+  check(buzzes.length === 3 && buzzes.every((ms) => ms > 0 && ms <= 50), `each star buzzes the phone briefly (${buzzes})`);
+  await sleep(1000);
+  const storedOffline = await page.evaluate(() => Module.brasvelSavedCount);
+  menu = waitForLine(menuLine, 60000);
+  await page.goto(base, { waitUntil: 'load' });
+  const afterOffline = await menu;
+  check(storedOffline > 0 && Number(menuLine.exec(afterOffline)[1]) >= Number(menuLine.exec(offline)[1]),
+        `offline, the win's progress is stored (${storedOffline} saves; then ${afterOffline})`);
+
+  // 9. A new build on the server: the open page stays wholly with the old one while the new
+  //    one is cached; the next visit runs the new one, and the old cache is gone.
+  await page.setOfflineMode(false);
+  networkOff = false;
+  nextBuild = true;
+  menu = waitForLine(menuLine, 60000);
+  await page.goto(base, { waitUntil: 'load' });
+  await menu;
+  let waiting = false;
+  for (let i = 0; i < 120 && !waiting; i++) {
+    waiting = await page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting);
+    if (!waiting) await sleep(250);
+  }
+  const oldPage = await page.evaluate(() => document.documentElement.outerHTML);
+  check(waiting && !oldPage.includes(NEXT_MARK), 'the new build is cached while the open page keeps the old one');
+  const next = watch(await browser.newPage());
+  await page.close();
+  page = next;
+  await sleep(1500);
+  menu = waitForLine(menuLine, 60000);
+  await page.goto(base, { waitUntil: 'load' });
+  await menu;
+  const newPage = await page.evaluate(() => document.documentElement.outerHTML);
+  const cachesLeft = await page.evaluate(() => caches.keys());
+  check(newPage.includes(NEXT_MARK) && cachesLeft.length === 1 && cachesLeft[0].endsWith('-next'),
+        `the next visit runs the new build, its cache alone kept (${cachesLeft.join(', ')})`);
 } catch (e) {
   check(false, `browser run: ${e.message}`);
 } finally {

@@ -9,8 +9,11 @@ import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
 export const GOAL_BYTES = 3 * 1048576;
+// The manifest and the page's icon come with the page; the service worker and the files it keeps
+// (all of the above, fetched once more by it) after the start.
 const FILES = [['index.html', true], ['index.js', true], ['index.wasm', true], ['index.data', true],
-               ['later.js', false], ['later.data', false]];
+               ['manifest.webmanifest', true], ['icons/icon-192.png', true],
+               ['later.js', false], ['later.data', false], ['sw.js', false]];
 
 // Prints a line per file and the total before the start; returns that total in bytes.
 export function reportPageSize(buildDir, print = console.log) {

@@ -19,7 +19,7 @@ class AudioSystemTest : public WorldFixture {
         MakeWorld();
         world->AddSystem(
             std::make_unique<AudioSystem>(std::make_unique<SilentAudio>(assets.Path())));
-        audio = world->GetSystem<AudioSystem>();
+        audio = world->Context().Find<AudioSystem>();
         source = &world->CreateEntity("Speaker")->Add<AudioSource>();
     }
     const std::vector<SilentAudio::Play>& Played() { return audio->Silent()->Played(); }
@@ -75,7 +75,7 @@ TEST(AudioSystemFactoryTest, SilentWhenAskedAndNothingPlaysWithoutASystem) {
     Logger log;
     log.SetEchoToStderr(false);
     TypeRegistry types;
-    World world(log, types, {});
+    WorldEngine world(log, types, {});
     world.CreateEntity("Speaker")->Add<AudioSource>().PlayOneShot({"sounds/Win.wav"});
 }
 
@@ -85,10 +85,10 @@ class PlayOnFirstFrame : public Behaviour {
     Ref<AudioSource> Source;
     AssetPath Clip;
     static void Describe(ClassTable<PlayOnFirstFrame>& t) {
-        t.Field("Source", &PlayOnFirstFrame::Source).Field("Clip", &PlayOnFirstFrame::Clip);
+        t.Field<&PlayOnFirstFrame::Source>().Field<&PlayOnFirstFrame::Clip>();
     }
     void OnFirstFrame() override {
-        if (AudioSystem* audio = GetWorld().GetSystem<AudioSystem>())
+        if (AudioSystem* audio = GetWorld().Context().Find<AudioSystem>())
             audio->SetListenerVolume(0.5f);
         Source->PlayOneShot(Clip, 0.5f);
     }
@@ -108,10 +108,9 @@ TEST(HeadlessHostAudioTest, AHeadlessRunRecordsWhatItWouldHavePlayed) {
     options.dataDir = data.Path().string();
     Host host(options);
     host.Log().SetEchoToStderr(false);
-    ASSERT_TRUE(
-        host.Init([](TypeRegistry& t) { t.Register<PlayOnFirstFrame>("PlayOnFirstFrame"); }));
-    ASSERT_NE(host.GetWorld().GetSystem<UiSystem>(), nullptr);
-    AudioSystem* audio = host.GetWorld().GetSystem<AudioSystem>();
+    ASSERT_TRUE(host.Init([](TypeRegistry& t) { t.Register<PlayOnFirstFrame>(); }));
+    ASSERT_NE(host.GetWorld().Context().Find<UiSystem>(), nullptr);
+    AudioSystem* audio = host.GetWorld().Context().Find<AudioSystem>();
     ASSERT_NE(audio, nullptr);
     SilentAudio* silent = audio->Silent();
     ASSERT_NE(silent, nullptr) << "headless runs never open a sound device";

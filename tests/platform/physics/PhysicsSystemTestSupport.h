@@ -41,13 +41,13 @@ class PhysicsSystemTest : public WorldFixture {
 
     PhysicsSystemTest() {
         RegisterEngineTypes(types);
-        types.Register<ContactLog>("ContactLog");
+        types.Register<ContactLog>();
         assets.Write(
             "physics/materials.json",
             R"({"version": 1, "materials": {"Bouncy": {"friction": 0.4, "bounciness": 0.9}}})");
         MakeWorld();
         world->AddSystem(std::make_unique<PhysicsSystem>(*world));
-        physics = world->GetSystem<PhysicsSystem>();
+        physics = world->Context().Find<PhysicsSystem>();
     }
 
     // Frames of exactly one physics step each.

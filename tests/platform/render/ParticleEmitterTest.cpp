@@ -17,7 +17,7 @@ class ParticleEmitterTest : public WorldFixture {
   protected:
     ParticleEmitterTest() { RegisterEngineTypes(types); }
 
-    World& Start() {
+    WorldEngine& Start() {
         MakeWorld();
         world->AddSystem(std::make_unique<RenderSystem>());
         return *world;
@@ -52,7 +52,7 @@ TEST_F(ParticleEmitterTest, SettingsAreReadByName) {
                                  "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]},
            "sizeOverLifetime": [{"time": 0, "value": 1}, {"time": 1, "value": 0}],
            "textureSheet": {"tilesX": 4, "tilesY": 2, "animation": "singleRow", "rowIndex": 1}}}]}]})");
-    World& w = Start();
+    WorldEngine& w = Start();
     ASSERT_TRUE(w.LoadSceneNow(0)) << ::testing::PrintToString(log.Captured());
     auto* fx = w.FindComponent<ParticleEmitter>();
     ASSERT_NE(fx, nullptr);
@@ -115,7 +115,7 @@ TEST_F(ParticleEmitterTest, BadSettingsNameTheSettingAndKeepTheSceneOut) {
             {"type": "ParticleEmitter", "Settings": )") +
                          c.settings + "}]}]}");
         log.ClearCaptured();
-        World& w = Start();
+        WorldEngine& w = Start();
         EXPECT_FALSE(w.LoadSceneNow(0)) << c.settings;
         std::string lines;
         for (const std::string& l : log.Captured()) lines += l + "\n";
@@ -124,7 +124,7 @@ TEST_F(ParticleEmitterTest, BadSettingsNameTheSettingAndKeepTheSceneOut) {
 }
 
 TEST_F(ParticleEmitterTest, TemplateCopyPlaysOnEnableAndAdvancesWithScaledTime) {
-    World& w = Start();
+    WorldEngine& w = Start();
     EntityRef copy = w.Instantiate(Template(kStillBurst), {2, 3, 0});
     auto* fx = copy->Get<ParticleEmitter>();
     ASSERT_NE(fx, nullptr);
@@ -145,7 +145,7 @@ TEST_F(ParticleEmitterTest, TemplateCopyPlaysOnEnableAndAdvancesWithScaledTime) 
 }
 
 TEST_F(ParticleEmitterTest, UnscaledEmitterRunsWhilePaused) {
-    World& w = Start();
+    WorldEngine& w = Start();
     EntityRef copy =
         w.Instantiate(Template(std::string(kStillBurst) + R"(, "UseUnscaledTime": true)"));
     auto* fx = copy->Get<ParticleEmitter>();
@@ -156,7 +156,7 @@ TEST_F(ParticleEmitterTest, UnscaledEmitterRunsWhilePaused) {
 }
 
 TEST_F(ParticleEmitterTest, PlayOnEnableOffWaitsForPlayAndStopLetsParticlesRunOut) {
-    World& w = Start();
+    WorldEngine& w = Start();
     EntityRef copy = w.Instantiate(Template(
         R"("PlayOnEnable": false, "Settings": {"rateOverTime": 60, "startLifetime": 0.5, "startSpeed": 0})"));
     auto* fx = copy->Get<ParticleEmitter>();
@@ -179,7 +179,7 @@ TEST_F(ParticleEmitterTest, PlayOnEnableOffWaitsForPlayAndStopLetsParticlesRunOu
 }
 
 TEST_F(ParticleEmitterTest, SwitchedOffEffectIsClearedAndPlaysAgainWhenBack) {
-    World& w = Start();
+    WorldEngine& w = Start();
     EntityRef copy = w.Instantiate(Template(kStillBurst));
     auto* fx = copy->Get<ParticleEmitter>();
     Frames(5);
@@ -205,7 +205,7 @@ std::vector<Vec2> Centres(const DrawList& list) {
 }
 
 TEST_F(ParticleEmitterTest, LocalParticlesMoveWithTheEntityWorldOnesStayBehind) {
-    World& w = Start();
+    WorldEngine& w = Start();
     EntityRef local = w.Instantiate(Template(kStillBurst));
     EntityRef inWorld = w.Instantiate(Template(
         R"("Additive": true, "SortingOrder": 9, "Settings": {"simulationSpace": "world",

@@ -15,7 +15,7 @@ TEST_F(CameraTest, MinimumVisibleWidthWidensOnlyNarrowScreens) {
         int w, h;
         float expectedSize;
     };
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     auto& camera = w.CreateEntity("Main Camera")->Add<Camera>();
     camera.OrthographicSize = 5;
     camera.MinVisibleWidth = 17.7f;

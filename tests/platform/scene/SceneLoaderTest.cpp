@@ -26,24 +26,24 @@ class Settings : public Behaviour {
     AssetPath Sprite;
 
     static void Describe(ClassTable<Settings>& t) {
-        t.Field("Count", &Settings::Count)
-            .Field("Speed", &Settings::Speed)
-            .Field("Flag", &Settings::Flag)
-            .Field("Label", &Settings::Label)
-            .Field("Offset", &Settings::Offset)
-            .Field("Tint", &Settings::Tint)
-            .Field("Numbers", &Settings::Numbers)
-            .Field("Target", &Settings::Target)
-            .Field("Recorder", &Settings::Recorder)
-            .Field("Effect", &Settings::Effect)
-            .Field("Sprite", &Settings::Sprite);
+        t.Field<&Settings::Count>()
+            .Field<&Settings::Speed>()
+            .Field<&Settings::Flag>()
+            .Field<&Settings::Label>()
+            .Field<&Settings::Offset>()
+            .Field<&Settings::Tint>()
+            .Field<&Settings::Numbers>()
+            .Field<&Settings::Target>()
+            .Field<&Settings::Recorder>()
+            .Field<&Settings::Effect>()
+            .Field<&Settings::Sprite>();
     }
 };
 
 class SceneLoaderTest : public WorldFixture {
   protected:
     SceneLoaderTest() {
-        types.Register<Settings>("Settings");
+        types.Register<Settings>();
         assets.Write("sprites/dot.png", "not really a png, only its existence matters here");
         assets.Write("templates/Spark.json", R"({"version": 1, "entity": {"name": "Spark",
             "tag": "Effect", "children": [{"name": "Glow"}]}})");
@@ -60,7 +60,7 @@ TEST_F(SceneLoaderTest, FieldsReferencesAndTemplatesAreSetFromTheFile) {
           "Sprite": "sprites/dot.png"}]},
       {"name": "Other", "id": "other", "tag": "Enemy",
        "components": [{"type": "HookRecorder", "enabled": false}]}]})");
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(1));
     EntityRef holder = w.Find("Holder");
     ASSERT_TRUE(holder);
@@ -94,7 +94,7 @@ TEST_F(SceneLoaderTest, ASoundNamedAsWavLoadsFromItsOggFile) {
     assets.Write("sounds/Tune.ogg", "OggS");
     assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "Holder",
       "components": [{"type": "Settings", "Sprite": "sounds/Tune.wav"}]}]})");
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(1));
     EXPECT_EQ(w.Find("Holder")->Get<Settings>()->Sprite.path, "sounds/Tune.wav");
 }
@@ -103,7 +103,7 @@ TEST_F(SceneLoaderTest, ASoundNamedAsWavLoadsFromItsOggFile) {
 // one line said, and loads it in the first frame the files are there.
 TEST_F(SceneLoaderTest, ARequestedSceneWaitsUntilItsFilesAreReady) {
     assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "New"}]})");
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     bool ready = false;
     std::vector<std::string> asked;
     w.SetSceneFilesReady([&](const std::string& file) {
@@ -161,7 +161,7 @@ TEST_F(SceneLoaderTest, AReloadBuildsTheSameSceneAndStillChecksTheFilesItNames) 
                           "Recorder": "Kid", "Sprite": "sprites/dot.png"}]},
          {"name": "Twin", "id": "twin", "rotation": -7}]},
       {"name": "Second", "components": [{"type": "Settings", "Target": "Root"}]}]})");
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(1));
     const std::string first = Describe(w);
     EXPECT_EQ(
@@ -192,7 +192,7 @@ TEST_F(SceneLoaderTest, AReloadBuildsTheSameSceneAndStillChecksTheFilesItNames) 
 TEST_F(SceneLoaderTest, AChangedFileOrTypeIsTakenUpByTheNextLoad) {
     assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "One",
       "components": [{"type": "Settings", "Count": 1}]}]})");
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(1));
     assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "Two", "position": [5, 0],
       "components": [{"type": "Settings", "Count": 22}]}]})");
@@ -224,7 +224,7 @@ class BrokenSceneTest : public SceneLoaderTest, public ::testing::WithParamInter
 
 TEST_P(BrokenSceneTest, LogsOneLineAndKeepsThePreviousScene) {
     assets.Write("scenes/B.json", GetParam().text);
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(0));
     log.ClearCaptured();
     ASSERT_TRUE(w.LoadScene(1));
@@ -330,14 +330,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneLoaderTest, ListedScenesMayShareAFile) {
     assets.Write("scenes/scenes.json",
                  R"({"version": 1, "scenes": ["A", {"name": "Level04", "file": "A"}]})");
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(1));
     EXPECT_EQ(w.ActiveSceneName(), "Level04");
     EXPECT_TRUE(w.Find("Old"));
 }
 
 TEST_F(SceneLoaderTest, NamesAndIndicesOutsideTheListAreRefused) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EXPECT_FALSE(w.LoadScene(7));
     EXPECT_FALSE(w.LoadScene(-1));
     EXPECT_FALSE(w.LoadScene("../scenes/A"));

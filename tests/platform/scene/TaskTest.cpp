@@ -34,7 +34,7 @@ class Sequencer : public Behaviour {
 class TaskTest : public WorldFixture {
   protected:
     Sequencer& Make() {
-        World& w = world ? *world : MakeWorld();
+        WorldEngine& w = world ? *world : MakeWorld();
         auto& s = w.CreateEntity("Owner")->Add<Sequencer>();
         s.out = &events;
         return s;

@@ -13,7 +13,7 @@ namespace {
 class Thrower : public Behaviour {
   public:
     static void Describe(ClassTable<Thrower>& t) {
-        t.Method("Fail", &Thrower::Fail).Routine("FailLater", &Thrower::FailLater);
+        t.Method<&Thrower::Fail>().Routine<&Thrower::FailLater>();
     }
     void Fail() { throw std::runtime_error("boom"); }
     Task FailLater() {
@@ -37,7 +37,7 @@ class Thrower : public Behaviour {
 
   private:
     void Maybe(const char* hook) {
-        std::string& armed = GetWorld().State<Armed>().hook;
+        std::string& armed = GetWorld().Context().Get<Armed>().hook;
         if (armed != hook) return;
         armed.clear();
         throw std::runtime_error("boom");
@@ -62,13 +62,13 @@ class WorldHookFailureTest : public WorldFixture,
 
 TEST_P(WorldHookFailureTest, IsLoggedAndTheFrameGoesOn) {
     const FailureCase& c = GetParam();
-    types.Register<Thrower>("Thrower");
-    types.Register<FragileComponent>("FragileComponent");
-    World& w = MakeWorld();
+    types.Register<Thrower>();
+    types.Register<FragileComponent>();
+    WorldEngine& w = MakeWorld();
     EntityRef other = w.CreateEntity("Other");
     other->Add<HookRecorder>();
     Frames(1);
-    w.State<Thrower::Armed>().hook = c.hook;
+    w.Context().Get<Thrower::Armed>().hook = c.hook;
     EntityRef e = w.CreateEntity("T");
     e->Add<Thrower>();
     e->Add<FragileComponent>();
@@ -105,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                     [](World& w, Entity& e) { w.DestroyComponent(*e.Get<FragileComponent>()); },
                     "FragileComponent.OnDestroy failed on 'T': boom"},
         FailureCase{"OnApplicationPause", "OnApplicationPause",
-                    [](World& w, Entity&) { w.BroadcastApplicationPause(true); },
+                    [](World& w, Entity&) { Engine(w).BroadcastApplicationPause(true); },
                     "Thrower.OnApplicationPause failed on 'T': boom"},
         FailureCase{"OperationCalledByName", "",
                     [](World& w, Entity& e) {
-                        w.CallOperation(*e.Get<Thrower>(), "Fail", std::monostate{});
+                        Engine(w).CallOperation(*e.Get<Thrower>(), "Fail", std::monostate{});
                     },
                     "Thrower.Fail failed on 'T': boom"},
         FailureCase{"DelayedCall", "",

@@ -30,6 +30,20 @@ class FramesAfterAll : public FirstFrameOnly {
     void OnFrame() override { GetWorld().Log().Write(GetEntity().Name() + ".OnFrame"); }
 };
 
+// Overrides both hooks and calls the base's versions from them, as an override may.
+class CallsTheBase : public Behaviour {
+  public:
+    int frames = 0, steps = 0;
+    void OnFrame() override {
+        ++frames;
+        Behaviour::OnFrame();
+    }
+    void OnPhysicsStep() override {
+        ++steps;
+        Behaviour::OnPhysicsStep();
+    }
+};
+
 class ActivateInPointerPhase : public System {
   public:
     explicit ActivateInPointerPhase(EntityRef e) : e_(e) {}
@@ -44,7 +58,7 @@ class ActivateInPointerPhase : public System {
 class WorldHookListTest : public WorldFixture {};
 
 TEST_F(WorldHookListTest, OverriddenHooksKeepRunningInheritedOnesIncluded) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     w.CreateEntity("Quiet")->Add<FirstFrameOnly>();
     auto& direct = w.CreateEntity("Direct")->Add<CountsFrames>();
     auto& inherited = w.CreateEntity("Inherited")->Add<InheritsFrame>();
@@ -59,7 +73,7 @@ TEST_F(WorldHookListTest, OverriddenHooksKeepRunningInheritedOnesIncluded) {
 TEST_F(WorldHookListTest, BehaviourWithoutOnFrameActivatedMidFrameStartsInItsPlaceOnce) {
     // Activated in the pointer phase, it starts in the each-frame pass, between the each-frame
     // hooks of the behaviours before and after it.
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     w.CreateEntity("Quiet")->Add<FirstFrameOnly>();  // found to need no frames in frame 1
     w.CreateEntity("Before")->Add<HookRecorder>();
     EntityRef late = w.CreateEntity("Late");
@@ -79,7 +93,7 @@ TEST_F(WorldHookListTest, InstancesMadeOnceTheirClassIsKnownStartInTheirPlaceToo
     // FirstFrameOnly is known to leave its hooks after frame 1; instances made after that skip
     // those calls, yet one activated mid-frame still starts between its neighbours, and a
     // subclass that overrides OnFrame keeps getting it.
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     w.CreateEntity("Quiet")->Add<FirstFrameOnly>();
     Frames(2);
     log.ClearCaptured();
@@ -98,8 +112,31 @@ TEST_F(WorldHookListTest, InstancesMadeOnceTheirClassIsKnownStartInTheirPlaceToo
                             "Before.OnFrame", "Sub.OnFrame", "After.OnFrame"));
 }
 
+TEST_F(WorldHookListTest, AnOverrideThatCallsTheBaseKeepsItsHooksAndSoDoLaterInstances) {
+    WorldEngine& w = MakeWorld();
+    auto& first = w.CreateEntity("First")->Add<CallsTheBase>();
+    Frames(3, FrameClock::kFixedStep);
+    auto& later = w.CreateEntity("Later")->Add<CallsTheBase>();  // made once its class ran
+    Frames(3, FrameClock::kFixedStep);
+    EXPECT_EQ(first.frames, 6);
+    EXPECT_EQ(first.steps, 6);
+    EXPECT_EQ(later.frames, 3);
+    EXPECT_EQ(later.steps, 3);
+}
+
+TEST_F(WorldHookListTest, WhetherAClassOverridesAHookIsKnownFromItsType) {
+    static_assert(!Behaviour::kOverridesOnFrame<FirstFrameOnly>);
+    static_assert(!Behaviour::kOverridesOnPhysicsStep<FirstFrameOnly>);
+    static_assert(Behaviour::kOverridesOnFrame<CountsFrames>);
+    static_assert(Behaviour::kOverridesOnFrame<InheritsFrame>);  // from the class between
+    static_assert(Behaviour::kOverridesOnPhysicsStep<InheritsFrame>);
+    static_assert(Behaviour::kOverridesOnFrame<FramesAfterAll>);
+    static_assert(!Behaviour::kOverridesOnPhysicsStep<FramesAfterAll>);
+    SUCCEED();
+}
+
 TEST_F(WorldHookListTest, SkippedBehaviourDeactivatedAndReactivatedDoesNotStartAgain) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef e = w.CreateEntity("Quiet");
     e->Add<FirstFrameOnly>();
     Frames(2);

@@ -1,4 +1,4 @@
-// The World's live lists by type (All<T>) and its typed slots for systems and services.
+// The World's live lists by type (All<T>).
 #include <gmock/gmock.h>
 
 #include "platform/scene/Camera.h"
@@ -23,7 +23,7 @@ std::vector<std::string> Owners(World& w) {
 class WorldIndexTest : public WorldFixture {};
 
 TEST_F(WorldIndexTest, ListsLiveComponentsOfATypeAndItsSubclassesInCreationOrder) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef a = w.CreateEntity("A"), b = w.CreateEntity("B"), c = w.CreateEntity("C");
     b->Add<Box>();
     a->Add<Circle>();
@@ -38,7 +38,7 @@ TEST_F(WorldIndexTest, ListsLiveComponentsOfATypeAndItsSubclassesInCreationOrder
 }
 
 TEST_F(WorldIndexTest, StaysInStepWithActivationEnablingAndDestruction) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef a = w.CreateEntity("A"), b = w.CreateEntity("B"), c = w.CreateEntity("C");
     for (EntityRef e : {a, b, c}) e->Add<Circle>();
     EntityRef child = w.CreateEntity("B/child", b);
@@ -71,8 +71,8 @@ TEST_F(WorldIndexTest, SceneLoadReplacesTheListedComponents) {
     assets.Write("scenes/B.json", R"({"version": 1, "entities": [
         {"name": "Side", "components": [{"type": "Camera", "IsMain": false}]},
         {"name": "CamB", "components": [{"type": "Camera"}]}]})");
-    types.Register<Camera>("Camera");
-    World& w = MakeWorld();
+    types.Register<Camera>();
+    WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(0));
     EXPECT_EQ(Camera::Main(w)->GetEntity().Name(), "CamA");
     ASSERT_TRUE(w.LoadSceneNow(1));
@@ -83,7 +83,7 @@ TEST_F(WorldIndexTest, SceneLoadReplacesTheListedComponents) {
 }
 
 TEST_F(WorldIndexTest, AWalkSurvivesComponentsThatStopOrStartOnTheWay) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     std::vector<EntityRef> es;
     for (int i = 0; i < 4; ++i) {
         es.push_back(w.CreateEntity("E" + std::to_string(i)));
@@ -100,39 +100,10 @@ TEST_F(WorldIndexTest, AWalkSurvivesComponentsThatStopOrStartOnTheWay) {
     EXPECT_THAT(seen, ElementsAre("E0", "E2", "E3", "New"));
 }
 
-struct CoinCounter {
-    int coins = 0;
-};
-struct Ledger {
-    int entries = 0;
-};
-class Pump : public System {};
-class OtherPump : public Pump {};
-
-TEST_F(WorldIndexTest, ServicesAndSystemsAreFoundByTypeWhenAddedInAnyOrder) {
-    World& w = MakeWorld();
-    EXPECT_EQ(w.GetSystem<Pump>(), nullptr);  // a miss is remembered ...
-    auto* pump = new OtherPump;
-    w.AddSystem(std::unique_ptr<System>(pump));
-    EXPECT_EQ(w.GetSystem<Pump>(), pump);  // ... and forgotten when a system is added
-    EXPECT_EQ(w.GetSystem<OtherPump>(), pump);
-    EXPECT_EQ(w.Service<CoinCounter>(), nullptr);
-    CoinCounter& counter = w.AddService(std::make_unique<CoinCounter>());
-    EXPECT_EQ(w.Service<CoinCounter>(), &counter);
-    EXPECT_EQ(w.GetSystem<CoinCounter>(), &counter);
-    EXPECT_EQ(w.GetSystem<Pump>(), pump);
-    auto ledger = std::make_unique<Ledger>();
-    Ledger* kept = ledger.get();
-    w.AddSystem(std::move(ledger));  // not a System: kept as a service
-    EXPECT_EQ(w.Service<Ledger>(), kept);
-    EXPECT_EQ(w.Service<CoinCounter>(), &counter);
-    Frames(1);  // a service takes no part in the frame; nothing breaks
-}
-
 TEST_F(WorldIndexTest, TwoWorldsKeepTheirOwnLists) {
-    World& first = MakeWorld();
+    WorldEngine& first = MakeWorld();
     first.CreateEntity("Only")->Add<Circle>();
-    World second(log, types, assets.Path());
+    WorldEngine second(log, types, assets.Path());
     EXPECT_THAT(second.All<Circle>().ToVector(), IsEmpty());
     EXPECT_EQ(first.All<Circle>().Count(), 1u);
 }

@@ -14,7 +14,7 @@ TEST_F(WorldLifecycleTest, SceneLoadRunsCreateEnableThenAllFirstFramesBeforeAnyE
     assets.Write("scenes/A.json", R"({"version": 1, "entities": [
         {"name": "P", "components": [{"type": "HookRecorder"}]},
         {"name": "Q", "components": [{"type": "HookRecorder"}]}]})");
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(0));
     Frames(1);
     EXPECT_THAT(Lines(), ElementsAre("P.OnCreate", "P.OnEnable", "Q.OnCreate", "Q.OnEnable",
@@ -24,7 +24,7 @@ TEST_F(WorldLifecycleTest, SceneLoadRunsCreateEnableThenAllFirstFramesBeforeAnyE
 TEST_F(WorldLifecycleTest, InactiveEntityIsCreatedWhenFirstActivated) {
     assets.Write("scenes/A.json", R"({"version": 1, "entities": [
         {"name": "Later", "active": false, "components": [{"type": "HookRecorder"}]}]})");
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(0));
     Frames(2);
     EXPECT_TRUE(Lines().empty());
@@ -63,7 +63,7 @@ class ActivateInPointerPhase : public System {
 TEST_F(WorldLifecycleTest, EntityActivatedByPointerHookRunsItsFrameInTheSameFrame) {
     assets.Write("scenes/A.json", R"({"version": 1, "entities": [
         {"name": "Hidden", "active": false, "components": [{"type": "HookRecorder"}]}]})");
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(0));
     w.AddSystem(std::make_unique<ActivateInPointerPhase>("Hidden"));
     Frames(1);
@@ -87,7 +87,7 @@ class Spawner : public Behaviour {
 };
 
 TEST_F(WorldLifecycleTest, EntityCreatedDuringPlayStartsBeforeItsFirstFrame) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     w.CreateEntity("Spawner")->Add<Spawner>();
     w.CreateEntity("Victim")->Add<HookRecorder>();
     Frames(2);
@@ -101,7 +101,7 @@ TEST_F(WorldLifecycleTest, EntityCreatedDuringPlayStartsBeforeItsFirstFrame) {
 }
 
 TEST_F(WorldLifecycleTest, ReferencesGoStaleWhenTargetsAreDestroyedAndChildrenDieWithParent) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef parent = w.CreateEntity("Parent");
     EntityRef child = w.CreateEntity("Child", parent);
     EntityRef grandchild = w.CreateEntity("Grandchild", child);
@@ -130,7 +130,7 @@ class LeavesAChild : public Component {
 };
 
 TEST_F(WorldLifecycleTest, AChildMadeWhileItsParentIsTornDownGoesWithIt) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef parent = w.CreateEntity("Parent");
     for (int i = 0; i < 3; ++i) w.CreateEntity("Piece", parent)->Add<LeavesAChild>();
     EntityRef keep = w.CreateEntity("Keep");
@@ -145,7 +145,7 @@ TEST_F(WorldLifecycleTest, AChildMadeWhileItsParentIsTornDownGoesWithIt) {
 // Until the frame ends, "destroying" follows the subtree as it stands: what is under the
 // destroyed entity then goes with it, what was moved out of it stays.
 TEST_F(WorldLifecycleTest, ADestroyedEntitysSubtreeIsDestroyingUntilTheFrameEnds) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef parent = w.CreateEntity("Parent");
     EntityRef child = w.CreateEntity("Child", parent);
     EntityRef grandchild = w.CreateEntity("Grandchild", child);
@@ -168,7 +168,7 @@ TEST_F(WorldLifecycleTest, ADestroyedEntitysSubtreeIsDestroyingUntilTheFrameEnds
 }
 
 TEST_F(WorldLifecycleTest, DestroyAfterSecondsUsesScaledTime) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef e = w.CreateEntity("Timed");
     w.Destroy(e, 0.5f);
     Frames(29);
@@ -182,7 +182,7 @@ TEST_F(WorldLifecycleTest, DestroyAfterSecondsUsesScaledTime) {
 }
 
 TEST_F(WorldLifecycleTest, WorldPlacementComposesThroughParents) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef parent = w.CreateEntity("Parent");
     parent->SetLocalPosition({10, 0, 0});
     parent->SetLocalRotation({0, 0, 90});
@@ -205,7 +205,7 @@ TEST_F(WorldLifecycleTest, WorldPlacementComposesThroughParents) {
 }
 
 TEST_F(WorldLifecycleTest, FindSeesOnlyActiveEntities) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     EntityRef a = w.CreateEntity("Star");
     a->SetTag("Pickup");
     EntityRef b = w.CreateEntity("Star");
@@ -217,7 +217,7 @@ TEST_F(WorldLifecycleTest, FindSeesOnlyActiveEntities) {
 }
 
 TEST_F(WorldLifecycleTest, PhysicsStepsRunAtFiftyHertzAndDropABacklog) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     auto& rec = w.CreateEntity("Body")->Add<HookRecorder>();
     Frames(60);  // one second at 60 frames per second
     EXPECT_EQ(rec.physicsSteps, 50);
@@ -236,7 +236,7 @@ TEST_F(WorldLifecycleTest, PhysicsStepsRunAtFiftyHertzAndDropABacklog) {
 TEST_F(WorldLifecycleTest, PersistentEntitySurvivesSceneLoads) {
     assets.Write("scenes/A.json", R"({"version": 1, "entities": [{"name": "InA"}]})");
     assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "InB"}]})");
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     ASSERT_TRUE(w.LoadSceneNow(0));
     EntityRef keeper = w.CreateEntity("Keeper");
     w.MarkSurvivesSceneLoad(*keeper);
@@ -251,7 +251,7 @@ TEST_F(WorldLifecycleTest, PersistentEntitySurvivesSceneLoads) {
 }
 
 TEST_F(WorldLifecycleTest, OperationsAreCalledByNameWithTheirArgument) {
-    World& w = MakeWorld();
+    WorldEngine& w = MakeWorld();
     auto& rec = w.CreateEntity("R")->Add<HookRecorder>();
     EXPECT_TRUE(w.CallOperation(rec, "Ping", std::monostate{}));
     EXPECT_TRUE(w.CallOperation(rec, "PingInt", 7));

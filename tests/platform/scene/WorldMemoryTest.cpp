@@ -74,7 +74,7 @@ class WorldMemoryTest : public WorldFixture {};
 TEST_F(WorldMemoryTest, ComponentsEndOnceWhetherRemovedDestroyedWithTheirEntityOrWithTheWorld) {
     int ends = 0;
     {
-        World& w = MakeWorld();
+        WorldEngine& w = MakeWorld();
         EntityRef a = w.CreateEntity("A");
         Counted& removed = a->Add<Counted>(&ends);
         const void* removedAt = &removed;

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/scene/WorldEngine.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel::test {
@@ -20,12 +21,12 @@ class HookRecorder : public Behaviour {
     std::string Note;
 
     static void Describe(ClassTable<HookRecorder>& t) {
-        t.Field("ActivateOnFirstFrame", &HookRecorder::ActivateOnFirstFrame)
-            .Field("Note", &HookRecorder::Note)
-            .Method("Ping", &HookRecorder::Ping)
-            .Method("PingInt", &HookRecorder::PingInt)
-            .Method("PingText", &HookRecorder::PingText)
-            .Routine("CountFrames", &HookRecorder::CountFrames);
+        t.Field<&HookRecorder::ActivateOnFirstFrame>()
+            .Field<&HookRecorder::Note>()
+            .Method<&HookRecorder::Ping>()
+            .Method<&HookRecorder::PingInt>()
+            .Method<&HookRecorder::PingText>()
+            .Routine<&HookRecorder::CountFrames>();
     }
     void Ping() { Write("Ping"); }
     void PingInt(int v) { Write("PingInt " + std::to_string(v)); }
@@ -57,15 +58,15 @@ class HookRecorder : public Behaviour {
 class WorldFixture : public ::testing::Test {
   protected:
     WorldFixture() {
-        types.Register<HookRecorder>("HookRecorder");
+        types.Register<HookRecorder>();
         log.SetEchoToStderr(false);
         log.StartCapture();
         assets.Write("scenes/scenes.json", R"({"version": 1, "scenes": ["A", "B"]})");
     }
 
-    World& MakeWorld() {
-        world = std::make_unique<World>(log, types, assets.Path());
-        world->Scenes().Load(assets.Path(), log);
+    WorldEngine& MakeWorld() {
+        world = std::make_unique<WorldEngine>(log, types, assets.Path());
+        world->EditScenes().Load(assets.Path(), log);
         return *world;
     }
 
@@ -83,7 +84,7 @@ class WorldFixture : public ::testing::Test {
     Logger log;
     TypeRegistry types;
     TempDir assets;
-    std::unique_ptr<World> world;
+    std::unique_ptr<WorldEngine> world;
 };
 
 }  // namespace brasvel::test

@@ -23,11 +23,11 @@ class UiFixture : public WorldFixture {
   protected:
     UiFixture() { RegisterEngineTypes(types); }
 
-    World& MakeUiWorld(int width = 1280, int height = 720) {
-        World& w = MakeWorld();
+    WorldEngine& MakeUiWorld(int width = 1280, int height = 720) {
+        WorldEngine& w = MakeWorld();
         w.SetScreenSize(width, height);
         w.AddSystem(std::make_unique<UiSystem>());
-        ui = w.GetSystem<UiSystem>();
+        ui = w.Context().Find<UiSystem>();
         return w;
     }
 

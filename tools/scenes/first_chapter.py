@@ -1,0 +1,106 @@
+"""The first chapter after its lessons, levels 8 to 10 so far: each a puzzle of its own, built
+from the pieces levels 1-7 taught (and, in level 8, the spinning blade, met there first).
+
+Every level is one idea, written beside it; its stars lie on the way a good stroke gives
+(tools/solver --suggest-stars), while some of its coins lie off that way, on a riskier line a
+player has to find. World units, as in levels.py: the view is 17.7 wide and 10 high around the
+origin; the top corners belong to the HUD, so nothing the player must see is put there.
+"""
+
+import powerup_levels
+from levels import spikes, ufo
+from scene_kit import comp, entity, sprite
+from stage_kit import glow_row, lamp, spin
+
+BACKGROUND = "bg_chapter1.png"
+
+
+def wall(name, x, bottom, top):
+    """A vertical wall of tiles standing at `x` from `bottom` to `top`."""
+    tiles = max(1, round((top - bottom) / 0.6))
+    return (x, (top + bottom) / 2, tiles, 90.0)
+
+
+def lit_lamp(x, y, glow_start=(-6.5, 3.0), glow_step=(2.6, 0)):
+    """A lamp at (x, y) and the row of glows it lights along the sky."""
+    warm = glow_row("Glow", glow_start, glow_step, 6, lit=False)
+    return warm + [lamp("Lamp", x, y, [g["id"] for g in warm], [])]
+
+
+def blade(name, x, y, length=2.4, speed=270.0, direction=1):
+    """A bar of spikes turning about its middle: deadly anywhere its ends sweep."""
+    arm = entity(name, [
+        comp("SpriteRenderer", Sprite=sprite("enemy_spikes.png"), Size=[length, 0.6],
+             SortingOrder=2),
+        comp("BoxCollider2D", IsTrigger=True, Size=[length - 0.2, 0.35]),
+    ], tag="Enemy", position=[x, y])
+    return spin(arm, speed, direction)
+
+
+LEVELS = {
+    # The kicker: the ball rolls down its ramp straight at a spinning blade; the line is drawn
+    # on the floor ahead of it, a ramp of ink that hops the ball over the blade's sweep.
+    8: {
+        "character": (-6.4, 1.96),
+        "ink": 600,
+        "hint": "Spinning blades are deadly: hop the ball over",
+        "platforms": [(-3.6, 0.4, 12, -18.0), (4.5, -2.5, 15), wall("Wall", 8.75, -2.2, 0.2)],
+        "enemies": [blade("Blade", 1.8, -1.3, length=2.4)],
+        "stars": [(-2.72, 0.75), (1.03, -0.06), (4.57, -1.13)],
+        "coins": [(-5.0, 1.47), (-4.2, 1.21), (-1.5, 0.33), (-0.8, 0.1), (5.6, -1.9), (6.4, -1.9)],
+        # High over the blade: a steeper kicker, which must still land short of the wall.
+        "skill_coins": [(1.0, 1.1), (1.8, 1.4), (2.6, 1.1)],
+        "finish": (7.6, -1.6),
+    },
+    # The catch: the ball rolls off its chute into the pit; the line goes down in the pit, where
+    # it falls, and throws it up under the spiked roof onto the far shelf with the lamp.
+    9: {
+        "character": (-6.8, 2.9),
+        "ink": 650,
+        "platforms": [(-5.0, 0.8, 8, -15.0), (1.5, 2.0, 10), (6.4, -0.9, 8),
+                      wall("Wall", 8.75, -0.6, 1.8)],
+        "enemies": [spikes("PitSpikes", 0.3, -5.0, 4), spikes("RoofSpikes", 1.5, 2.3, 3)],
+        "scenery_fn": lambda: lit_lamp(5.0, -0.3),
+        "stars": [(-2.68, 0.80), (0.33, -2.76), (3.55, -0.10)],
+        "coins": [(-4.4, 1.4), (-3.6, 1.15), (-1.6, -0.6), (-0.6, -1.9), (5.9, -0.3), (6.5, -0.3)],
+        # Just under the roof: a steeper throw, close to the spikes above.
+        "skill_coins": [(1.4, 0.4), (2.4, 0.7), (3.4, 0.5)],
+        "finish": (7.4, -0.3),
+    },
+    # The float: the pit is too wide for any throw; the straight bar must send the ball through
+    # the slow-motion pickup and under the UFO, so it falls half as hard and sails on to the
+    # far shelf.
+    10: {
+        "character": (5.5, 2.5),
+        "ink": 550,
+        "straight": True,
+        "power_ups": ["Slow"],
+        "platforms": [(-5.8, -2.6, 10), wall("Wall", -8.75, -2.3, -0.3)],
+        "enemies": [spikes("PitSpikes", 2.1, -5.0, 8), ufo("Ufo", -0.6, 1.5)],
+        "pickups_at": [("Slow", 3.5, 1.1)],
+        "stars": [(2.20, 0.80), (-1.14, -0.24), (-4.03, -2.00)],
+        "coins": [(1.2, 0.5), (0.2, 0.2), (-2.3, -0.9), (-5.4, -2.0), (-6.2, -2.0)],
+        "finish": (-7.2, -2.0),
+    },
+}
+
+
+def built(layout):
+    """The level description levels.level() reads, from the short form above."""
+    level = {k: v for k, v in layout.items()
+             if k not in ("scenery_fn", "skill_coins", "pickups_at", "straight")}
+    level["coins"] = layout.get("coins", []) + layout.get("skill_coins", [])
+    level["theme"] = "city"
+    level["background"] = BACKGROUND
+    scenery = layout.get("scenery_fn", lambda: [])()
+    level["scenery"] = level.get("scenery", []) + scenery
+    if any(e.get("name") == "Lamp" for e in scenery):
+        level["ripple"] = True
+    level["pickups"] = [powerup_levels.pickup(kind, x, y)
+                        for kind, x, y in layout.get("pickups_at", [])]
+    if layout.get("straight"):
+        level["drawing"] = powerup_levels.straight_drawing
+    return level
+
+
+BUILT = {n: built(layout) for n, layout in LEVELS.items()}
