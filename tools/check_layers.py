@@ -29,6 +29,11 @@ ENGINE_LAYERS = {
     "services": ["scene"],
     "host": ["physics", "audio", "ui", "services"],
 }
+# Headers an engine sub-folder may not include although they sit below it: physics picks with
+# world points the World works out through its camera, so it never sees one.
+KEPT_FROM = {
+    "physics": {"platform/scene/Camera.h": "physics is handed world points (World::PointerInWorld)"},
+}
 ENGINE_ONLY = re.compile(r"platform/(host/.*|scene/WorldEngine\.h|scene/WorldInternal\.h|"
                          r"scene/SceneLoader\.h|physics/(ShapeGuard|PhysicsWorld|FixtureBuilder|"
                          r"ContactTracker|SmoothJoins)\.h|services/Local\w*\.h)")
@@ -86,6 +91,11 @@ def main():
             if m and m.group(1) == "platform" and m.group(2) and m.group(2) not in ok:
                 faults.append(f"{path.relative_to(root)}:{n}: platform/{layer}/ may not include "
                               f"platform/{m.group(2)}/ ({line.strip()})")
+            target = QUOTED.match(line)
+            why = target and KEPT_FROM.get(layer, {}).get(target.group(1))
+            if why:
+                faults.append(f"{path.relative_to(root)}:{n}: platform/{layer}/ may not include "
+                              f"{target.group(1)}: {why}")
     for f in faults:
         print(f, file=sys.stderr)
     if faults:
