@@ -50,6 +50,14 @@ class SettingsStartUpTest : public ::testing::Test {
         std::filesystem::copy(std::filesystem::path(BRASVEL_SOURCE_ASSETS) / "config",
                               assets / "config");
     }
+    // Fills `copy` with the shipped files, `file` among them damaged by `apply`, and clears the
+    // log.
+    void CopyWithDamaged(const TempDir& copy, const char* file,
+                         const std::function<void(const std::filesystem::path&)>& apply) {
+        std::filesystem::copy(assets / "config", copy / "config");
+        apply(copy / file);
+        log.ClearCaptured();
+    }
     std::vector<std::string> LinesAbout(const char* file) const {
         std::vector<std::string> lines;
         for (const auto& l : log.Captured())
@@ -92,9 +100,7 @@ TEST_F(SettingsStartUpTest, AnUnusableFileIsRefusedBeforeItIsReadWithOneLine) {
         for (const SettingsFileCase& c : kFiles) {
             SCOPED_TRACE(std::string(d.name) + " " + c.file);
             TempDir copy;
-            std::filesystem::copy(assets / "config", copy / "config");
-            d.apply(copy / c.file);
-            log.ClearCaptured();
+            CopyWithDamaged(copy, c.file, d.apply);
             c.load(copy.Path(), log);
             EXPECT_THAT(LinesAbout(c.file),
                         ::testing::ElementsAre("Settings " + std::string(c.file) + ": " + d.reason +
@@ -163,9 +169,7 @@ TEST_F(SettingsStartUpTest, ABadFileOfEachKindGivesItsMessageAndItsDefaultsAndTh
         for (const DefaultsCase& c : kDefaults) {
             SCOPED_TRACE(std::string(d.name) + " " + c.file);
             TempDir copy;
-            std::filesystem::copy(assets / "config", copy / "config");
-            d.apply(copy / c.file);
-            log.ClearCaptured();
+            CopyWithDamaged(copy, c.file, d.apply);
             const StartUpSettings settings = ReadStartUpSettings(copy.Path(), log);
             EXPECT_TRUE(c.holdsDefaults(settings));
             const std::vector<std::string> lines = LinesAbout(c.file);
