@@ -83,7 +83,7 @@ LEVELS = {
                     spikes("Spikes", 7.8, -5.0, 2)]
         + smoke_bank("Smoke", (-2.0, 1.4), (3.2, 0.1), 3),
         "scenery_fn": lambda: [moving_platform("Shuttle", -0.8, -1.4, 5, "x", 0.6, 0.8)],
-        "pickups_at": [("Magnet", 4.5, 0.0)],
+        "pickups_at": [("Magnet", 3.7, -0.05)],
         "stars": [(4.50, -0.01), (0.53, -0.79), (-3.37, -1.59)],
         # Along the roll, and three under the smoke that only the magnet brings down.
         "coins": [(2.6, -0.25), (2.0, -0.5), (-0.9, -0.8), (-1.6, -0.9), (-4.4, -1.6),
