@@ -8,18 +8,13 @@ units, as in levels.py: the view is 17.7 wide and 10 high around the origin; the
 belong to the HUD, so nothing the player must see is put there.
 """
 
-import powerup_levels
+import first_chapter
+from first_chapter import wall
 from chapters import smoke
 from levels import HINT_WIDTH, platform, spikes, tower
 from stage_kit import sway, ufo_beam
 
 BACKGROUND = "bg_industrial.png"
-
-
-def wall(x, bottom, top):
-    """A vertical wall of tiles standing at `x` from `bottom` to `top`."""
-    tiles = max(1, round((top - bottom) / 0.6))
-    return (x, (top + bottom) / 2, tiles, 90.0)
 
 
 def smoke_bank(prefix, start, step, count):
@@ -35,12 +30,12 @@ def moving_platform(name, x, y, tiles, axis, amplitude, speed, angle=0.0):
 LEVELS = {
     # Under the smoke: the ball hangs over a tower in the middle; a low bank of smoke lies
     # between it and the deck, so the line must throw it flat and fast under the smoke (a lob
-    # dies in it, a soft throw falls short onto the towers).
+    # dies in it, a soft one falls short onto the tower).
     31: {
         "character": (-0.5, 2.7),
         "ink": 400,
         "hint": "Black smoke is deadly: pass under it",
-        "platforms": [(4.1, -2.6, 11), wall(8.75, -2.3, 0.1)],
+        "platforms": [(4.1, -2.6, 11), wall("Wall", 8.75, -2.3, 0.1)],
         "enemies": [tower("Tower", -0.5, -5.0), spikes("Spikes", -6.0, -5.0, 4)]
         + smoke_bank("Smoke", (1.2, 1.6), (2.0, -0.1), 2),
         "stars": [(1.31, -0.49), (3.15, -1.94), (5.37, -2.00)],
@@ -60,13 +55,13 @@ LEVELS = {
         "hint_at": ((1, 0), (-30 - HINT_WIDTH / 2, 190)),
         # Room above: the beam throws the ball high before it drops onto the shelf.
         "bounds": (-9.5, -5.8, 9.5, 14.0),
-        "platforms": [(3.0, -1.6, 7), (-6.0, 0.2, 8), wall(-8.75, 0.5, 2.3)],
+        "platforms": [(3.0, -1.6, 7), (-6.0, 0.2, 8), wall("Wall", -8.75, 0.5, 2.3)],
         "enemies": [spikes("Spikes", 7.3, -5.0, 2), tower("Tower", -1.2, -5.0),
                     tower("Tower2", -5.0, -5.0)],
         "scenery_fn": lambda: ufo_beam("Ufo", -1.2, 3.4, -4.4, width=3.0),
         "stars": [(2.55, -1.00), (-2.03, -0.23), (-3.99, 1.89)],
-        # On the ledge, up the beam and on the shelf.
-        "coins": [(4.2, -1.0), (1.6, -1.0), (-1.6, 0.6), (-1.9, 1.4), (-6.6, 1.1), (-7.0, 1.1)],
+        # On the ledge and up out of the beam.
+        "coins": [(4.5, -1.0), (1.6, -1.0), (0.0, -1.0), (-2.8, 0.7), (-3.4, 1.3), (-4.6, 2.4)],
         # A slow roll off the ledge falls deep, beside the tower, before the beam catches it.
         "skill_coins": [(0.2, -2.0), (-0.3, -2.4)],
         "finish": (-7.6, 1.1),
@@ -78,7 +73,7 @@ LEVELS = {
         "character": (8.3, 2.2),
         "ink": 420,
         "power_ups": ["Magnet"],
-        "platforms": [(4.7, -0.6, 4, 4.0), (-5.0, -2.2, 8), wall(-8.75, -1.9, 0.5)],
+        "platforms": [(4.7, -0.6, 4, 4.0), (-5.0, -2.2, 8), wall("Wall", -8.75, -1.9, 0.5)],
         "enemies": [tower("Tower1", -2.8, -5.0), tower("Tower2", 1.0, -5.0),
                     spikes("Spikes", 7.8, -5.0, 2)]
         + smoke_bank("Smoke", (-2.0, 1.4), (3.2, 0.1), 3),
@@ -98,7 +93,7 @@ LEVELS = {
     35: {
         "character": (-7.0, 3.4),
         "ink": 300,
-        "platforms": [(-4.4, -1.6, 7), (6.4, -1.0, 8), wall(8.75, -0.7, 1.7)],
+        "platforms": [(-4.4, -1.6, 7), (6.4, -1.0, 8), wall("Wall", 8.75, -0.7, 1.7)],
         "enemies": [spikes("Spikes", -7.0, -5.0, 2), tower("Tower1", -0.6, -5.0),
                     tower("Tower2", 2.2, -5.0), smoke("Smoke", 5.0, 1.5)],
         "scenery_fn": lambda: ufo_beam("Ufo", 0.6, 2.6, -4.4, width=3.0),
@@ -113,17 +108,10 @@ LEVELS = {
 
 
 def built(layout):
-    """The level description levels.level() reads, from the short form above."""
-    level = {k: v for k, v in layout.items()
-             if k not in ("scenery_fn", "skill_coins", "pickups_at", "straight")}
-    level["coins"] = layout.get("coins", []) + layout.get("skill_coins", [])
+    """The level description levels.level() reads: the first chapter's short form, in the works."""
+    level = first_chapter.built(layout)
     level["theme"] = "industrial"
     level["background"] = BACKGROUND
-    level["scenery"] = level.get("scenery", []) + layout.get("scenery_fn", lambda: [])()
-    level["pickups"] = [powerup_levels.pickup(kind, x, y)
-                        for kind, x, y in layout.get("pickups_at", [])]
-    if layout.get("straight"):
-        level["drawing"] = powerup_levels.straight_drawing
     return level
 
 
