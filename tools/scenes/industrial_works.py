@@ -1,6 +1,5 @@
-"""Industrial, levels 31 to 35 so far (33 is still the derived one of chapters.py): the works,
-where black smoke hangs over the machines and the UFOs' beams lift the ball where no throw could
-take it.
+"""Industrial, levels 31 to 35: the works, where black smoke hangs over the machines and the
+UFOs' beams lift the ball where no throw could take it.
 
 Every level is one idea, written beside it; its stars lie on the way a good stroke gives
 (tools/solver --suggest-stars), some of its coins on a riskier line a better stroke takes. World
@@ -65,6 +64,25 @@ LEVELS = {
         # A slow roll off the ledge falls deep, beside the tower, before the beam catches it.
         "skill_coins": [(0.2, -2.0), (-0.3, -2.4)],
         "finish": (-7.6, 1.1),
+    },
+    # Into the hopper: the ball hangs over a cloud of smoke beside a hopper; a straight bar
+    # between the two bounces it up and over the hopper's lip through the Speed pickup, and
+    # falling harder it drops in rather than sailing on to the tower beyond.
+    33: {
+        "character": (-2.2, 3.8),
+        "ink": 520,
+        "straight": True,
+        "power_ups": ["Speed"],
+        "platforms": [wall("Wall", 0.0, -4.4, -1.0), wall("Wall", 3.6, -4.4, -1.0),
+                      (1.8, -4.4, 6), (-1.0, -0.4, 4, -30.0), (4.6, -0.4, 4, 30.0)],
+        "enemies": [smoke("Smoke", -2.2, 0.2), spikes("Spikes", -6.0, -5.0, 4),
+                    spikes("PitSpikes", -1.8, -5.0, 1), tower("Tower", 6.6, -5.0)],
+        "pickups_at": [("Speed", 0.16, 1.3)],
+        "stars": [(-0.24, 2.20), (0.56, 0.39), (1.14, -1.50)],
+        "coins": [(-0.6, 2.7), (0.4, 0.7), (0.85, -0.8), (1.2, -2.3)],
+        # A longer throw that drops in against the hopper's far wall, nearer the tower.
+        "skill_coins": [(2.2, 2.4), (2.9, 1.9), (3.1, 0.9)],
+        "finish": (1.8, -3.5),
     },
     # The shuttle: a deck sways across the pit of towers; the ball is thrown onto the ramp from
     # the right, rolls onto the deck wherever it stands and off its far end onto the shelf; the
