@@ -31,17 +31,17 @@ LEVELS = {
     # between it and the deck, so the line must throw it flat and fast under the smoke (a lob
     # dies in it, a soft one falls short onto the tower).
     31: {
-        "character": (-0.5, 2.7),
+        "character": (-0.1, 2.7),
         "ink": 400,
         "hint": "Black smoke is deadly: pass under it",
         "platforms": [(4.1, -2.6, 11), wall("Wall", 8.75, -2.3, 0.1)],
-        "enemies": [tower("Tower", -0.5, -5.0), spikes("Spikes", -6.0, -5.0, 4)]
-        + smoke_bank("Smoke", (1.2, 1.6), (2.0, -0.1), 2),
+        "enemies": [tower("Tower", -0.1, -5.0), spikes("Spikes", -6.0, -5.0, 4)]
+        + smoke_bank("Smoke", (1.2, 1.3), (2.0, -0.1), 2),
         "stars": [(1.31, -0.49), (3.15, -1.94), (5.37, -2.00)],
         # On the drop and on the deck: any throw that gets under the smoke takes them.
-        "coins": [(-0.5, 1.7), (-0.5, 1.0), (4.2, -2.0), (4.7, -2.0), (6.2, -2.0), (6.8, -2.0)],
+        "coins": [(-0.1, 1.7), (-0.1, 1.0), (4.2, -2.0), (4.7, -2.0), (6.2, -2.0), (6.8, -2.0)],
         # A higher, flatter throw, skimming the smoke's underside.
-        "skill_coins": [(0.4, 0.4), (1.4, 0.35), (2.4, 0.1)],
+        "skill_coins": [(0.4, 0.1), (1.4, 0.05), (2.4, -0.2)],
         "finish": (7.6, -1.9),
     },
     # The lift: the finish is on a high shelf across a pit of towers; the ball is rolled off
@@ -75,7 +75,7 @@ LEVELS = {
         "power_ups": ["Speed"],
         "platforms": [wall("Wall", 0.0, -4.4, -1.0), wall("Wall", 3.6, -4.4, -1.0),
                       (1.8, -4.4, 6), (-1.0, -0.4, 4, -30.0), (4.6, -0.4, 4, 30.0)],
-        "enemies": [smoke("Smoke", -2.2, 0.2), spikes("Spikes", -6.0, -5.0, 4),
+        "enemies": [smoke("Smoke", -2.2, 0.9), spikes("Spikes", -6.0, -5.0, 4),
                     spikes("PitSpikes", -1.8, -5.0, 1), tower("Tower", 6.6, -5.0)],
         "pickups_at": [("Speed", 0.16, 1.3)],
         "stars": [(-0.24, 2.20), (0.56, 0.39), (1.14, -1.50)],
