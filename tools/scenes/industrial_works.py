@@ -7,13 +7,11 @@ units, as in levels.py: the view is 17.7 wide and 10 high around the origin; the
 belong to the HUD, so nothing the player must see is put there.
 """
 
-import first_chapter
-from first_chapter import wall
 from chapters import smoke
+from first_chapter import wall
+from industrial_yards import built  # the same short form and look as levels 36-40
 from levels import HINT_WIDTH, platform, spikes, tower
 from stage_kit import sway, ufo_beam
-
-BACKGROUND = "bg_industrial.png"
 
 
 def smoke_bank(prefix, start, step, count):
@@ -123,14 +121,6 @@ LEVELS = {
         "finish": (7.6, -0.1),
     },
 }
-
-
-def built(layout):
-    """The level description levels.level() reads: the first chapter's short form, in the works."""
-    level = first_chapter.built(layout)
-    level["theme"] = "industrial"
-    level["background"] = BACKGROUND
-    return level
 
 
 BUILT = {n: built(layout) for n, layout in LEVELS.items()}
