@@ -512,3 +512,6 @@ for level in LEVELS.values():
 
 # The levels designed one by one replace the derived ones above.
 LEVELS.update(first_chapter.BUILT)
+# After the chapters' enemies above, which the Challenges use.
+import challenges  # noqa: E402
+LEVELS.update(challenges.BUILT)
