@@ -61,7 +61,7 @@ LEVELS = {
         "enemies": [spikes("PitSpikes", 2.0, -5.0, 7)],
         "finish_motion": gliding(1.2, 0.5, 0.39, 0.5),
         "stars": [(4.76, 1.34), (1.85, 0.39), (-1.23, -0.28)],
-        "coins": [(-3.5, -1.0), (-4.5, -1.33), (-5.5, -1.66), (4.49, 1.83)],
+        "coins": [(2.93, 0.61), (0.17, 0.1), (-1.82, -0.44), (-2.28, -0.61)],
         # Above the plank's far end: a throw that only just comes down on the swaying plank.
         "skill_coins": [(0.6, 1.5), (1.4, 1.7), (2.2, 1.6)],
         "finish": (-7.6, -2.6),
