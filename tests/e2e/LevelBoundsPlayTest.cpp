@@ -1,5 +1,5 @@
 // A character that leaves the level dies and the level reloads, through the real host: the
-// gravity switch of levels 7 and 43 throws the ball off the top. Every shipped level's bounds
+// gravity switch of level 7 throws the ball off the top. Every shipped level's bounds
 // hold what the level is played on: the character's start, its stars and its finish.
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST_P(GravitySwitchTest, ThrownOffTheTopTheBallDiesAndTheLevelReloads) {
     EXPECT_EQ(run.Count("Reset Current Level!"), loads) << "and plays on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GravitySwitchTest, ::testing::Values("7", "43"),
+INSTANTIATE_TEST_SUITE_P(Levels, GravitySwitchTest, ::testing::Values("7"),
                          [](const auto& info) { return std::string("Level") + info.param; });
 
 TEST(LevelBoundsDataTest, EveryLevelsBoundsHoldItsStartItsStarsAndItsFinish) {

@@ -516,3 +516,6 @@ LEVELS.update(first_chapter.BUILT)
 LEVELS.update(industrial_yards.BUILT)
 import industrial_works  # noqa: E402  (imported last: it builds on the enemies above)
 LEVELS.update(industrial_works.BUILT)
+# After the chapters' enemies above, which the Challenges use.
+import challenges  # noqa: E402
+LEVELS.update(challenges.BUILT)

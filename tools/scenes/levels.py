@@ -280,7 +280,9 @@ def level(layout):
     world += layout.get("enemies", []) + layout.get("pickups", []) + [bounds(layout)]
     world += [star("Star%d" % (i + 1), *s) for i, s in enumerate(layout["stars"])]
     world += economy.coins(layout.get("coins", []), layout.get("pickups", []))
-    world.append(finish(*layout["finish"]))
+    # "finish_motion" (a function of the finish entity) makes the finish move: it returns the
+    # finish, or a parent carrying it (a swinging arm).
+    world.append(layout.get("finish_motion", lambda f: f)(finish(*layout["finish"])))
     toast_behaviours, toast_panel = screens.toast()
     entities = screens.persistent() + [
         fitted_camera(LEVEL_VIEW_WIDTH, ripple=layout.get("ripple", False)),

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -234,8 +233,8 @@ TrialResult LevelTrial::PlayReplay(const Replay& replay, int maxFrames, bool rec
     WorldEngine& world = host->GetWorld();
     Logger& log = host->Log();
     size_t seen = 0;
-    std::optional<Vec2> finish;
-    if (EntityRef f = world.FindWithTag("FinishLine")) finish = f->Position().XY();
+    // Looked at every frame: a finish may move.
+    EntityRef finish = world.FindWithTag("FinishLine");
     const int released = replay.LastFrame();
     // A lit lamp goes a few seconds later: count them before the first frame, lit ones as seen.
     const int lamps = CountLamps(world).count;
@@ -254,7 +253,8 @@ TrialResult LevelTrial::PlayReplay(const Replay& replay, int maxFrames, bool rec
         const Vec2 at = character->Position().XY();
         if (recordPath && frame > released) result.path.push_back(at);
         if (finish)
-            result.closestToFinish = std::min(result.closestToFinish, Distance(at, *finish));
+            result.closestToFinish =
+                std::min(result.closestToFinish, Distance(at, finish->Position().XY()));
         if (frame > released + kFramesToRelease && !character->Get<Rigidbody2D>()) break;
         if (at.y < bottom) break;  // fell out of the level
     }
