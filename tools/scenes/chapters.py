@@ -512,3 +512,5 @@ for level in LEVELS.values():
 
 # The levels designed one by one replace the derived ones above.
 LEVELS.update(first_chapter.BUILT)
+import egypt_halls  # noqa: E402  (after the enemies above, which it builds with)
+LEVELS.update(egypt_halls.BUILT)
