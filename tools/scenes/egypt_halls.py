@@ -7,30 +7,18 @@ player has to find. World units, as in levels.py: the screen is 17.7 wide and 10
 that the camera follows starts on that screen and runs on past it.
 """
 
-import powerup_levels
+import first_chapter
 from chapters import pharaoh
+from first_chapter import lit_lamp, wall
 from levels import HINT_WIDTH, platform, spikes
-from scene_kit import comp, entity, sprite
-from stage_kit import disable_follow_zone, glow_row, lamp, rock
+from stage_kit import disable_follow_zone, rock
 
 BACKGROUND = "bg_egypt.png"
-
-
-def wall(x, bottom, top):
-    """A vertical wall of tiles standing at `x` from `bottom` to `top`."""
-    tiles = max(1, round((top - bottom) / 0.6))
-    return (x, (top + bottom) / 2, tiles, 90.0)
 
 
 def last_room(x):
     """Where the camera stops following: the ball reaching `x` has the hall's end in view."""
     return disable_follow_zone("LastRoom", x, 0.0, (1.0, 14.0))
-
-
-def lit_lamp(x, y, glow_start, glow_step=(2.6, 0)):
-    """A lamp at (x, y) and the row of glows it lights along the sky."""
-    warm = glow_row("Glow", glow_start, glow_step, 6, lit=False)
-    return warm + [lamp("Lamp", x, y, [g["id"] for g in warm], [])]
 
 
 def roof(name, x, y, count):
@@ -47,15 +35,15 @@ def slab(name, x, y, tiles, angle, amplitude, speed):
 
 
 LEVELS = {
-    # The rocking bridge: a slab rocks over the pit, always leaning left; the ball thrown back
-    # over the pharaoh below it must land on the slab, roll off its low end and light the lamp.
+    # The rocking bridge: a slab rocks over the pit, always leaning left; the ball, hanging over
+    # the pharaoh, is thrown onto the slab, rolls off its low end and lights the lamp.
     13: {
         "character": (2.0, 3.6),
         "hint": "Mind the pharaoh: throw the ball over him",
         # On the right, over the empty side: the sky on the left is where the throw goes.
         "hint_at": ((1, 0), (-30 - HINT_WIDTH / 2, 480)),
         "ink": 340,
-        "platforms": [(2.0, -3.8, 4), (-7.0, -3.0, 6), wall(-8.75, -2.7, 0.5)],
+        "platforms": [(2.0, -3.8, 4), (-7.0, -3.0, 6), wall("Wall", -8.75, -2.7, 0.5)],
         "enemies": [pharaoh("Pharaoh", 2.0, -3.5), spikes("PitSpikes", -2.6, -5.0, 3),
                     spikes("Spikes", 6.0, -5.0, 3)],
         "scenery_fn": lambda: [slab("Slab", -2.6, -0.8, 8, 8.0, 6.0, 1.2)]
@@ -74,7 +62,7 @@ LEVELS = {
         "follow": 0.0,
         "bounds": (-13.0, -5.8, 25.0, 7.5),
         "platforms": [(-4.5, -2.2, 12, -4.0), (9.0, -3.36, 32, -4.0), (21.6, -4.4, 8),
-                      wall(-8.35, -1.6, 1.4), wall(24.45, -4.1, -1.0),
+                      wall("Wall", -8.35, -1.6, 1.4), wall("Wall", 24.45, -4.1, -1.0),
                       (-10.5, -3.2, 4), (-12.2, -2.6, 3, 90.0)],
         "enemies": [pharaoh("Pharaoh", -1.9, -2.35)],
         "scenery_fn": lambda: [last_room(17.0)],
@@ -94,8 +82,8 @@ LEVELS = {
         "follow": -2.6,
         "bounds": (-25.5, -5.8, 12.6, 7.5),
         "platforms": [(-2.2, -1.8, 36, 4.0), (10.3, -1.0, 5), (-19.8, -4.0, 17),
-                      wall(12.05, -0.7, 1.7),
-                      wall(-25.1, -3.7, -1.2)],
+                      wall("Wall", 12.05, -0.7, 1.7),
+                      wall("Wall", -25.1, -3.7, -1.2)],
         "enemies": [pharaoh("Pharaoh", 4.6, -1.08), spikes("PitSpikes", -13.4, -5.0, 1)],
         "scenery_fn": lambda: [last_room(-15.2)],
         "stars": [(0.75, -0.99), (-8.19, -1.61), (-16.68, -3.40)],
@@ -111,8 +99,8 @@ LEVELS = {
         "character": (-7.6, 3.4),
         "ink": 480,
         "power_ups": ["Invincibility"],
-        "platforms": [(-4.6, -1.6, 9, -8.0), (3.0, -2.6, 17), wall(-8.75, -1.0, 2.0),
-                      wall(8.75, -2.3, 0.5)],
+        "platforms": [(-4.6, -1.6, 9, -8.0), (3.0, -2.6, 17), wall("Wall", -8.75, -1.0, 2.0),
+                      wall("Wall", 8.75, -2.3, 0.5)],
         "enemies": [pharaoh("Pharaoh1", 0.2, -2.3), pharaoh("Pharaoh2", 1.9, -2.3),
                     pharaoh("Pharaoh3", 3.6, -2.3), roof("Roof", 1.9, 0.7, 3)],
         "pickups_at": [("Invincibility", -6.2, 3.0)],
@@ -131,8 +119,8 @@ LEVELS = {
         "follow": 7.9,
         "power_ups": ["Invincibility"],
         "bounds": (-9.5, -5.8, 24.8, 7.5),
-        "platforms": [(-0.9, -1.0, 7, -10.0), (17.3, -3.5, 21), wall(-8.75, -0.5, 2.5),
-                      wall(24.1, -3.2, -0.2)],
+        "platforms": [(-0.9, -1.0, 7, -10.0), (17.3, -3.5, 21), wall("Wall", -8.75, -0.5, 2.5),
+                      wall("Wall", 24.1, -3.2, -0.2)],
         "enemies": [spikes("Spikes", -6.6, -5.0, 2), spikes("Pit1", 3.2, -5.0, 2),
                     spikes("Pit2", 8.5, -5.0, 2), pharaoh("Pharaoh", 19.0, -3.2)],
         "scenery_fn": lambda: [slab("Ferry1", 3.6, -2.2, 7, -6.0, 3.0, 1.1),
@@ -153,8 +141,8 @@ LEVELS = {
         "character": (1.0, 2.4),
         "ink": 300,
         "straight": True,
-        "platforms": [(-5.0, -1.4, 12), (0.6, -3.8, 3), wall(-8.75, -1.1, 1.5),
-                      wall(0.6, -4.8, -4.1)],
+        "platforms": [(-5.0, -1.4, 12), (0.6, -3.8, 3), wall("Wall", -8.75, -1.1, 1.5),
+                      wall("Wall", 0.6, -4.8, -4.1)],
         "enemies": [spikes("Spikes", 4.4, -5.0, 4), pharaoh("Pharaoh", 0.6, -3.5)],
         "scenery_fn": lambda: lit_lamp(-6.2, -0.8, (-6.5, 3.9)),
         "stars": [(-1.43, 0.37), (-2.97, -0.79), (-5.08, -0.79)],
@@ -168,19 +156,9 @@ LEVELS = {
 
 def built(layout):
     """The level description levels.level() reads, from the short form above."""
-    level = {k: v for k, v in layout.items()
-             if k not in ("scenery_fn", "skill_coins", "pickups_at", "straight")}
-    level["coins"] = layout.get("coins", []) + layout.get("skill_coins", [])
+    level = first_chapter.built(layout)
     level["theme"] = "egypt"
     level["background"] = BACKGROUND
-    scenery = layout.get("scenery_fn", lambda: [])()
-    level["scenery"] = level.get("scenery", []) + scenery
-    if any(e.get("name") == "Lamp" for e in scenery):
-        level["ripple"] = True
-    level["pickups"] = [powerup_levels.pickup(kind, x, y)
-                        for kind, x, y in layout.get("pickups_at", [])]
-    if layout.get("straight"):
-        level["drawing"] = powerup_levels.straight_drawing
     return level
 
 
