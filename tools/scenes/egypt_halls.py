@@ -119,7 +119,7 @@ LEVELS = {
         "follow": 7.9,
         "power_ups": ["Invincibility"],
         "bounds": (-9.5, -5.8, 24.8, 7.5),
-        "platforms": [(-0.9, -1.0, 7, -10.0), (17.3, -3.5, 21), wall("Wall", -8.75, -0.5, 2.5),
+        "platforms": [(-1.5, -1.0, 9, -10.0), (17.3, -3.5, 21), wall("Wall", -8.75, -0.5, 2.5),
                       wall("Wall", 24.1, -3.2, -0.2)],
         "enemies": [spikes("Spikes", -6.6, -5.0, 2), spikes("Pit1", 3.2, -5.0, 2),
                     spikes("Pit2", 8.5, -5.0, 2), pharaoh("Pharaoh", 19.0, -3.2)],
@@ -127,8 +127,8 @@ LEVELS = {
                                slab("Ferry2", 8.5, -3.0, 7, -6.0, 3.0, 1.4),
                                last_room(9.5)],
         "pickups_at": [("Invincibility", 12.4, -2.85)],
-        "stars": [(-0.21, -0.51), (8.01, -2.34), (16.55, -2.90)],
-        "coins": [(-2.2, -0.16), (-1.4, -0.3), (14.0, -2.9), (15.0, -2.9), (21.0, -2.9),
+        "stars": [(-0.61, -0.54), (7.77, -2.32), (16.38, -2.90)],
+        "coins": [(-3.0, -0.13), (-2.2, -0.27), (14.0, -2.9), (15.0, -2.9), (21.0, -2.9),
                   (21.7, -2.9)],
         # Over the first pit: a throw long enough to skip the first ferry, which must still
         # land on the second one.
@@ -141,11 +141,11 @@ LEVELS = {
         "character": (1.0, 2.4),
         "ink": 300,
         "straight": True,
-        "platforms": [(-5.0, -1.4, 12), (0.6, -3.8, 3), wall("Wall", -8.75, -1.1, 1.5),
+        "platforms": [(-5.6, -1.4, 10), (0.6, -3.8, 3), wall("Wall", -8.75, -1.1, 1.5),
                       wall("Wall", 0.6, -4.8, -4.1)],
         "enemies": [spikes("Spikes", 4.4, -5.0, 4), pharaoh("Pharaoh", 0.6, -3.5)],
         "scenery_fn": lambda: lit_lamp(-6.2, -0.8, (-6.5, 3.9)),
-        "stars": [(-1.43, 0.37), (-2.97, -0.79), (-5.08, -0.79)],
+        "stars": [(-1.43, 0.37), (-2.94, -0.79), (-5.10, -0.79)],
         "coins": [(-3.8, -0.8), (-4.3, -0.8)],
         # Higher over the pharaoh: a steeper bar, whose throw must still fall short of the wall.
         "skill_coins": [(0.0, 2.0), (-0.9, 2.2), (-1.8, 2.0)],
