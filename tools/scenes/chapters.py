@@ -10,6 +10,7 @@ Last, each level gets its twists (TWISTS below, built by twists.py): what it tea
 """
 
 import first_chapter
+import industrial_yards
 import stage_levels
 import twists
 from levels import platform, spikes, tower, ufo
@@ -512,5 +513,6 @@ for level in LEVELS.values():
 
 # The levels designed one by one replace the derived ones above.
 LEVELS.update(first_chapter.BUILT)
+LEVELS.update(industrial_yards.BUILT)
 import egypt_halls  # noqa: E402  (after the enemies above, which it builds with)
 LEVELS.update(egypt_halls.BUILT)
