@@ -10,11 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameSetup.h"
+#include "level/LevelBounds.h"
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "stage/FollowPlayer.h"
 #include "tests/TestSupport.h"
 #include "tools/solver/StrokeSearch.h"
 
@@ -146,6 +148,79 @@ TEST(CameraFollowLevelTest, ACameraStillMovingWhenTheStrokeWouldBeDrawnIsRefused
     EXPECT_FALSE(s.solved);
     EXPECT_NE(s.problem.find("camera moves"), std::string::npos) << s.problem;
 }
+
+// Every shipped level whose camera follows the character, played by its stored solution at
+// 1280x720: the character stops the camera in a "DisableFollow" zone before it wins, the
+// finish is on the screen when it does (the zone is not so early that the end of the hall
+// stays off it), and the screen never shows more than a tile past the level's bounds (nor so
+// late that the camera runs past the hall's end).
+class ShippedFollowingLevelTest : public ::testing::TestWithParam<int> {};
+
+bool Follows(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Level%02d.json", level);
+    const std::filesystem::path file = kAssets / "scenes" / name;
+    return std::filesystem::exists(file) &&
+           ReadText(file).find("\"FollowPlayer\"") != std::string::npos;
+}
+
+TEST_P(ShippedFollowingLevelTest, TheStoredSolutionStopsTheCameraWithTheFinishOnScreen) {
+    const int level = GetParam();
+    if (!Follows(level)) GTEST_SKIP() << "level " << level << " has a still camera";
+    TempDir dir;
+    HostOptions options;
+    options.headless = true;
+    options.scene = std::to_string(level);
+    options.dataDir = (dir / "data").string();
+    options.logFile = (dir / "data" / "log.txt").string();
+    options.replayFile = SolutionFile(kAssets, level).string();
+    Host host(options);
+    host.Log().SetEchoToStderr(false);
+    host.Log().StartCapture();
+    ASSERT_TRUE(host.Init(RegisterGameTypes));
+    InstallGameServices(host);
+    World& world = host.GetWorld();
+    const std::vector<LevelBounds*> bounds = world.FindComponents<LevelBounds>();
+    ASSERT_EQ(bounds.size(), 1u);
+    const Vec2 lowest = bounds.front()->Min, highest = bounds.front()->Max;
+    EntityRef finish = world.FindWithTag("FinishLine");
+    ASSERT_TRUE(finish);
+    const float finishX = finish->Position().x;
+    bool won = false, stopped = false;
+    float leftmost = 1e9f, rightmost = -1e9f, stoppedAt = 0;
+    for (int frame = 1; frame <= 1800 && !won; ++frame) {
+        host.Frame(Host::kHeadlessFrameTime);
+        for (const std::string& line : host.Log().Captured()) {
+            won = won || line == "Level Won!";
+            ASSERT_NE(line, "Lose Level!") << "frame " << frame;
+        }
+        Camera* camera = Camera::Main(world);
+        ASSERT_NE(camera, nullptr);
+        const float halfWidth = camera->ViewSize() * camera->Aspect();
+        const float x = camera->ViewCentre().x;
+        leftmost = std::min(leftmost, x - halfWidth);
+        rightmost = std::max(rightmost, x + halfWidth);
+        EntityRef character = world.FindWithTag("LightCharacter");
+        const FollowPlayer* follow = camera->GetEntity().Get<FollowPlayer>();
+        if (!stopped && character && follow && !follow->IsEnabled()) {
+            stopped = true;
+            stoppedAt = x;
+        }
+        if (won) {
+            EXPECT_LT(std::abs(finishX - x), halfWidth - 0.5f) << "the finish is off the screen";
+            if (stopped) {
+                EXPECT_NEAR(x, stoppedAt, 0.05f) << "the camera moved after the zone";
+            }
+        }
+    }
+    EXPECT_TRUE(won);
+    EXPECT_TRUE(stopped) << "no DisableFollow zone stopped the camera";
+    EXPECT_GT(leftmost, lowest.x - 0.6f);
+    EXPECT_LT(rightmost, highest.x + 0.6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShippedFollowingLevelTest, ::testing::Range(2, 46),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace brasvel::test

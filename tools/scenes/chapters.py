@@ -516,6 +516,8 @@ LEVELS.update(first_chapter.BUILT)
 LEVELS.update(industrial_yards.BUILT)
 import industrial_works  # noqa: E402  (imported last: it builds on the enemies above)
 LEVELS.update(industrial_works.BUILT)
+import egypt_halls  # noqa: E402  (after the enemies above, which it builds with)
+LEVELS.update(egypt_halls.BUILT)
 # After the chapters' enemies above, which the Challenges use.
 import challenges  # noqa: E402
 LEVELS.update(challenges.BUILT)

@@ -11,7 +11,7 @@ from main_menu import CHAPTER_LEVELS
 from scene_kit import (background, blocker, button, call, camera, canvas, centred_spot, comp,
                        entity, fit, icon_button, image, label_button, rect, safe_area,
                        sound_manager, sprite, stays_off_the_action, text)
-from stage_kit import band_background, fitted_camera
+from stage_kit import band_background, fitted_camera, following_camera, stop_following
 
 TILE = 0.6  # size of one platform tile (block.png)
 # The width every level must show: just under what 16:9 shows at the default size, so 16:9
@@ -271,7 +271,8 @@ def win_window(slots):
 
 def level(layout):
     """A level scene from its layout. Besides platforms, enemies, stars and the finish a layout
-    may add "scenery" (any world entities: moving platforms, zones, lamps), "ui" (entities for
+    may add "scenery" (any world entities: moving platforms, zones, lamps), "follow" (a camera
+    that follows the character, that many units ahead of it), "ui" (entities for
     the level's canvas), "to_disable" (entity ids switched off by a win) and "ripple" (the
     camera's full-screen ripple, for levels with lamps)."""
     x, y = layout["character"]
@@ -284,14 +285,20 @@ def level(layout):
     # finish, or a parent carrying it (a swinging arm).
     world.append(layout.get("finish_motion", lambda f: f)(finish(*layout["finish"])))
     toast_behaviours, toast_panel = screens.toast()
-    entities = screens.persistent() + [
-        fitted_camera(LEVEL_VIEW_WIDTH, ripple=layout.get("ripple", False)),
-    ] + band_background(layout["background"]) + [
+    # "follow" (units ahead of the character) gives a level wider than a screen the camera that
+    # follows the character until a "DisableFollow" zone of its scenery stops it.
+    ripple = layout.get("ripple", False)
+    if "follow" in layout:
+        view = following_camera(LEVEL_VIEW_WIDTH, x, layout["follow"], ripple=ripple)
+        ball = stop_following(character(x, y))
+    else:
+        view, ball = fitted_camera(LEVEL_VIEW_WIDTH, ripple=ripple), character(x, y)
+    entities = screens.persistent() + [view] + band_background(layout["background"]) + [
         sound_manager(),
         # The star record is made here too, so a level started directly (a replay, a test, a
         # player who never opened the menu) still records its stars.
         entity("Stars", [comp("CreateStarsXMLFile")]),
-        character(x, y),
+        ball,
         economy.skin_dresser(),
         layout.get("drawing", drawing)(layout["ink"]),
         pen_tip(),

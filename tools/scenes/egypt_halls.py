@@ -1,0 +1,165 @@
+"""Egypt's first half, levels 13 to 18: the pharaohs stand guard in long halls, wider than a
+screen, where the camera follows the ball and stops at the hall's last room.
+
+Every level is one idea, written beside it; its stars lie on the way a good stroke gives
+(tools/solver --suggest-stars), while some of its coins lie off that way, on a riskier line a
+player has to find. World units, as in levels.py: the screen is 17.7 wide and 10 high; a hall
+that the camera follows starts on that screen and runs on past it.
+"""
+
+import first_chapter
+from chapters import pharaoh
+from first_chapter import lit_lamp, wall
+from levels import HINT_WIDTH, platform, spikes
+from stage_kit import disable_follow_zone, rock
+
+BACKGROUND = "bg_egypt.png"
+
+
+def last_room(x):
+    """Where the camera stops following: the ball reaching `x` has the hall's end in view."""
+    return disable_follow_zone("LastRoom", x, 0.0, (1.0, 14.0))
+
+
+def roof(name, x, y, count):
+    """A row of spikes hanging from a ceiling at `y` (their bases), points down."""
+    piece = spikes(name, x, y, count)
+    piece["rotation"] = 180.0
+    piece["position"] = [x, y - 0.45]
+    return piece
+
+
+def slab(name, x, y, tiles, angle, amplitude, speed):
+    """A stone slab rocking about its middle, `amplitude / speed` degrees either side of `angle`."""
+    return rock(platform(name, x, y, tiles, angle), amplitude, speed)
+
+
+LEVELS = {
+    # The rocking bridge: a slab rocks over the pit, always leaning left; the ball, hanging over
+    # the pharaoh, is thrown onto the slab, rolls off its low end and lights the lamp.
+    13: {
+        "character": (2.0, 3.6),
+        "hint": "Mind the pharaoh: throw the ball over him",
+        # On the right, over the empty side: the sky on the left is where the throw goes.
+        "hint_at": ((1, 0), (-30 - HINT_WIDTH / 2, 480)),
+        "ink": 340,
+        "platforms": [(2.0, -3.8, 4), (-7.0, -3.0, 6), wall("Wall", -8.75, -2.7, 0.5)],
+        "enemies": [pharaoh("Pharaoh", 2.0, -3.5), spikes("PitSpikes", -2.6, -5.0, 3),
+                    spikes("Spikes", 6.0, -5.0, 3)],
+        "scenery_fn": lambda: [slab("Slab", -2.6, -0.8, 8, 8.0, 6.0, 1.2)]
+        + lit_lamp(-6.2, -2.3, (-6.5, 3.6)),
+        "stars": [(-0.18, 1.26), (-2.62, -0.20), (-5.81, -0.68)],
+        "coins": [(-1.5, 0.0), (-3.9, -0.37), (-4.6, -0.48), (-6.6, -2.4)],
+        # A higher throw, which lands farther down the slab, close to its low end.
+        "skill_coins": [(1.0, 2.6), (0.0, 2.9), (-1.0, 2.6)],
+        "finish": (-7.9, -2.3),
+    },
+    # The long hall: the ball is thrown over the pharaoh at the hall's gate, then runs down the
+    # hall past the first screen; the camera follows it and stops in the last room.
+    14: {
+        "character": (-3.4, 3.4),
+        "ink": 520,
+        "follow": 0.0,
+        "bounds": (-13.0, -5.8, 25.0, 7.5),
+        "platforms": [(-4.5, -2.2, 12, -4.0), (9.0, -3.36, 32, -4.0), (21.6, -4.4, 8),
+                      wall("Wall", -8.35, -1.6, 1.4), wall("Wall", 24.45, -4.1, -1.0),
+                      (-10.5, -3.2, 4), (-12.2, -2.6, 3, 90.0)],
+        "enemies": [pharaoh("Pharaoh", -1.9, -2.35)],
+        "scenery_fn": lambda: [last_room(17.0)],
+        "stars": [(-0.06, -2.12), (8.18, -2.70), (16.40, -3.27)],
+        "coins": [(4.0, -2.41), (5.0, -2.48), (12.0, -2.97), (13.0, -3.04), (20.0, -3.8),
+                  (21.0, -3.8)],
+        # High over the pharaoh: a harder throw, which must still come down in the hall.
+        "skill_coins": [(-1.8, 1.5), (-1.0, 1.75), (-0.2, 1.5)],
+        "finish": (22.6, -3.5),
+    },
+    # The long run-up: the line throws the ball back over the pharaoh onto a ramp down the
+    # hall to the left, and the speed it gathers there carries it over the pit at the hall's
+    # end.
+    15: {
+        "character": (6.0, 3.2),
+        "ink": 420,
+        "follow": -2.6,
+        "bounds": (-25.5, -5.8, 12.6, 7.5),
+        "platforms": [(-2.2, -1.8, 36, 4.0), (10.3, -1.0, 5), (-19.8, -4.0, 17),
+                      wall("Wall", 12.05, -0.7, 1.7),
+                      wall("Wall", -25.1, -3.7, -1.2)],
+        "enemies": [pharaoh("Pharaoh", 4.6, -1.08), spikes("PitSpikes", -13.4, -5.0, 1)],
+        "scenery_fn": lambda: [last_room(-15.2)],
+        "stars": [(0.75, -0.99), (-8.19, -1.61), (-16.68, -3.40)],
+        "coins": [(-4.0, -1.33), (-5.0, -1.4), (-12.0, -1.89), (-19.5, -3.4), (-20.5, -3.4),
+                  (-21.5, -3.4)],
+        # High over the pharaoh: a harder throw, which must still come down on the ramp.
+        "skill_coins": [(4.6, 2.4), (3.6, 2.7), (2.6, 2.4)],
+        "finish": (-23.4, -3.1),
+    },
+    # The pharaohs' row: three stand shoulder to shoulder under a spiked roof, too close to hop;
+    # the line must bounce the ball up through the shield first, then it rolls through them.
+    16: {
+        "character": (-7.6, 3.4),
+        "ink": 480,
+        "power_ups": ["Invincibility"],
+        "platforms": [(-4.6, -1.6, 9, -8.0), (3.0, -2.6, 17), wall("Wall", -8.75, -1.0, 2.0),
+                      wall("Wall", 8.75, -2.3, 0.5)],
+        "enemies": [pharaoh("Pharaoh1", 0.2, -2.3), pharaoh("Pharaoh2", 1.9, -2.3),
+                    pharaoh("Pharaoh3", 3.6, -2.3), roof("Roof", 1.9, 0.7, 3)],
+        "pickups_at": [("Invincibility", -6.2, 3.0)],
+        "stars": [(-4.86, 0.06), (-1.20, -1.63), (3.34, -2.00)],
+        "coins": [(-2.6, -1.25), (1.0, -2.0), (2.3, -2.0), (5.0, -2.0), (5.8, -2.0)],
+        # Over the shield: a harder bounce, which must still come down before the row.
+        "skill_coins": [(-5.2, 3.6), (-4.4, 3.5), (-3.6, 3.1)],
+        "finish": (7.2, -1.8),
+    },
+    # The rocking ferries: down a long hall the ball crosses the pits on two rocking slabs,
+    # each tipping it on to the next, and takes the shield on the way for the pharaoh at the
+    # hall's end; the camera follows it to the last room.
+    17: {
+        "character": (-6.6, 3.2),
+        "ink": 480,
+        "follow": 7.9,
+        "power_ups": ["Invincibility"],
+        "bounds": (-9.5, -5.8, 24.8, 7.5),
+        "platforms": [(-1.5, -1.0, 9, -10.0), (17.3, -3.5, 21), wall("Wall", -8.75, -0.5, 2.5),
+                      wall("Wall", 24.1, -3.2, -0.2)],
+        "enemies": [spikes("Spikes", -6.6, -5.0, 2), spikes("Pit1", 3.2, -5.0, 2),
+                    spikes("Pit2", 8.5, -5.0, 2), pharaoh("Pharaoh", 19.0, -3.2)],
+        "scenery_fn": lambda: [slab("Ferry1", 3.6, -2.2, 7, -6.0, 3.0, 1.1),
+                               slab("Ferry2", 8.5, -3.0, 7, -6.0, 3.0, 1.4),
+                               last_room(9.5)],
+        "pickups_at": [("Invincibility", 12.4, -2.85)],
+        "stars": [(-0.61, -0.54), (7.77, -2.32), (16.38, -2.90)],
+        "coins": [(-3.0, -0.13), (-2.2, -0.27), (14.0, -2.9), (15.0, -2.9), (21.0, -2.9),
+                  (21.7, -2.9)],
+        # Over the first pit: a throw long enough to skip the first ferry, which must still
+        # land on the second one.
+        "skill_coins": [(3.0, 0.4), (4.0, 0.3), (5.0, 0.1)],
+        "finish": (22.9, -2.7),
+    },
+    # Over the pharaoh's pit, drawn straight: a short bar must throw the ball over the pharaoh
+    # on his pillar onto the far ledge, where it lights the lamp on its way to the portal.
+    18: {
+        "character": (1.0, 2.4),
+        "ink": 300,
+        "straight": True,
+        "platforms": [(-5.6, -1.4, 10), (0.6, -3.8, 3), wall("Wall", -8.75, -1.1, 1.5),
+                      wall("Wall", 0.6, -4.8, -4.1)],
+        "enemies": [spikes("Spikes", 4.4, -5.0, 4), pharaoh("Pharaoh", 0.6, -3.5)],
+        "scenery_fn": lambda: lit_lamp(-6.2, -0.8, (-6.5, 3.9)),
+        "stars": [(-1.43, 0.37), (-2.94, -0.79), (-5.10, -0.79)],
+        "coins": [(-3.8, -0.8), (-4.3, -0.8)],
+        # Higher over the pharaoh: a steeper bar, whose throw must still fall short of the wall.
+        "skill_coins": [(0.0, 2.0), (-0.9, 2.2), (-1.8, 2.0)],
+        "finish": (-7.3, -0.7),
+    },
+}
+
+
+def built(layout):
+    """The level description levels.level() reads, from the short form above."""
+    level = first_chapter.built(layout)
+    level["theme"] = "egypt"
+    level["background"] = BACKGROUND
+    return level
+
+
+BUILT = {n: built(layout) for n, layout in LEVELS.items()}
