@@ -35,6 +35,13 @@ def hanging_spikes(name, x, top, count=1):
     return row
 
 
+def hanging_dragon(name, x, top, facing=1):
+    """A dragon hanging head down from `top`, as the flipped sky has them."""
+    beast = dragon(name, x, top - 2.4, -facing)
+    beast["rotation"] = 180.0
+    return beast
+
+
 def flipped_toggle():
     """The Gravity switch, starting off: the ball falls up until the player turns it on."""
     parts = stage_levels.gravity_toggle()
@@ -138,6 +145,25 @@ LEVELS = {
         # Over the plank's far end, by the spikes of the gap: a longer flight.
         "skill_coins": [(2.2, 3.4), (3.0, 3.6), (3.8, 3.4)],
         "finish": (7.5, 2.4),
+    },
+    # The dragon's den: in the flipped sky one straight bar must throw the ball low under a
+    # dragon hanging from a ledge and up past the lamp onto the far roof, which rolls it to the
+    # portal.
+    30: {
+        "character": (3.0, -3.0),
+        "ink": 420,
+        "flipped": True,
+        "straight": True,
+        "platforms": [(-4.9, 3.0, 9, -5.0), (-8.75, 2.2, 4, 90.0), (-1.0, 3.2, 3, 0.0)],
+        "enemies": [hanging_spikes("RoofSpikes", 3.0, 5.2, 3),
+                    hanging_dragon("Dragon", -1.0, 2.9, -1)],
+        "scenery_fn": lambda: first_chapter.lit_lamp(-3.5, 1.75, glow_start=(-6.5, -3.0)),
+        "stars": [(0.06, -0.89), (-2.48, 0.68), (-4.57, 2.36)],
+        "coins": [(3.0, -2.3), (-1.2, 0.1), (-6.0, 2.5), (-6.6, 2.55)],
+        # A deeper dive under the dragon: a steeper bar, which must still bring the ball up
+        # onto the roof.
+        "skill_coins": [(0.6, -2.0), (-0.4, -2.3), (-1.4, -2.1)],
+        "finish": (-7.3, 2.7),
     },
 }
 
