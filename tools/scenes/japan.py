@@ -71,9 +71,9 @@ LEVELS = {
         "ink": 700,
         "flipped": True,
         "hint": "The sky is flipped here: the ball falls up",
-        "platforms": [(5.0, 3.3, 12, 5.0), (8.75, 2.4, 4, 90.0)],
+        "platforms": [(4.9, 3.3, 13, 5.0), (8.75, 2.4, 4, 90.0)],
         "enemies": [hanging_spikes("RoofSpikes", -1.2, 5.2, 2)],
-        "stars": [(1.61, 1.99), (3.39, 2.50), (5.27, 2.66)],
+        "stars": [(1.62, 1.99), (3.34, 2.56), (5.26, 2.72)],
         "coins": [(0.4, 1.3), (4.3, 2.6), (6.2, 2.75), (6.8, 2.8)],
         # Further out under the roof: a flatter throw that rises later.
         "skill_coins": [(2.4, 0.4), (3.4, 0.9), (4.4, 1.5)],
