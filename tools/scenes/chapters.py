@@ -10,6 +10,7 @@ Last, each level gets its twists (TWISTS below, built by twists.py): what it tea
 """
 
 import first_chapter
+import industrial_yards
 import japan
 import stage_levels
 import twists
@@ -513,4 +514,5 @@ for level in LEVELS.values():
 
 # The levels designed one by one replace the derived ones above.
 LEVELS.update(first_chapter.BUILT)
+LEVELS.update(industrial_yards.BUILT)
 LEVELS.update(japan.BUILT)
