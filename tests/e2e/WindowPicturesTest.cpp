@@ -167,7 +167,7 @@ TEST_P(WindowPicturesTest, TheSoftwareRendererDrawsTheLevelAndTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     ShippedLevels, WindowPicturesTest,
     ::testing::Values(Case{"Level1Freehand", 1, 1280, 720, 0.70f, 0.25f, 0.70f},
-                      Case{"Level4Straight", 4, 1280, 720, 0.62f, 0.45f, 0.85f},
+                      Case{"Level4Straight", 4, 1280, 720, 0.72f, 0.63f, 0.90f},
                       Case{"Level13FreehandEgypt", 13, 1280, 720, 0.45f, 0.35f, 0.60f},
                       Case{"Level27StraightPortrait", 27, 720, 1280, 0.70f, 0.20f, 0.50f}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -77,40 +77,50 @@ REPLAYS["level01.txt"] = replay(
      "which rolls it through the three stars into the portal."],
     stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
 
+# Level 2: a line drawn down beside the ball, then bent under it sloping down to the right; the
+# part the ball meets is past the first 130 px of travel, so it throws the ball over the tower
+# onto the platform. Kept short on the ball's right, so it meets no other level's ball.
+REPLAYS["level02.txt"] = replay(
+    ["Level 2 won: a line down beside the ball, bent under it sloping down to the right, throws",
+     "it over the electric tower onto the platform, through the three stars into the portal."],
+    stroke(30, [(-4.4, 1.3), (-4.35, -0.5), (-3.5, -1.3)])[0])
+
 # Level 2 lost: a tap drops the ball without a line; it rolls down the floor into the tower.
 REPLAYS["level02_lose.txt"] = replay(
     ["Level 2 lost: a tap (no line) drops the ball, which rolls into the electric tower."],
     tap(30, (3.0, 2.0)))
 
-# Level 3: a long, low line sloping down to the left throws the ball under the UFO and over
-# the spike pit onto the ledge; drawn from the right so the part it hits is the bounciest.
+# Level 3: a line drawn down beside the ball, then bent under it sloping down to the left, so the
+# part the ball meets is past the first 130 px of travel and throws hardest; it throws the ball
+# under the UFO, through the lamp and over the spike pit onto the ledge.
 REPLAYS["level03.txt"] = replay(
-    ["Level 3 won: a low line sloping down to the left throws the ball under the UFO, over the",
-     "spike pit and onto the ledge with the portal, through the three stars."],
-    stroke(30, [(6.8, -1.2), (3.6, -2.4)])[0])
+    ["Level 3 won: a line down beside the ball, bent under it sloping down to the left, throws",
+     "it under the UFO, over the spike pit and onto the ledge with the portal, through the three",
+     "stars."],
+    stroke(30, [(3.3, 1.5), (3.25, -0.3), (2.5, -0.75)])[0])
 
-# Level 4, straight strokes: a bar under the ball sloping down to the left, drawn from the
-# right, throws it onto the ramp, through the speed and the slow-motion pickups and the stars.
+# Level 4, straight strokes: a bar under the ball sloping down to the right throws it over the
+# pillar onto the ramp, through the speed and the slow-motion pickups and the stars.
 REPLAYS["level04.txt"] = replay(
-    ["Level 4 won: a straight bar under the ball sloping down to the left throws it onto the",
+    ["Level 4 won: a straight bar under the ball sloping down to the right throws it onto the",
      "ramp, where it takes the speed and then the slow-motion pickup, the three stars and the",
      "portal."],
-    stroke(30, [(7.0, 1.2), (4.6, 0.4)])[0])
+    stroke(30, [(0.4, 0.8), (2.4, 0.2)])[0])
 
-# Level 5: the level 1 line; on the ramp the magnet pulls in the coins and the invincibility
-# pickup lets the ball roll through the balloon. The same line with the pickup taken out of
-# the level loses to the balloon (tests/e2e/PowerUpLevelsTest.cpp).
+# Level 5: a line under the ball sloping down to the right; on the ramp the magnet pulls in the
+# coins and the invincibility pickup lets the ball roll through the balloon. The same line with
+# the pickup taken out of the level loses to the balloon (tests/e2e/PowerUpLevelsTest.cpp).
 REPLAYS["level05.txt"] = replay(
     ["Level 5 won: a line under the ball sloping down to the right; on the ramp the magnet",
      "pulls in the coins and the invincibility pickup carries the ball through the balloon."],
-    stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
+    stroke(30, [(-1.8, 0.4), (0.2, -0.3)])[0])
 
-# Level 6: the level 1 line again; the ramp hands the ball to the rocking seesaw, which hands it
-# to the lift under the portal.
+# Level 6: a line high under the ball, so it is thrown over the wall onto the ramp, which hands
+# it to the rocking seesaw, which hands it to the lift under the portal.
 REPLAYS["level06.txt"] = replay(
-    ["Level 6 won: a line under the ball, sloping down to the right, sends it down the ramp,",
-     "over the rocking seesaw and onto the moving lift with the portal."],
-    stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
+    ["Level 6 won: a line under the ball, sloping down to the right, throws it over the wall",
+     "onto the ramp, over the rocking seesaw and onto the moving lift with the portal."],
+    stroke(30, [(-4.2, 2.0), (-2.0, 1.2)])[0])
 
 # Level 7: begun right of the gravity switch (a press there is the switch's) and drawn up to the
 # left, found by tools/solver: it holds 3 px in eight directions. The ball rolls down into the

@@ -515,4 +515,6 @@ for level in LEVELS.values():
 # The levels designed one by one replace the derived ones above.
 LEVELS.update(first_chapter.BUILT)
 LEVELS.update(industrial_yards.BUILT)
+import industrial_works  # noqa: E402  (imported last: it builds on the enemies above)
+LEVELS.update(industrial_works.BUILT)
 LEVELS.update(japan.BUILT)

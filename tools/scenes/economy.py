@@ -41,9 +41,11 @@ def coin(name, x, y):
 # Coins of levels laid out elsewhere, on the way of their stored solutions (level 5 has the
 # magnet's coins of its own).
 LEVEL_COINS = {
-    # On the ramp beside (never over) its speed and slow-motion pickups.
-    4: [(4.41, 2.33), (2.4, -0.27), (-0.6, -0.8)],
-    6: [(-4.96, 1.79), (-0.71, -0.55), (3.67, -1.43)],
+    # Beside (never over) the speed and slow-motion pickups: one over the throw, for a bar that
+    # throws higher, one on the way down to the ramp, one past its end.
+    4: [(2.2, 3.2), (3.4, 0.55), (7.6, -1.0)],
+    # One over the wall, for a higher throw; the others on the way over the ramp and the seesaw.
+    6: [(-1.2, 1.9), (0.5, 0.65), (2.99, -0.69)],
     7: [(-4.96, 1.79), (-0.62, -2.38), (2.47, -1.0)],
 }
 

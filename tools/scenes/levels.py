@@ -350,20 +350,21 @@ LEVEL02 = {
     "finish": (7.2, -1.7),
 }
 
-# Level 3, the UFO: the ball hangs over spikes on the right; it must be thrown left, under the
-# hovering UFO and over the spike pit, onto the ledge with the portal.
+# Level 3, the UFO: the ball hangs over spikes right of the middle, a pillar rising beside it on
+# the left; a line just under it must throw it left over the pillar, under the hovering UFO and
+# over the spike pit, onto the ledge with the portal. Caught low, the ball meets the pillar.
 LEVEL03 = {
     "background": "bg_chapter1.png",
-    "character": (4.6, 3.4),
+    "character": (2.8, 2.6),
     "ink": 450,
     "hint": "UFOs are deadly too\nLamps light up as the ball rolls by",
     "hint_at": ((0, 1), (30 + HINT_WIDTH / 2, -185)),
-    "platforms": [(-5.5, -2.2, 12), (-8.75, -1.0, 4, 90.0)],
+    "platforms": [(-5.5, -2.2, 12), (2.0, -3.0, 7, 90.0), (-8.75, -1.0, 4, 90.0)],
     "enemies": [spikes("Spikes", 5.4, -5.0, 4), spikes("PitSpikes", -0.3, -5.0, 3),
                 ufo("Ufo", 0.9, 2.2)],
-    "stars": [(2.6, 0.9), (0.2, 0.6), (-2.5, -0.6)],
-    # Along the throw under the UFO and on the ledge.
-    "coins": [(3.4, -0.04), (1.34, 1.14), (-1.23, 0.42), (-4.5, -1.6)],
+    "stars": [(-0.01, 0.71), (-2.35, -0.79), (-4.68, -1.60)],
+    # Along the throw under the UFO and on the ledge; one just under the UFO, for a higher throw.
+    "coins": [(0.4, 1.45), (-1.2, -0.05), (-3.5, -1.3), (-5.9, -1.6)],
     "finish": (-7.2, -1.3),
 }
 

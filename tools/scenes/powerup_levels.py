@@ -141,44 +141,46 @@ def panels(kinds):
 
 # ---- the levels -----------------------------------------------------------------------------
 
-# Level 4, straight strokes: the ball hangs over spikes on the right; a straight bar under it
-# sloping down to the left throws it onto the long ramp, where it takes the speed pickup and
-# then the slow-motion one on its way through the stars into the portal at the lower left.
-RAMP4 = (0.0, -1.3, 16, 10.0)
+# Level 4, straight strokes: the ball hangs over spikes left of the ramp, whose top stands on a
+# pillar; a straight bar under it sloping down to the right throws it over the pillar onto the
+# ramp, where it takes the speed pickup and then the slow-motion one on its way through the stars
+# into the portal at the lower right.
+RAMP4 = (4.6, -1.0, 8, -10.0)
 LEVEL04 = {
     "background": "bg_chapter1.png",
-    "character": (5.8, 3.2),
+    "character": (1.1, 2.6),
     "ink": 600,
     "hint": "Straight lines here: drag, let go\nSpeed falls harder, slow gentler",
     "drawing": straight_drawing,
     "power_ups": ["Speed", "Slow"],
-    "platforms": [RAMP4, (-6.6, -3.4, 8), (-8.75, -2.2, 4, 90.0)],
-    "enemies": [levels.spikes("Spikes", 6.2, -5.0, 3)],
-    "pickups": [pickup("Speed", *on_ramp(RAMP4, 1.1)), pickup("Slow", *on_ramp(RAMP4, -1.9))],
-    "stars": [on_ramp(RAMP4, 2.4, 0.3), on_ramp(RAMP4, -0.4, -0.05), on_ramp(RAMP4, -3.4, -0.05)],
-    "finish": (-6.8, -2.4),
+    "platforms": [RAMP4, (1.95, -2.2, 10, 90.0), (7.4, -3.2, 4), (8.75, -2.2, 4, 90.0)],
+    "enemies": [levels.spikes("Spikes", 0.4, -5.0, 3)],
+    "pickups": [pickup("Speed", *on_ramp(RAMP4, 4.1)), pickup("Slow", *on_ramp(RAMP4, 5.7))],
+    "stars": [(3.15, 1.65), on_ramp(RAMP4, 4.9, -0.05), (6.9, -0.8)],
+    "finish": (7.9, -2.5),
 }
 
-# Level 5, the balloon: a line under the ball sloping down to the right bounces it onto the
-# ramp; the magnet there pulls in the group of coins, and the invincibility pickup lets it roll
-# through the balloon that floats over the end of the ramp. Without it the balloon is deadly.
-RAMP5 = (0.0, -1.3, 16, -10.0)
+# Level 5, the balloon: the ball hangs over spikes left of the ramp, a pillar between; a line
+# under it sloping down to the right bounces it over the pillar onto the ramp; the magnet there
+# pulls in the group of coins, and the invincibility pickup lets it roll through the balloon
+# that floats over the end of the ramp. Without it the balloon is deadly.
+RAMP5 = (3.4, -1.6, 10, -10.0)
 LEVEL05 = {
     "background": "bg_chapter1.png",
-    "character": (-5.8, 3.2),
+    "character": (-1.0, 2.6),
     "ink": 700,
     "hint": "Balloons kill, unless the shield is on\nThe magnet pulls in nearby coins",
     "power_ups": ["Magnet", "Invincibility"],
-    "platforms": [RAMP5, (6.6, -3.4, 8), (8.75, -2.2, 4, 90.0)],
-    "enemies": [levels.spikes("Spikes", -6.2, -5.0, 3),
-                balloon("Balloon", *on_ramp(RAMP5, 3.6, 0.1))],
-    "pickups": [pickup("Magnet", *on_ramp(RAMP5, -3.4)),
-                pickup("Invincibility", *on_ramp(RAMP5, 2.0))]
+    "platforms": [RAMP5, (-0.1, -3.2, 7, 90.0), (7.6, -3.2, 4), (8.75, -2.2, 4, 90.0)],
+    "enemies": [levels.spikes("Spikes", -1.2, -5.0, 3),
+                balloon("Balloon", *on_ramp(RAMP5, 5.6, 0.1))],
+    "pickups": [pickup("Magnet", *on_ramp(RAMP5, 1.0)),
+                pickup("Invincibility", *on_ramp(RAMP5, 4.6))]
     + [coin("Coin%d" % (i + 1), *on_ramp(RAMP5, x, lift))
-       for i, (x, lift) in enumerate([(-2.2, 1.1), (-1.6, 1.5), (-1.0, 1.1), (-0.4, 1.5),
-                                      (0.2, 1.1)])],
-    "stars": [on_ramp(RAMP5, -2.6, -0.05), on_ramp(RAMP5, 0.8, -0.05), (6.0, -2.45)],
-    "finish": (6.9, -2.4),
+       for i, (x, lift) in enumerate([(1.8, 1.1), (2.3, 1.5), (2.8, 1.1), (3.3, 1.5),
+                                      (3.8, 1.1)])],
+    "stars": [(0.4, 0.9), on_ramp(RAMP5, 2.0, -0.05), (7.3, -2.3)],
+    "finish": (7.8, -2.5),
 }
 
 LEVELS = {4: LEVEL04, 5: LEVEL05}

@@ -71,21 +71,22 @@ def gravity_toggle():
         ((0.5, 1), (-250, -96)), ((0.5, 1), (250, -96)), ((0, 0.5), (4, 0)), ((1, 0.5), (-4, 0))])]
 
 
-# Level 6, moving scenery: a line under the ball sends it down a ramp onto a rocking seesaw,
-# which hands it on to a slowly rising and sinking lift with the portal over it.
+# Level 6, moving scenery: a line high under the ball throws it over the wall onto a ramp, which
+# sends it onto a rocking seesaw, which hands it on to a slowly rising and sinking lift with the
+# portal over it. Caught low, the ball meets the wall under the ramp.
 LEVEL06 = {
     "background": "bg_chapter1.png",
-    "character": (-5.8, 3.2),
+    "character": (-3.2, 3.6),
     "ink": 700,
     "hint": "Some ground moves: time the fall",
-    "platforms": [(-2.2, -0.9, 8, -10.0), (8.75, -2.2, 4, 90.0)],
+    "platforms": [(-0.4, 0.2, 6, -10.0), (-2.35, -2.0, 8, 90.0), (8.75, -2.2, 4, 90.0)],
     "scenery": [
-        rock(platform("Seesaw", 2.4, -1.9, 5), 8.0, 1.2),
-        sway(platform("Lift", 6.2, -3.0, 4), "y", 0.5, 1.0),
+        rock(platform("Seesaw", 3.2, -1.9, 5), 8.0, 1.2),
+        sway(platform("Lift", 6.6, -3.0, 3), "y", 0.5, 1.0),
     ],
-    "enemies": [spikes("Spikes", -6.2, -5.0, 3), spikes("PitSpikes", 4.3, -5.0, 1)],
-    "stars": [(-2.0, 0.0), (2.4, -1.2), (5.2, -2.1)],
-    "finish": (6.9, -2.0),
+    "enemies": [spikes("Spikes", -4.0, -5.0, 4), spikes("PitSpikes", 5.4, -5.0, 1)],
+    "stars": [(-1.0, 0.4), (3.2, -1.2), (5.8, -2.1)],
+    "finish": (7.0, -2.0),
 }
 
 # Level 7, the UFO: the ball rolls down into the UFO's beam, which carries it up and out over
