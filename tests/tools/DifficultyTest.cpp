@@ -1,12 +1,14 @@
 // The difficulty measure plays the same sampled strokes on every level: the first lesson, which
 // many strokes win, measures easier than level 2, the same seed gives the same table, and the
 // ink a win takes is what the level's ink bar lost, never more than the level has; the coins a
-// play picks up are counted (the playthrough's coin figure).
+// play picks up are counted (the playthrough's coin figure); the sampled strokes go where the
+// character falls, above it where the gravity switch starts turned over.
 #include <gtest/gtest.h>
 
 #include "tests/TestSupport.h"
 #include "tools/solver/Difficulty.h"
 #include "tools/solver/LevelTrial.h"
+#include "tools/solver/StrokeSampler.h"
 
 namespace brasvel::test {
 namespace {
@@ -54,6 +56,26 @@ TEST(DifficultyTest, InkSpentIsTheStrokesLengthUntilTheLevelsInkRunsOut) {
     const TrialResult all = trial.Play(longLine, {1280, 720}, 60);
     EXPECT_NEAR(all.inkSpent, layout.maxInk, 1);
     EXPECT_GT(all.inkUsed, layout.maxInk);  // what was asked for, not what the level allowed
+}
+
+TEST(DifficultyTest, SampledStrokesMostlyStartOnTheSideTheCharacterFallsTo) {
+    TempDir work;
+    // Level 7 has the gravity switch, on at the start; level 25 starts with it turned over.
+    for (const auto& [level, fallsUp] : {std::pair{7, false}, std::pair{25, true}}) {
+        LevelTrial trial(kAssets, work.Path(), level);
+        const LevelLayout layout = trial.Layout();
+        ASSERT_TRUE(layout.ok) << layout.error;
+        EXPECT_EQ(layout.fallsUp, fallsUp) << level;
+        StrokeSampler sampler(layout, 1);
+        int above = 0;
+        for (int i = 0; i < 200; ++i) above += sampler.Sample().front().y > layout.character.y;
+        // Three in four start near the character on the side it falls to, the rest anywhere.
+        if (fallsUp) {
+            EXPECT_GT(above, 140) << level;
+        } else {
+            EXPECT_LT(above, 60) << level;
+        }
+    }
 }
 
 TEST(DifficultyTest, ATrialCountsTheLevelsCoinsAndThoseItsPlayPicksUp) {

@@ -11,6 +11,7 @@ Last, each level gets its twists (TWISTS below, built by twists.py): what it tea
 
 import first_chapter
 import industrial_yards
+import japan
 import stage_levels
 import twists
 from levels import platform, spikes, tower, ufo
@@ -516,6 +517,7 @@ LEVELS.update(first_chapter.BUILT)
 LEVELS.update(industrial_yards.BUILT)
 import industrial_works  # noqa: E402  (imported last: it builds on the enemies above)
 LEVELS.update(industrial_works.BUILT)
+LEVELS.update(japan.BUILT)
 import egypt_halls  # noqa: E402  (after the enemies above, which it builds with)
 LEVELS.update(egypt_halls.BUILT)
 # After the chapters' enemies above, which the Challenges use.

@@ -18,6 +18,7 @@
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
 #include "platform/scene/WorldEngine.h"
+#include "stage/BallGravity.h"
 #include "stage/TurnOnLights.h"
 
 namespace brasvel::solver {
@@ -155,6 +156,10 @@ LevelLayout LevelTrial::Layout() {
         return layout;
     }
     layout.character = character->Position().XY();
+    if (const auto* gravity = world.FindComponent<BallGravity>()) {
+        const UiToggle* toggle = gravity->gravityCheck.Get();
+        layout.fallsUp = toggle && !toggle->IsOn;
+    }
     if (EntityRef finish = world.FindWithTag("FinishLine")) {
         layout.hasFinish = true;
         layout.finish = finish->Position().XY();

@@ -36,6 +36,9 @@ struct LevelLayout {
     bool ok = false;
     std::string error;
     Vec2 character;
+    // The gravity switch starts turned over: released, the character falls up, so a player's
+    // first tries go above it.
+    bool fallsUp = false;
     bool hasFinish = false;
     Vec2 finish;
     float maxInk = 0;       // reference pixels of pointer travel; 0 when unknown

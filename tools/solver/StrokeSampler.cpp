@@ -33,7 +33,9 @@ Stroke StrokeSampler::Clamp(Stroke s) const {
 Stroke StrokeSampler::Sample() {
     Vec2 start;
     if (Uniform(0, 1) < 0.75f) {
-        start = layout_.character + Vec2{Uniform(-2.5f, 2.5f), Uniform(-3.0f, -0.5f)};
+        // Under the character is where it falls to: above it where it falls up.
+        const float under = layout_.fallsUp ? -1.0f : 1.0f;
+        start = layout_.character + Vec2{Uniform(-2.5f, 2.5f), under * Uniform(-3.0f, -0.5f)};
     } else {
         start = {Uniform(layout_.viewMin.x, layout_.viewMax.x),
                  Uniform(layout_.viewMin.y, layout_.viewMax.y)};

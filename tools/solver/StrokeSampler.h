@@ -1,6 +1,7 @@
-// Random strokes for a level, as a player's first tries would be: mostly starting under and
-// around the hanging character, sometimes anywhere on the screen, straight or with one bend,
-// kept on the screen and within the level's ink. The same seed gives the same strokes.
+// Random strokes for a level, as a player's first tries would be: mostly starting under (or,
+// where it falls up, over) and around the hanging character, sometimes anywhere on the screen,
+// straight or with one bend, kept on the screen and within the level's ink. The same seed gives
+// the same strokes.
 #pragma once
 
 #include <cstdint>
