@@ -121,14 +121,15 @@ TEST(LevelListTest, EachEnemyIsFirstMetInTheLevelOfItsAchievement) {
 }
 
 // The kit pieces a level uses: its stroke, its power-ups, its moving scenery, beams, gravity
-// switch and lamps.
+// switch, lamps and a camera that follows the character.
 std::set<std::string> KitOf(const json& level) {
     std::set<std::string> kit;
     const std::map<std::string, std::string> byComponent = {
         {"DrawStraightLine", "straight stroke"}, {"MoveLeftRight", "moving scenery"},
         {"MoveUpDown", "moving scenery"},        {"RotateLeftRight", "moving scenery"},
         {"RotateObject", "moving scenery"},      {"UfoGravity", "beam"},
-        {"BallGravity", "gravity switch"},       {"TurnOnLights", "lamp"}};
+        {"BallGravity", "gravity switch"},       {"TurnOnLights", "lamp"},
+        {"FollowPlayer", "following camera"}};
     const std::set<std::string> pickups = {"SpeedPower", "SlowPower", "MagnetPower",
                                            "InvincibilityPower"};
     Walk(level["entities"], [&](const json& e) {

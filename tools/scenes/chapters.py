@@ -9,6 +9,7 @@ reachable stars, and coins between them; the stored solutions are written by the
 Last, each level gets its twists (TWISTS below, built by twists.py): what it teaches or combines.
 """
 
+import egypt_tombs
 import first_chapter
 import stage_levels
 import twists
@@ -512,3 +513,4 @@ for level in LEVELS.values():
 
 # The levels designed one by one replace the derived ones above.
 LEVELS.update(first_chapter.BUILT)
+LEVELS.update(egypt_tombs.BUILT)

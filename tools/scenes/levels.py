@@ -10,7 +10,7 @@ import screens
 from scene_kit import (background, blocker, call, camera, canvas, centred_spot, comp, entity, fit,
                        icon_button, image, rect, safe_area, sound_manager, sprite,
                        stays_off_the_action, text)
-from stage_kit import band_background, fitted_camera
+from stage_kit import band_background, fitted_camera, following_camera, stop_following
 
 TILE = 0.6  # size of one platform tile (block.png)
 # The width every level must show: just under what 16:9 shows at the default size, so 16:9
@@ -244,14 +244,19 @@ def level(layout):
     world += economy.coins(layout.get("coins", []), layout.get("pickups", []))
     world.append(finish(*layout["finish"]))
     toast_behaviours, toast_panel = screens.toast()
-    entities = screens.persistent() + [
-        fitted_camera(LEVEL_VIEW_WIDTH, ripple=layout.get("ripple", False)),
-    ] + band_background(layout["background"]) + [
+    # "follow" (units the camera looks ahead of the character) makes a level wider than a
+    # screen: its camera follows the character until a "DisableFollow" zone stops it.
+    ahead = layout.get("follow")
+    ripple = layout.get("ripple", False)
+    view = (fitted_camera(LEVEL_VIEW_WIDTH, ripple=ripple) if ahead is None
+            else following_camera(LEVEL_VIEW_WIDTH, x, ahead, ripple=ripple))
+    ball = character(x, y) if ahead is None else stop_following(character(x, y))
+    entities = screens.persistent() + [view] + band_background(layout["background"]) + [
         sound_manager(),
         # The star record is made here too, so a level started directly (a replay, a test, a
         # player who never opened the menu) still records its stars.
         entity("Stars", [comp("CreateStarsXMLFile")]),
-        character(x, y),
+        ball,
         economy.skin_dresser(),
         layout.get("drawing", drawing)(layout["ink"]),
         pen_tip(),
