@@ -119,7 +119,7 @@ Watched Watch(int level, const TempDir& dir) {
 
 TEST(HallLevelsTest, TheCameraFollowsTheBallDownTheHallAndStopsWithTheFinishInView) {
     const std::vector<int> levels = FollowingLevels();
-    ASSERT_GE(levels.size(), 2u) << "Egypt's halls follow the ball";
+    ASSERT_GE(levels.size(), 3u) << "Egypt's halls follow the ball";
     for (int level : levels) {
         SCOPED_TRACE("level " + std::to_string(level));
         TempDir dir;
@@ -166,6 +166,7 @@ TEST(HallLevelsTest, EachTombIsWonOnlyThroughItsPickup) {
     } cases[] = {
         {19, "SlowPower", "the pharaoh's pit is leapt without slow motion"},
         {20, "InvincibilityPower", "the pharaohs of the hall are passed without the shield"},
+        {22, "SpeedPower", "the hanging head is passed without speed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));

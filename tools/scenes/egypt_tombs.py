@@ -96,6 +96,27 @@ LEVELS = {
         "skill_coins": [(-1.8, 3.7), (-2.8, 3.9), (-3.8, 3.6)],
         "finish": (-7.8, -2.55),
     },
+    # The dive: past the gallery's lip a pharaoh's head hangs from a spiked lintel, just where a
+    # plain leap flies; the Speed pickup on the lip makes the ball fall harder, so its flight
+    # bends down under the head onto the low floor. A long hall the camera follows.
+    22: {
+        "character": (0.0, 3.0),
+        "ink": 420,
+        "follow": 0.4,
+        "bounds": (-2.6, -5.8, 27.2, TOP),
+        "power_ups": ["Speed"],
+        "platforms": [wall(-2.0, -1.0, 4.4), (7.2, -0.3, 14, -8.0), (19.6, -3.8, 24),
+                      wall(26.6, -3.5, -0.5)],
+        "enemies": [spikes("Spikes", 1.0, -5.0, 3), pharaoh("Head", 14.6, -1.8),
+                    spikes("Lintel", 14.6, -0.2, 1)],
+        "pickups_at": [("Speed", 10.9, -0.25)],
+        "scenery_fn": lambda: [hall_end(18.1)],
+        "stars": [(1.6, 1.4), (6.0, 0.5), (14.6, -3.1)],
+        "coins": [(3.8, 0.8), (8.8, 0.05), (16.6, -3.2), (18.6, -3.2), (22.6, -3.2)],
+        # High over the pit: a longer throw that lands further down the gallery.
+        "skill_coins": [(2.8, 2.3), (3.8, 2.5)],
+        "finish": (25.2, -2.9),
+    },
 }
 
 
