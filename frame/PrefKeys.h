@@ -40,6 +40,12 @@ struct PrefKeys {
         key += achievementKey;
         return key;
     }
+    // "HintTaken" + a level number: 1 once that level's hint was paid for (or taken free).
+    static std::string HintTaken(int level) { return "HintTaken" + std::to_string(level); }
+    // "FreeHintUsed" + a chapter's first level number: 1 once that chapter's free hint is spent.
+    static std::string FreeHintUsed(int chapterFirstLevel) {
+        return "FreeHintUsed" + std::to_string(chapterFirstLevel);
+    }
     // "SkinBought" + the skin number in decimal, e.g. "SkinBought5".
     static std::string SkinBought(int skinNumber) {
         return "SkinBought" + std::to_string(skinNumber);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzSupport.h"
-#include "platform/host/Replay.h"
+#include "platform/io/Replay.h"
 
 using namespace brasvel;
 

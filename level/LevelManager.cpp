@@ -68,6 +68,7 @@ void LevelManager::OnFrame() {
 
 void LevelManager::LoseLevel() {
     Log().Write("Lose Level!");
+    _lost = true;
     if (!_leaving) Toast::Show(GetWorld(), "Ouch! Try again");
     PlaySound("Die");
     if (auto* s = GlobalRefs::Of(GetWorld()).SoundManager.Get()) s->Vibrate(kDeathBuzzMilliseconds);

@@ -50,6 +50,9 @@ class LevelManager : public Behaviour {
     void GoToMainMenu();
     // Won, lost or on its way to another scene: nothing more is played here (no pause).
     bool IsOver() const { return _onlyOnce != 1 || _leaving; }
+    // This attempt ended in a death (the level reloads) or a win.
+    bool HasLost() const { return _lost; }
+    bool HasWon() const { return _onlyOnce != 1; }
     // Raises this level's entry in the star file to the stars of the won attempt.
     void SaveNrOfStarsToXML();
     static constexpr int kDeathBuzzMilliseconds = 120;  // felt as a knock, longer than a star's
@@ -73,6 +76,7 @@ class LevelManager : public Behaviour {
     int _nrOfstarsWon = 0;
     int _onlyOnce = 1;
     bool _leaving = false;  // a loss, a restart or a navigation button has begun
+    bool _lost = false;
 
   public:
     float shakeDuration = 0.5f;  // seconds of shake left, counted down at decreaseFactor

@@ -11,27 +11,27 @@ void CameraSizeManager::OnFirstFrame() {
     _camera = Ref<Camera>(GetEntity().Get<Camera>());
 }
 
+float CameraSizeManager::SizeFor(int screenWidth, int screenHeight) const {
+    switch (ClassifyAspect(screenWidth, screenHeight, kBounds)) {
+        case AspectBand::FiveByFour:
+            return Camera5x4_value;
+        case AspectBand::FourByThree:
+            return Camera4x3_value;
+        case AspectBand::SixteenByTen:
+            return Camera16x10_value;
+        case AspectBand::SixteenByNine:
+            return Camera16x9_value;
+        case AspectBand::None:
+            break;
+    }
+    return 0;
+}
+
 void CameraSizeManager::SetCameraSize() {
     Camera* camera = _camera.Get();
     if (!camera) return;
     const World& w = GetWorld();
-    float size = 0;
-    switch (ClassifyAspect(w.ScreenWidth(), w.ScreenHeight(), kBounds)) {
-        case AspectBand::FiveByFour:
-            size = Camera5x4_value;
-            break;
-        case AspectBand::FourByThree:
-            size = Camera4x3_value;
-            break;
-        case AspectBand::SixteenByTen:
-            size = Camera16x10_value;
-            break;
-        case AspectBand::SixteenByNine:
-            size = Camera16x9_value;
-            break;
-        case AspectBand::None:
-            return;
-    }
+    const float size = SizeFor(w.ScreenWidth(), w.ScreenHeight());
     // A size that shows nothing (or everything) is a slip in the scene: keep the last one.
     if (std::isfinite(size) && size > 0) camera->OrthographicSize = size;
 }

@@ -31,6 +31,9 @@ class CameraSizeManager : public Behaviour {
 
     void OnFirstFrame() override;
     void OnFrame() override { SetCameraSize(); }
+    // The orthographic size this manager gives a screen of that size; 0 for a shape outside
+    // its bands (the camera keeps the scene's size there).
+    float SizeFor(int screenWidth, int screenHeight) const;
 
   private:
     void SetCameraSize();

@@ -6,6 +6,7 @@
 #include "stage/DestroyAfterTime.h"
 #include "stage/DisableFollowPlayer.h"
 #include "stage/FollowPlayer.h"
+#include "stage/LevelHint.h"
 #include "stage/MoveCamera.h"
 #include "stage/MoveLeftRight.h"
 #include "stage/MoveUpDown.h"
@@ -23,6 +24,7 @@ namespace brasvel {
 void RegisterStageClasses(TypeRegistry& types) {
     types.Register<CameraSizeManager>();
     types.Register<StayOffTheAction>();
+    types.Register<LevelHint>();
     types.Register<ChangeBackgroundImageHelper>();
     types.Register<FollowPlayer>();
     types.Register<MoveCamera>();

@@ -16,7 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/PointerState.h"
-#include "platform/host/Replay.h"
+#include "platform/host/ReplayRecorder.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/scene/ClassTable.h"
 #include "platform/scene/WorldEngine.h"

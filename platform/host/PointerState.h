@@ -8,18 +8,11 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/PointerSample.h"
 
 union SDL_Event;
 
 namespace brasvel {
-
-enum class PointerPhase : uint8_t { Down, Held, Up };
-
-struct PointerSample {
-    PointerPhase phase = PointerPhase::Held;
-    Vec2 position;  // pixels, origin top-left, y down
-    constexpr bool operator==(const PointerSample&) const = default;
-};
 
 class PointerState {
   public:

@@ -17,10 +17,17 @@ float Camera::Aspect() const {
     return w.ScreenHeight() > 0 ? float(w.ScreenWidth()) / float(w.ScreenHeight()) : 1.0f;
 }
 
+namespace {
+
+float FittedSize(float orthographicSize, float minVisibleWidth, float aspect) {
+    if (minVisibleWidth <= 0 || aspect <= 0) return orthographicSize;
+    return std::max(orthographicSize, minVisibleWidth / (2 * aspect));
+}
+
+}  // namespace
+
 float Camera::ViewSize() const {
-    const float aspect = Aspect();
-    if (MinVisibleWidth <= 0 || aspect <= 0) return OrthographicSize;
-    return std::max(OrthographicSize, MinVisibleWidth / (2 * aspect));
+    return FittedSize(OrthographicSize, MinVisibleWidth, Aspect());
 }
 
 Vec2 Camera::ViewCentre() const {
@@ -43,6 +50,12 @@ float Camera::ReferencePixelsPerScreenPixel(Vec2 reference) const {
 Camera2D Camera::View() const {
     const World& w = GetWorld();
     return Camera2D(ViewCentre(), ViewSize(), w.ScreenWidth(), w.ScreenHeight());
+}
+
+Camera2D Camera::ViewOn(int screenWidth, int screenHeight, float orthographicSize) const {
+    const float aspect = screenHeight > 0 ? float(screenWidth) / float(screenHeight) : 1.0f;
+    return Camera2D(ViewCentre(), FittedSize(orthographicSize, MinVisibleWidth, aspect),
+                    screenWidth, screenHeight);
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 px) const {

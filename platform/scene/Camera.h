@@ -34,6 +34,9 @@ class Camera final : public Component {
 
     // This camera as it stands now, for the World's screen size: the one place that converts.
     Camera2D View() const;
+    // This camera as it would stand on a screen of another size with `orthographicSize`
+    // (positions recorded on one screen, shown on another).
+    Camera2D ViewOn(int screenWidth, int screenHeight, float orthographicSize) const;
     // Pixels (origin top-left, y down) to world units and back, for the World's screen size.
     Vec2 ScreenToWorld(Vec2 pixels) const;
     Vec2 WorldToScreen(Vec2 world) const;

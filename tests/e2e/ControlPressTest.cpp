@@ -10,7 +10,7 @@
 
 #include "drawing/DrawStraightLine.h"
 #include "menus/PauseManager.h"
-#include "platform/host/Replay.h"
+#include "platform/io/Replay.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/e2e/GameRunSupport.h"

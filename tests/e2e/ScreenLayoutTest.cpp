@@ -206,7 +206,7 @@ TEST_P(ScreenLayoutTest, LevelScreensKeepEachControlReachableBigAndApart) {
     GameRun run(dir.Path(), "1");
     Start(run, 3);
     Check(run, "Canvas");
-    CheckEach(run, {"PausePanel", "WinPanel"});
+    CheckEach(run, {"PausePanel", "WinPanel", "HintOfferPanel"});
     ExpectNoFaults();
 }
 

@@ -3,7 +3,7 @@
 // wins; the list reads what it writes and names a line it cannot read.
 #include <gtest/gtest.h>
 
-#include "platform/host/Replay.h"
+#include "platform/io/Replay.h"
 #include "tests/TestSupport.h"
 #include "tools/solver/CrossPlay.h"
 #include "tools/solver/LevelTrial.h"

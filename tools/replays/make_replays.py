@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the shipped replays under assets/replays/ (format: platform/host/Replay.h).
+"""Writes the shipped replays under assets/replays/ (format: platform/io/Replay.h).
 
     python3 tools/replays/make_replays.py [assets-folder]
 

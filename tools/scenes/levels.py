@@ -7,9 +7,10 @@ character is a ball of radius 0.3 and falls at 9.81 units/s^2 once released.
 
 import economy
 import screens
-from scene_kit import (background, blocker, call, camera, canvas, centred_spot, comp, entity, fit,
-                       icon_button, image, rect, safe_area, sound_manager, sprite,
-                       stays_off_the_action, text)
+from main_menu import CHAPTER_LEVELS
+from scene_kit import (background, blocker, button, call, camera, canvas, centred_spot, comp,
+                       entity, fit, icon_button, image, label_button, rect, safe_area,
+                       sound_manager, sprite, stays_off_the_action, text)
 from stage_kit import band_background, fitted_camera, following_camera, stop_following
 
 TILE = 0.6  # size of one platform tile (block.png)
@@ -200,7 +201,44 @@ def hud(hint, extra=(), hint_at=None):
             text("Hint", hint, size=size, font=26, color=[0.8, 0.95, 1, 0.9], id="Hint",
                  raycast=True),
             hint_spots(size, hint_at)))
+    kids.append(hint_button())
     return [safe_area(kids)]
+
+
+# ---- the hint: the stored solution as a dotted guide ------------------------------------------
+
+HINT_PRICE = 60  # coins for a hint after the chapter's free one
+
+
+def hint_button():
+    # Placed last, off the action and off every other control: under the controls' row, or in
+    # a bottom corner.
+    control = button("HintButton", "ui_button_round.png", (0, 0), (92, 92),
+                     [call("LevelHint", "LevelHint", "TakeHint")], id="HintButton",
+                     children=[text("Label", "?", size=(92, 92), font=56, bold=True)])
+    return stays_off_the_action(control, [((1, 1), (-66, -166)), ((1, 0), (-66, 60)),
+                                          ((0, 0), (66, 60)), ((0, 1), (66, -230))])
+
+
+def hint_behaviour():
+    # Its entity holds the guide's dots, so the win switches both off.
+    return entity("LevelHint", [comp(
+        "LevelHint", HintButton="HintButton", OfferPanel="HintOfferPanel", AdManager=economy.ADS,
+        Price=HINT_PRICE, ChapterFirstLevels=[first for first, _ in CHAPTER_LEVELS])],
+        id="LevelHint")
+
+
+def hint_offer_panel():
+    return economy.modal("HintOfferPanel", "Hint", "Show the way through this level?", [
+        label_button("HintCoinsButton", "%d" % HINT_PRICE, (-150, -40),
+                     [call("LevelHint", "LevelHint", "PayWithCoins")], size=(250, 90),
+                     icon="icon_coin.png", id="HintCoinsButton"),
+        label_button("HintVideoButton", "Video", (150, -40),
+                     [call("LevelHint", "LevelHint", "PayWithVideo")], size=(250, 90),
+                     icon="icon_video.png", id="HintVideoButton"),
+        label_button("HintLater", "Later", (0, -140), [call("LevelHint", "LevelHint", "CloseOffer")],
+                     size=(250, 90), id="HintLater"),
+    ])
 
 
 def win_panel():
@@ -264,17 +302,19 @@ def level(layout):
         # Switched off by a win: the character first (the lose sequence uses it), then what
         # would otherwise go on drawing or showing over the win panel.
         entity("LevelManager", [comp("LevelManager", GhostParticle="Ghost", WinPanel="WinPanel",
-                                     ObjectsToDisable=["Character", "Drawing", "PenTip", "InkBar"]
+                                     ObjectsToDisable=["Character", "Drawing", "PenTip", "InkBar",
+                                                       "HintButton", "LevelHint", "HintOfferPanel"]
                                      + (["Hint"] if layout.get("hint") else [])
                                      + layout.get("to_disable", []))],
                id="LevelManager"),
         screens.pause_manager(),
+        hint_behaviour(),
     ] + toast_behaviours + [
         # "hint_at" (anchor, position) moves the hint off a level whose action is at the top
         # centre.
         canvas("Canvas", hud(layout.get("hint"), layout.get("ui", []),
                              layout.get("hint_at"))
-               + [win_panel(), screens.pause_panel(), toast_panel]),
+               + [hint_offer_panel(), win_panel(), screens.pause_panel(), toast_panel]),
     ] + economy.ad_canvas_parts()
     return {"version": 1, "entities": entities}
 

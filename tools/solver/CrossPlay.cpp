@@ -8,7 +8,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "platform/host/Replay.h"
+#include "platform/io/Replay.h"
 #include "tools/solver/LevelTrial.h"
 #include "tools/solver/Parallel.h"
 

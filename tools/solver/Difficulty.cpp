@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "platform/host/Replay.h"
+#include "platform/io/Replay.h"
 #include "tools/solver/LevelTrial.h"
 #include "tools/solver/StrokeSampler.h"
 

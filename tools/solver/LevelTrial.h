@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/host/Replay.h"
+#include "platform/io/Replay.h"
 
 namespace brasvel::solver {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/host/Replay.h"
+#include "platform/host/ReplayRecorder.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel::test {

@@ -8,8 +8,8 @@
 // The header gives the screen size the positions were taken on; each line after it is one
 // pointer event: the frame number (never decreasing), the phase and the position in pixels; or
 // a press of the back key (the phone's back, Escape on a desktop) in that frame.
-// The parser names the line of the first problem instead of failing on it; the recorder
-// writes the same format.
+// The parser names the line of the first problem instead of failing on it; the host's
+// ReplayRecorder writes the same format.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host/PointerState.h"
+#include "platform/core/PointerSample.h"
 
 namespace brasvel {
 
@@ -51,23 +51,5 @@ constexpr size_t kMaxReplayBytes = 16 * 1024 * 1024;
 ReplayParseResult ParseReplay(std::string_view text);
 ReplayParseResult LoadReplayFile(const std::filesystem::path& path);
 std::string FormatReplay(const Replay& replay);
-
-class ReplayRecorder {
-  public:
-    ReplayRecorder(int screenWidth, int screenHeight);
-
-    void Record(int frame, const PointerSample& sample);
-    void RecordBackKey(int frame);
-    // What the pointer did in one frame: each press and release in order, and the position
-    // while held, so that playing the lines back leaves the pointer as the frame left it.
-    void RecordFrame(int frame, const PointerState& pointer);
-
-    const Replay& Recorded() const { return replay_; }
-    std::string Text() const { return FormatReplay(replay_); }
-    bool Save(const std::filesystem::path& path) const;
-
-  private:
-    Replay replay_;
-};
 
 }  // namespace brasvel
