@@ -1,6 +1,6 @@
-"""Egypt's second half, levels 19 to 24: the tombs. Most are long halls, wider than a screen,
+"""Egypt's second half, from level 19: the tombs. Most are long halls, wider than a screen,
 where the camera follows the ball and stops at a "DisableFollow" zone before the finish, so the
-last stretch is seen whole; the others bring the pharaohs' swaying slabs and moving stones.
+last stretch is seen whole; between them a pharaoh who walks his beat.
 
 Every level is one idea, written beside it; its stars lie on the way a good stroke gives
 (tools/solver --suggest-stars), while some of its coins (`skill_coins`) lie off that way, on a
@@ -53,7 +53,8 @@ LEVELS = {
         "pickups_at": [("Slow", 10.4, -0.75)],
         "scenery_fn": lambda: [hall_end(19.0)],
         "stars": [(-3.3, 1.6), (4.3, 0.15), (12.8, -0.5)],
-        "coins": [(1.3, 0.5), (6.8, -0.2), (17.0, -2.9), (18.2, -2.9), (21.9, -2.9)],
+        "coins": [(0.0, 0.6), (1.3, 0.5), (3.0, 0.15), (6.8, -0.2), (8.0, -0.65), (17.0, -2.9),
+                  (18.2, -2.9), (20.5, -2.9), (21.9, -2.9), (23.3, -2.9)],
         # High over the gallery's start: a steeper throw that still lands on it.
         "skill_coins": [(-2.5, 2.4), (-1.7, 2.6), (-0.9, 2.4)],
         "finish": (25.3, -2.85),
@@ -73,14 +74,16 @@ LEVELS = {
         "pickups_at": [("Invincibility", -2.2, 0.8)],
         "scenery_fn": lambda: [hall_end(-23.1)],
         "stars": [(-1.0, 1.3), (-9.6, -0.6), (-19.4, -0.6)],
-        "coins": [(-7.6, -0.6), (-11.6, -0.6), (-25.4, -0.6), (-26.6, -0.6)],
+        "coins": [(-5.0, -0.6), (-7.6, -0.6), (-11.6, -0.6), (-15.5, -0.6), (-24.2, -0.6),
+                  (-25.4, -0.6), (-26.6, -0.6)],
         # Over the shield: a higher throw, slower down the hall, with the shield running out.
         "skill_coins": [(-2.4, 2.4), (-3.4, 2.7), (-4.4, 2.5)],
         "finish": (-28.0, -0.3),
     },
-    # The pacing guard: a pharaoh walks to and fro across the near half of the floor, and the
-    # ball must be thrown long, over his whole beat, through the magnet that pulls in the coins
-    # hanging over the far half.
+    # The pacing guard: a pharaoh walks to and fro along the floor under a UFO; the ball must be
+    # thrown long, over his whole beat and the UFO, yet short of the spiked lintel, so that it
+    # rolls in under the lintel to the finish. The magnet on the way pulls in the coins of a
+    # higher throw.
     21: {
         "character": (2.0, 4.0),
         "ink": 420,
@@ -88,10 +91,10 @@ LEVELS = {
         "platforms": [wall(8.75, -1.0, 4.4), (-3.2, -3.4, 18), wall(-8.75, -3.1, 0.0),
                       (-7.2, -1.6, 4)],
         "enemies": [spikes("Spikes", 5.0, -5.0, 4), spikes("LintelSpikes", -7.2, -1.3, 1),
-                    sway(pharaoh("Guard", -3.6, -3.1), "x", 0.8, 0.5), ufo("Ufo", -2.4, -0.5)],
+                    sway(pharaoh("Guard", -3.0, -3.1), "x", 0.8, 0.5), ufo("Ufo", -2.4, -0.5)],
         "pickups_at": [("Magnet", -0.2, 2.2)],
         "stars": [(-0.73, 1.79), (-3.07, 0.47), (-5.4, -2.8)],
-        "coins": [(-1.9, 1.3), (-3.8, -0.4), (-6.4, -2.8)],
+        "coins": [(-1.9, 1.3), (-3.8, -0.4), (-6.4, -2.8), (-7.0, -2.8)],
         # High over the guard: a higher throw brings them into the magnet's pull.
         "skill_coins": [(-1.8, 3.7), (-2.8, 3.9), (-3.8, 3.6)],
         "finish": (-7.8, -2.55),
@@ -112,7 +115,8 @@ LEVELS = {
         "pickups_at": [("Speed", 10.9, -0.25)],
         "scenery_fn": lambda: [hall_end(18.1)],
         "stars": [(1.6, 1.4), (6.0, 0.5), (14.6, -3.1)],
-        "coins": [(3.8, 0.8), (8.8, 0.05), (16.6, -3.2), (18.6, -3.2), (22.6, -3.2)],
+        "coins": [(3.8, 0.8), (5.0, 0.6), (8.8, 0.05), (10.0, -0.1), (16.6, -3.2), (18.6, -3.2),
+                  (20.6, -3.2), (22.6, -3.2), (24.0, -3.2)],
         # High over the pit: a longer throw that lands further down the gallery.
         "skill_coins": [(2.8, 2.3), (3.8, 2.5)],
         "finish": (25.2, -2.9),
