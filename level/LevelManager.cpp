@@ -1,6 +1,7 @@
 #include "level/LevelManager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,8 +67,20 @@ void LevelManager::OnFrame() {
     }
 }
 
+void LevelManager::LogEnd(const char* outcome, int stars) {
+    const EntityRef character = ObjectsToDisable.empty() ? EntityRef{} : ObjectsToDisable.front();
+    const Vec3 at = character ? character->Position() : Vec3{};
+    // %a writes the floats exactly, so two builds' lines match only if their physics does.
+    char line[160];
+    std::snprintf(line, sizeof line, "Level %d ended at frame %llu: %s, %d stars, at %a %a",
+                  GetWorld().ActiveSceneIndex(), static_cast<unsigned long long>(Time().frame),
+                  outcome, stars, double(at.x), double(at.y));
+    Log().Write(line);
+}
+
 void LevelManager::LoseLevel() {
     Log().Write("Lose Level!");
+    LogEnd("lost", LightCollision::Flags(GetWorld()).NrOfStarsCollected);
     _lost = true;
     if (!_leaving) Toast::Show(GetWorld(), "Ouch! Try again");
     PlaySound("Die");
@@ -137,6 +150,7 @@ void LevelManager::WinLevel() {
         _nrOfstarsWon = 3;
         LightCollision::Flags(world).NrOfStarsCollected = 3;
     }
+    LogEnd("won", _nrOfstarsWon);
     _onlyOnce = 0;
     SaveNrOfStarsToXML();
 }

@@ -60,6 +60,9 @@ class LevelManager : public Behaviour {
   private:
     void WinLevel();
     void LoseLevel();
+    // One line a play ends with, what it came to and where: a replay played on another build
+    // (the browser's) must end on the same line, to the last bit of the position.
+    void LogEnd(const char* outcome, int stars);
     Task ProcGhost();
     void ResetShakeValues();
     void CheckLevelWonAchievements();

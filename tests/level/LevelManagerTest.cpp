@@ -79,7 +79,10 @@ TEST_F(LevelManagerTest, DeathPlaysGhostShakesAndReloadsTheSameLevelOneSecondLat
     LightCollision::Flags(*world).NrOfStarsCollected = 2;
     LightCollision::Flags(*world).PlayerDied = true;
     Frames(1, kDt);
-    EXPECT_THAT(Lines("L"), ElementsAre("Lose Level!"));
+    // The end line says what the play came to and where, the position exact (3, 4 in %a).
+    EXPECT_THAT(
+        Lines("L"),
+        ElementsAre("Lose Level!", "Level 7 ended at frame 2: lost, 2 stars, at 0x1.8p+1 0x1p+2"));
     EXPECT_EQ(log.Count("Reset Current Level!"), 1);
     EXPECT_THAT(Played(), ElementsAre("Die", "button_sound1"));
     EXPECT_FALSE(LightCollision::Flags(*world).PlayerDied);

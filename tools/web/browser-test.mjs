@@ -5,7 +5,11 @@
 // hidden and shown again, a visit with the network off (menu, level 1 won, progress kept) and a new
 // build taking the place of the cached one. Saves screenshots (a phone's viewport among them), and
 // prints the page's download size, the time to the menu (cold and warm) and level 1's frame rate.
-// Usage: node browser-test.mjs [build folder] (default: build-web at the top of the tree)
+// Given the desktop's end lines (tools/replays/outcomes.sh), it last plays every shipped level's
+// stored solution in the page and expects each to end on the same line: the same frame, outcome,
+// stars and position, to the last bit.
+// Usage: node browser-test.mjs [build folder] [desktop end lines]
+//   (default: build-web at the top of the tree; without the second file the last part is skipped)
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -17,6 +21,7 @@ import { reportPageSize } from './page-size.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const buildDir = path.resolve(process.argv[2] || path.join(here, '..', '..', 'build-web'));
+const desktopEnds = process.argv[3] ? path.resolve(process.argv[3]) : null;
 const shots = path.join(buildDir, 'screenshots');
 fs.mkdirSync(shots, { recursive: true });
 const results = { passed: 0, failed: 0 };
@@ -438,6 +443,23 @@ try {
   const cachesLeft = await page.evaluate(() => caches.keys());
   check(newPage.includes(NEXT_MARK) && cachesLeft.length === 1 && cachesLeft[0].endsWith('-next'),
         `the next visit runs the new build, its cache alone kept (${cachesLeft.join(', ')})`);
+
+  // 4. The same replay, the same end: physics in the browser agrees with the desktop's to the bit.
+  if (desktopEnds) {
+    const expected = fs.readFileSync(desktopEnds, 'utf8').split('\n').filter((l) => l.trim());
+    const differ = [];
+    for (const want of expected) {
+      const n = Number(/^Level (\d+) ended/.exec(want)?.[1]);
+      const ended = waitForLine(new RegExp(`^Level ${n} ended at frame`), 60000);
+      await page.goto(`${base}?scene=${n}&replay=replays/level${String(n).padStart(2, '0')}.txt`,
+                      { waitUntil: 'load' });
+      const got = await ended.catch((err) => `no end line (${err.message})`);
+      if (got !== want) differ.push(`desktop "${want}", browser "${got}"`);
+    }
+    for (const d of differ) console.log(`  differs: ${d}`);
+    check(expected.length > 0 && differ.length === 0,
+          `every stored solution ends in the browser as on the desktop (${expected.length - differ.length} of ${expected.length} the same)`);
+  }
 } catch (e) {
   check(false, `browser run: ${e.message}`);
 } finally {
