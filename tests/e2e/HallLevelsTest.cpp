@@ -167,6 +167,7 @@ TEST(HallLevelsTest, EachTombIsWonOnlyThroughItsPickup) {
         {19, "SlowPower", "the pharaoh's pit is leapt without slow motion"},
         {20, "InvincibilityPower", "the pharaohs of the hall are passed without the shield"},
         {22, "SpeedPower", "the hanging head is passed without speed"},
+        {23, "InvincibilityPower", "the shelf's pharaohs are passed without the shield"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));

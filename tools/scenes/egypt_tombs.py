@@ -9,7 +9,7 @@ high around the camera; the top corners belong to the HUD.
 """
 
 import powerup_levels
-from levels import spikes, ufo
+from levels import platform, spikes, ufo
 from scene_kit import comp, entity, sprite
 from stage_kit import disable_follow_zone, sway
 
@@ -120,6 +120,23 @@ LEVELS = {
         # High over the pit: a longer throw that lands further down the gallery.
         "skill_coins": [(2.8, 2.3), (3.8, 2.5)],
         "finish": (25.2, -2.9),
+    },
+    # The stepping stone: the shield hangs under the ball, and beyond the pit a stone rises and
+    # sinks; the throw takes the shield and lands on the stone, which rolls the ball down onto
+    # the shelf where two pharaohs stand guard before the finish.
+    23: {
+        "character": (-3.1, 4.4),
+        "ink": 360,
+        "power_ups": ["Invincibility"],
+        "platforms": [wall(-8.75, -1.0, 4.4), (6.6, -1.6, 8), wall(8.75, -1.3, 1.1)],
+        "scenery": [sway(platform("Stone", 1.8, -0.9, 4), "y", 0.4, 1.0)],
+        "enemies": [spikes("Spikes", -3.0, -5.0, 5), spikes("PitSpikes", 3.3, -5.0, 2),
+                    pharaoh("Pharaoh1", 4.9, -1.3), pharaoh("Pharaoh2", 6.6, -1.3)],
+        "pickups_at": [("Invincibility", -2.1, 2.4)],
+        "stars": [(0.3, 1.39), (2.8, 0.46), (5.35, -0.74)],
+        "coins": [(-0.8, 1.9), (1.6, 0.9), (4.0, -0.2), (7.2, -1.0)],
+        "skill_coins": [(0.0, 2.8), (1.0, 2.9)],
+        "finish": (7.8, -0.7),
     },
 }
 
