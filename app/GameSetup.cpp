@@ -6,8 +6,6 @@
 #include "drawing/DrawingClasses.h"
 #include "economy/EconomyClasses.h"
 #include "frame/AchievementCatalogue.h"
-#include "frame/AchievementIds.h"
-#include "frame/DeploymentSettings.h"
 #include "frame/FrameClasses.h"
 #include "level/LevelClasses.h"
 #include "menus/MenusClasses.h"
@@ -22,7 +20,6 @@
 #include "platform/services/LocalRewardedAds.h"
 #include "platform/services/LocalSocialNetwork.h"
 #include "powerups/PowerUpsClasses.h"
-#include "services/AdSettings.h"
 #include "services/ServicesClasses.h"
 #include "stage/StageClasses.h"
 #include "uiparticles/UiParticlesClasses.h"
@@ -41,41 +38,51 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterMenusClasses(types);
 }
 
+std::vector<SettingsSource> StartUpSettings::Sources() {
+    std::vector<SettingsSource> files{ids->Source()};
+    for (SettingsSource& file : deployment->Sources()) files.push_back(std::move(file));
+    files.push_back(ads->Source());
+    return files;
+}
+
+StartUpSettings ReadStartUpSettings(const std::filesystem::path& assetsRoot, Logger& log) {
+    StartUpSettings settings;
+    SettingsFile::ReadAll(assetsRoot, settings.Sources(), log);
+    return settings;
+}
+
 void InstallGameServices(Host& host) {
-    auto ids = AchievementIds::Load(host.AssetsDir(), host.Log());
+    StartUpSettings settings = ReadStartUpSettings(host.AssetsDir(), host.Log());
+    const bool threads = !host.Options().headless && environment::kWorkerThreads;
+    WorldEngine& world = host.GetWorld();
+
     LocalGameServices::Options options;
     options.dataDir = host.DataDir();
     options.saving = host.DataFolderWritable();
     options.mayWrite = [&host] { return host.ClaimDataFolder(); };
     // Headless runs and replays must see sign-in in the same frame every time; a page without
     // threads finishes it on the main thread too.
-    options.signInOnWorker = !host.Options().headless && environment::kWorkerThreads;
+    options.signInOnWorker = threads;
     for (std::string_view key : AchievementIds::kAll) {
         auto& catalogue =
             AchievementIds::IsLeaderboard(key) ? options.leaderboards : options.achievements;
-        catalogue.push_back({ids->Identifier(key), AchievementCatalogue::NameOf(key)});
+        catalogue.push_back({settings.ids->Identifier(key), AchievementCatalogue::NameOf(key)});
     }
-    WorldEngine& world = host.GetWorld();
-    world.Context().Emplace(std::move(ids));
+    world.Context().Emplace(std::move(settings.ids));
     world.AddSystem<GameServices>(
         std::make_unique<LocalGameServices>(std::move(options), host.Log()));
-    world.Context().Emplace(DeploymentSettings::Load(host.AssetsDir(), host.Log()));
+    world.Context().Emplace(std::move(settings.deployment));
     LocalSocialNetwork::Options social;
-    social.onWorker = !host.Options().headless && environment::kWorkerThreads;
+    social.onWorker = threads;
     world.AddSystem<SocialNetwork>(std::make_unique<LocalSocialNetwork>(social, host.Log()));
     world.Context().Emplace<Analytics>(std::make_unique<LocalAnalytics>(host.Log()));
     world.Context().Emplace<Attribution>(std::make_unique<LocalAttribution>());
-    InstallAdServices(host);
-}
 
-void InstallAdServices(Host& host) {
-    std::unique_ptr<AdSettings> settings = AdSettings::Load(host.AssetsDir(), host.Log());
-    LocalRewardedAds::Options options = settings->local;
+    LocalRewardedAds::Options ads = settings.ads->local;
     // Headless runs and replays must see every load and reward in the same frame every time.
-    options.onWorker = !host.Options().headless && environment::kWorkerThreads;
-    WorldEngine& world = host.GetWorld();
-    world.Context().Emplace(std::move(settings));
-    world.AddSystem<RewardedAds>(std::make_unique<LocalRewardedAds>(options, host.Log()));
+    ads.onWorker = threads;
+    world.Context().Emplace(std::move(settings.ads));
+    world.AddSystem<RewardedAds>(std::make_unique<LocalRewardedAds>(ads, host.Log()));
     world.Context().Emplace<AdMediation>(std::make_unique<LocalAdMediation>(host.Log()));
 }
 

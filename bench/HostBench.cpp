@@ -66,7 +66,7 @@ struct BenchWorld {
         WritePieces(pieces, 1000);
         pieces.close();
         world = std::make_unique<WorldEngine>(log, types, dir);
-        world->EditScenes().Load(dir, log);
+        world->Director().EditScenes().Load(dir, log);
         world->AddSystem(std::make_unique<PhysicsSystem>(*world));
     }
     ~BenchWorld() {
@@ -94,7 +94,7 @@ BENCHMARK(BM_HostFrame1000Behaviours)->Unit(benchmark::kMicrosecond);
 void LoadScene(benchmark::State& state, int index, int entities) {
     BenchWorld b;
     for (auto _ : state) {
-        if (!b.world->LoadSceneNow(index)) state.SkipWithError("scene did not load");
+        if (!b.world->Director().LoadSceneNow(index)) state.SkipWithError("scene did not load");
     }
     state.counters["per_1000_entities_ms"] =
         benchmark::Counter(1e-3 * entities, benchmark::Counter::kIsIterationInvariantRate |

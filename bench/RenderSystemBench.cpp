@@ -66,7 +66,7 @@ struct BusyLevel {
         log.SetEchoToStderr(false);
         RegisterEngineTypes(types);
         world = std::make_unique<WorldEngine>(log, types, BRASVEL_SOURCE_ASSETS);
-        world->SetScreenSize(1280, 720);
+        world->Host().SetScreenSize(1280, 720);
         world->AddSystem(std::make_unique<RenderSystem>());
         world->AddSystem(std::make_unique<UiSystem>());
 

@@ -29,10 +29,10 @@ struct StrokeWorld {
         std::ofstream(dir / "scenes/scenes.json") << R"({"version": 1, "scenes": ["L"]})";
         std::ofstream(dir / "scenes/L.json") << R"({"version": 1, "entities": []})";
         world = std::make_unique<WorldEngine>(log, types, dir);
-        world->EditScenes().Load(dir, log);
+        world->Director().EditScenes().Load(dir, log);
         world->AddSystem(std::make_unique<PhysicsSystem>(*world));
-        world->LoadSceneNow(0);
-        world->SetScreenSize(1000, 1000);
+        world->Director().LoadSceneNow(0);
+        world->Host().SetScreenSize(1000, 1000);
         world->CreateEntity("Camera")->Add<Camera>();
         EntityRef bar = world->CreateEntity("Bar");
         Drawing& d = world->CreateEntity("Drawing")->template Add<Drawing>();
@@ -50,7 +50,7 @@ struct StrokeWorld {
     StrokeWorld& operator=(const StrokeWorld&) = delete;
 
     void Frame(bool down, bool held, bool up, Vec2 px) {
-        world->SetPointer(PointerFrame{down, held, up, px});
+        world->Host().SetPointer(PointerFrame{down, held, up, px});
         world->RunFrame(FrameClock::kFixedStep);
     }
 

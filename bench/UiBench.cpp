@@ -35,7 +35,7 @@ struct Menu {
         log.SetEchoToStderr(false);
         RegisterEngineTypes(types);
         world = std::make_unique<WorldEngine>(log, types, std::filesystem::temp_directory_path());
-        world->SetScreenSize(1920, 1080);
+        world->Host().SetScreenSize(1920, 1080);
         world->AddSystem(std::make_unique<UiSystem>());
         Entity& canvas = *world->CreateEntity("Canvas");
         canvas.Add<UiCanvas>();
@@ -72,7 +72,7 @@ struct Menu {
 void BM_UiFrame(benchmark::State& state) {
     Menu menu(static_cast<int>(state.range(0)));
     UiSystem& ui = *menu.world->Context().Find<UiSystem>();
-    menu.world->SetPointer({true, true, false, {300, 200}, false});
+    menu.world->Host().SetPointer({true, true, false, {300, 200}, false});
     for (auto _ : state) {
         ui.PointerPhase(*menu.world);
         ui.LateFrame(*menu.world);

@@ -11,6 +11,8 @@ namespace brasvel {
 
 namespace {
 
+constexpr std::string_view kAllByName = "achievements are reported by key name";
+
 // Letters and digits, as the game service writes them.
 bool IsIdentifier(std::string_view s) {
     return s.size() == AchievementIds::kIdentifierLength &&
@@ -25,33 +27,38 @@ AchievementIds::AchievementIds() {
 
 std::unique_ptr<AchievementIds> AchievementIds::Load(const std::filesystem::path& assetsRoot,
                                                      Logger& log) {
-    constexpr std::string_view kAllByName = "achievements are reported by key name";
-    constexpr std::string_view kByName = "reported by its key name";
     auto table = std::make_unique<AchievementIds>();
-    auto file = SettingsFile::Open(assetsRoot, kConfigFile, kAllByName, log);
-    if (!file) return table;
+    const SettingsSource source = table->Source();
+    SettingsFile::ReadAll(assetsRoot, {&source, 1}, log);
+    return table;
+}
+
+SettingsSource AchievementIds::Source() {
+    return {kConfigFile, std::string(kAllByName), [this](SettingsFile& file) { Read(file); }};
+}
+
+void AchievementIds::Read(SettingsFile& file) {
+    constexpr std::string_view kByName = "reported by its key name";
     std::string problem;
-    const auto ids = file->Fields().Object("ids", problem);
+    const auto ids = file.Fields().Object("ids", problem);
     if (!ids) {
-        file->Report(problem, kAllByName);
-        return table;
+        file.Report(problem, kAllByName);
+        return;
     }
     for (const auto& item : ids->Value().items()) {
         const std::string& key = item.key();
-        auto slot = table->ids_.find(key);
-        if (slot == table->ids_.end()) {
-            file->Report(ids->Where(key) + " is not a key of the game", "ignored");
+        auto slot = ids_.find(key);
+        if (slot == ids_.end()) {
+            file.Report(ids->Where(key) + " is not a key of the game", "ignored");
             continue;
         }
         if (auto id = ids->String(key, problem, IsIdentifier))
             slot->second = std::move(*id);
         else
-            file->Report(problem, kByName);
+            file.Report(problem, kByName);
     }
     for (std::string_view key : kAll)
-        if (!ids->Find(key)) file->Report(ids->Where(key) + " is missing", kByName);
-    file->Finish();
-    return table;
+        if (!ids->Find(key)) file.Report(ids->Where(key) + " is missing", kByName);
 }
 
 std::string AchievementIds::Identifier(std::string_view key) const {

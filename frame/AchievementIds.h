@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io/SettingsFile.h"
+
 namespace brasvel {
 
 // The one table of keys: each is a constant of AchievementIds named as the key it holds, and an
@@ -73,6 +75,8 @@ class AchievementIds {
     // logged and leaves the identifiers concerned as their key names, so nothing stops working.
     static std::unique_ptr<AchievementIds> Load(const std::filesystem::path& assetsRoot,
                                                 Logger& log);
+    // Its file as start-up reads it, read into this table.
+    SettingsSource Source();
 
     // The service's identifier for `key`; a key not in the table is passed through unchanged.
     std::string Identifier(std::string_view key) const;
@@ -86,6 +90,8 @@ class AchievementIds {
     std::string_view KeyOf(std::string_view identifier) const;
 
   private:
+    void Read(SettingsFile& file);
+
     std::map<std::string, std::string, std::less<>> ids_;
 };
 

@@ -28,17 +28,16 @@ bool IsText(std::string_view s) {
     return true;
 }
 
-// Reads one settings file; logs one line: "<file>: ok" or what is wrong and what stays off.
-void ReadFile(const std::filesystem::path& root, std::string_view name,
-              const std::vector<FieldRule>& rules, Logger& log) {
+// A file of text fields: a field missing or malformed is reported with what stays off without
+// it; the whole file refused turns all of them off.
+SettingsSource FieldsFile(std::string_view name, std::vector<FieldRule> rules) {
     std::string off;
     for (const FieldRule& r : rules) off += (off.empty() ? "" : ", ") + std::string(r.needs);
-    auto file = SettingsFile::Open(root, name, "off: " + off, log);
-    if (!file) return;
-    for (const FieldRule& r : rules)
-        if (auto value = file->String(r.key, "off: " + std::string(r.needs), r.valid))
-            *r.out = std::move(*value);
-    file->Finish();
+    return {name, "off: " + off, [rules = std::move(rules)](SettingsFile& file) {
+                for (const FieldRule& r : rules)
+                    if (auto value = file.String(r.key, "off: " + std::string(r.needs), r.valid))
+                        *r.out = std::move(*value);
+            }};
 }
 
 }  // namespace
@@ -69,25 +68,28 @@ bool DeploymentSettings::IsApplicationId(std::string_view id) {
 std::unique_ptr<DeploymentSettings> DeploymentSettings::Load(const std::filesystem::path& root,
                                                              Logger& log) {
     auto s = std::make_unique<DeploymentSettings>();
-    ReadFile(root, kStoreFile,
-             {{"appId", &s->store_.appId, IsApplicationId, "rate button"},
-              {"storeHost", &s->store_.storeHost, IsHostName, "store links"},
-              {"developerName", &s->store_.developerName, IsText, "developer page"},
-              {"policyHost", &s->store_.policyHost, IsHostName, "privacy policy"}},
-             log);
-    ReadFile(root, kAttributionFile,
-             {{"apiKey", &s->attributionKey_, Attribution::IsWellFormedKey, "attribution"}}, log);
-    ReadFile(root, kSocialFile,
-             {{"appId", &s->socialAppId_,
-               [](std::string_view v) {
-                   if (v.empty() || v.size() > 32) return false;
-                   for (char c : v)
-                       if (c < '0' || c > '9') return false;
-                   return true;
-               },
-               "social network"}},
-             log);
+    SettingsFile::ReadAll(root, s->Sources(), log);
     return s;
+}
+
+std::vector<SettingsSource> DeploymentSettings::Sources() {
+    auto isSocialId = [](std::string_view v) {
+        if (v.empty() || v.size() > 32) return false;
+        for (char c : v)
+            if (c < '0' || c > '9') return false;
+        return true;
+    };
+    std::vector<SettingsSource> files;
+    files.push_back(
+        FieldsFile(kStoreFile, {{"appId", &store_.appId, IsApplicationId, "rate button"},
+                                {"storeHost", &store_.storeHost, IsHostName, "store links"},
+                                {"developerName", &store_.developerName, IsText, "developer page"},
+                                {"policyHost", &store_.policyHost, IsHostName, "privacy policy"}}));
+    files.push_back(FieldsFile(kAttributionFile, {{"apiKey", &attributionKey_,
+                                                   Attribution::IsWellFormedKey, "attribution"}}));
+    files.push_back(
+        FieldsFile(kSocialFile, {{"appId", &socialAppId_, isSocialId, "social network"}}));
+    return files;
 }
 
 const DeploymentSettings& DeploymentSettings::Of(World& world) {

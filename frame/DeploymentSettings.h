@@ -11,6 +11,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/io/SettingsFile.h"
 
 namespace brasvel {
 
@@ -33,6 +36,8 @@ class DeploymentSettings {
     // Reads and checks every file; each problem is logged and its value left empty.
     static std::unique_ptr<DeploymentSettings> Load(const std::filesystem::path& assetsRoot,
                                                     Logger& log);
+    // Its three files as start-up reads them, each read into these settings.
+    std::vector<SettingsSource> Sources();
     // The settings of this World, or an empty set when none were installed.
     static const DeploymentSettings& Of(World& world);
 

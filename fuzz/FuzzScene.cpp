@@ -49,10 +49,10 @@ struct Game {
         const auto data = fuzz::FreshDir("scene-data");
         prefs.Open(data);
         world = std::make_unique<WorldEngine>(log, types, assets);
-        world->SetPrefs(&prefs);
-        world->SetDataDir(data);
-        world->SetScreenSize(1280, 720);
-        fuzz::Check(world->EditScenes().Load(assets, log), "scene list");
+        world->Host().SetPrefs(&prefs);
+        world->Host().SetDataDir(data);
+        world->Host().SetScreenSize(1280, 720);
+        fuzz::Check(world->Director().EditScenes().Load(assets, log), "scene list");
         AudioConfig audio;
         audio.assetRoot = assets;
         audio.silent = true;
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteOrFail(game.assets / "scenes" / "Fuzz.json",
                       std::string(reinterpret_cast<const char*>(data), size));
     WorldEngine& world = *game.world;
-    if (!world.LoadSceneNow(0)) return 0;
+    if (!world.Director().LoadSceneNow(0)) return 0;
     // A stroke from the upper left to the right, released half way through.
     for (int f = 1; f <= kFrames; ++f) {
         PointerFrame p;
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         p.held = f >= 2 && f < 30;
         p.wentUp = f == 30;
         p.position = Vec2{300.0f + 20.0f * float(f), 200.0f + 3.0f * float(f)};
-        world.SetPointer(p);
+        world.Host().SetPointer(p);
         world.RunFrame(1.0f / 60.0f);
     }
     game.log.ClearCaptured();

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io/SettingsFile.h"
 #include "platform/services/VideoServiceOptions.h"
 
 namespace brasvel {
@@ -33,11 +34,16 @@ class AdSettings {
     // The same checks on text already read; `source` names it in the log lines.
     static std::unique_ptr<AdSettings> Parse(const std::string& text, const std::string& source,
                                              Logger& log);
+    // Its file as start-up reads it, read into these settings.
+    SettingsSource Source();
     // The world's settings, or none (no settings: no videos).
     static const AdSettings* Of(const World& world);
 
     // 38 visible characters, no spaces or control characters.
     static bool IsIdentifier(const std::string& s);
+
+  private:
+    void Read(SettingsFile& file);
 };
 
 }  // namespace brasvel

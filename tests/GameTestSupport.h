@@ -65,9 +65,11 @@ class ScriptedHooks : public System {
             if (p.a)
                 Each(w, *p.a, [&](Behaviour& b) {
                     if (p.kind == Kind::PointerPress)
-                        Engine(w).CallHook(b, "OnPointerPress", [&] { b.OnPointerPress(); });
+                        Engine(w).Scheduling().CallHook(b, "OnPointerPress",
+                                                        [&] { b.OnPointerPress(); });
                     else
-                        Engine(w).CallHook(b, "OnPointerRelease", [&] { b.OnPointerRelease(); });
+                        Engine(w).Scheduling().CallHook(b, "OnPointerRelease",
+                                                        [&] { b.OnPointerRelease(); });
                 });
     }
     void FixedStep(World& w, float) override {
@@ -95,10 +97,11 @@ class ScriptedHooks : public System {
         if (!otherCollider) return;
         Each(w, *self, [&](Behaviour& b) {
             if (kind == Kind::TriggerEnter)
-                Engine(w).CallHook(b, "OnTriggerEnter", [&] { b.OnTriggerEnter(*otherCollider); });
+                Engine(w).Scheduling().CallHook(b, "OnTriggerEnter",
+                                                [&] { b.OnTriggerEnter(*otherCollider); });
             else
-                Engine(w).CallHook(b, "OnCollisionBegin",
-                                   [&] { b.OnCollisionBegin(*otherCollider); });
+                Engine(w).Scheduling().CallHook(b, "OnCollisionBegin",
+                                                [&] { b.OnCollisionBegin(*otherCollider); });
         });
     }
     std::vector<Entry> contacts_, pointer_;
@@ -126,8 +129,8 @@ class GameWorldFixture : public WorldFixture {
     // A world on the scene of `index` (0: the menu, N: level N).
     WorldEngine& MakeGameWorld(int index) {
         WorldEngine& w = MakeWorld();
-        w.SetPrefs(&prefs);
-        w.SetDataDir(data.Path());
+        w.Host().SetPrefs(&prefs);
+        w.Host().SetDataDir(data.Path());
         auto services = std::make_unique<RecordingGameServices>();
         achievements = services.get();
         w.Context().Emplace<GameServices>(std::move(services));
@@ -137,7 +140,7 @@ class GameWorldFixture : public WorldFixture {
         auto audioSystem = std::make_unique<AudioSystem>(std::make_unique<SilentAudio>());
         audio = audioSystem->Silent();
         w.AddSystem(std::move(audioSystem));
-        EXPECT_TRUE(w.LoadSceneNow(index));
+        EXPECT_TRUE(w.Director().LoadSceneNow(index));
         return w;
     }
 

@@ -5,8 +5,9 @@ The engine (platform/) includes no game folder. A game folder includes platform/
 the game folders listed before it in LAYERS; app/, tests/, bench/ and tools/ may include
 anything. Inside the engine each sub-folder includes itself and the sub-folders under it in
 ENGINE_LAYERS, so the engine's own layers hold too. The engine's back room (ENGINE_ONLY: the
-host, the World's engine side, the scene loader, the physics internals, the local service
-clients the program installs) is for the engine, app/, tests/, bench/ and tools/ only.
+host, the World's engine side and its parts, which the game reaches through the World's face,
+the scene loader, the physics internals, the local service clients the program installs) is
+for the engine, app/, tests/, bench/ and tools/ only.
 Usage: tools/check_layers.py [repository root]
 """
 import pathlib
@@ -29,9 +30,18 @@ ENGINE_LAYERS = {
     "services": ["scene"],
     "host": ["physics", "audio", "ui", "services"],
 }
-ENGINE_ONLY = re.compile(r"platform/(host/.*|scene/WorldEngine\.h|scene/WorldInternal\.h|"
-                         r"scene/SceneLoader\.h|physics/(ShapeGuard|PhysicsWorld|FixtureBuilder|"
-                         r"ContactTracker|SmoothJoins)\.h|services/Local\w*\.h)")
+# Headers an engine sub-folder may not include although they sit below it: physics picks with
+# world points the World works out through its camera, so it never sees one.
+KEPT_FROM = {
+    "physics": {
+        "platform/scene/Camera.h": "physics is handed world points (World::PointerInWorld)",
+    },
+}
+ENGINE_ONLY = re.compile(r"platform/(host/.*|"
+                         r"scene/(WorldEngine|WorldInternal|HostState|Scheduler|SceneDirector|"
+                         r"SceneLoader)\.h|"
+                         r"physics/(ShapeGuard|PhysicsWorld|FixtureBuilder|ContactTracker|"
+                         r"SmoothJoins)\.h|services/Local\w*\.h)")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/(?:([^"/]+)/)?[^"]*"')
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -86,6 +96,11 @@ def main():
             if m and m.group(1) == "platform" and m.group(2) and m.group(2) not in ok:
                 faults.append(f"{path.relative_to(root)}:{n}: platform/{layer}/ may not include "
                               f"platform/{m.group(2)}/ ({line.strip()})")
+            target = QUOTED.match(line)
+            why = target and KEPT_FROM.get(layer, {}).get(target.group(1))
+            if why:
+                faults.append(f"{path.relative_to(root)}:{n}: platform/{layer}/ may not include "
+                              f"{target.group(1)}: {why}")
     for f in faults:
         print(f, file=sys.stderr)
     if faults:

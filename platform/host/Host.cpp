@@ -79,13 +79,13 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
     RegisterEngineTypes(types_);
     if (registerGameTypes) registerGameTypes(types_);
     world_ = std::make_unique<WorldEngine>(log_, types_, assetsDir_);
-    world_->SetPrefs(prefs_.get());
-    world_->SetDataDir(dataDir_);
-    world_->SetDataFolderWritable(owner);
-    world_->SetDataFolderClaim([this] { return ClaimDataFolder(); });
-    world_->SetScreenSize(options_.width, options_.height);
-    world_->SetSceneFilesReady(environment::SceneFilesArrived);
-    if (!world_->EditScenes().Load(assetsDir_, log_)) return false;
+    world_->Host().SetPrefs(prefs_.get());
+    world_->Host().SetDataDir(dataDir_);
+    world_->Host().SetDataFolderWritable(owner);
+    world_->Host().SetDataFolderClaim([this] { return ClaimDataFolder(); });
+    world_->Host().SetScreenSize(options_.width, options_.height);
+    world_->Director().SetSceneFilesReady(environment::SceneFilesArrived);
+    if (!world_->Director().EditScenes().Load(assetsDir_, log_)) return false;
     if (!OpenReplayAndRecorder()) return false;
     if (!CreateWindowAndSystems()) return false;
     if (installServices) installServices(*this);
@@ -108,7 +108,7 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
             return false;
         }
     }
-    return world_->LoadSceneNow(first);
+    return world_->Director().LoadSceneNow(first);
 }
 
 void Host::OpenLog(bool owner) {
@@ -146,7 +146,7 @@ bool Host::ClaimDataFolder() {
     std::filesystem::create_directories(dataDir_, ec);
     std::string error;
     if (!dataLock_.TryLock(dataDir_, error)) {
-        world_->SetDataFolderWritable(false);
+        world_->Host().SetDataFolderWritable(false);
         prefs_->StopSaving("the data folder is owned by another copy now");
         log_.Warn("Data folder " + dataDir_.string() + " was removed, and then " + error +
                   "; this copy runs without saving");
@@ -170,7 +170,7 @@ bool Host::OpenReplayAndRecorder() {
         // Positions were taken on this screen: play them on the same one.
         options_.width = replay_->screenWidth;
         options_.height = replay_->screenHeight;
-        world_->SetScreenSize(options_.width, options_.height);
+        world_->Host().SetScreenSize(options_.width, options_.height);
     }
     if (!options_.recordFile.empty())
         recorder_ = std::make_unique<ReplayRecorder>(options_.width, options_.height);
@@ -193,7 +193,7 @@ bool Host::CreateWindowAndSystems() {
             log_.Warn("No picture: " + error);
             if (!options_.headless) return false;
         } else if (!options_.headless) {
-            world_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
+            world_->Host().SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
         }
     }
     // Headless runs record what would have played instead of opening a sound device.
@@ -240,7 +240,7 @@ void Host::HandleEvent(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                world_->SetBackPressed(true);
+                world_->Host().SetBackPressed(true);
             else if (e.key.keysym.sym == SDLK_F11 && renderer_)
                 renderer_->ToggleFullscreen();
             break;
@@ -295,7 +295,7 @@ void Host::SetPaused(bool paused) {
     // Silent at once (the sound device runs on without frames), and the hidden time is not
     // counted into the first frame back.
     if (auto* audio = world_->Context().Find<AudioSystem>()) audio->Output().SetPaused(paused);
-    world_->BroadcastApplicationPause(paused);
+    world_->Scheduling().BroadcastApplicationPause(paused);
     if (paused) {
         // What the hooks just changed is on disk before the game can be ended unseen.
         prefs_->Flush();
@@ -307,23 +307,24 @@ void Host::SetPaused(bool paused) {
 
 void Host::GatherInput(int frame) {
     pointer_.BeginFrame();
-    world_->SetBackPressed(false);
+    world_->Host().SetBackPressed(false);
     if (!options_.headless) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e);
-        if (renderer_) world_->SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
+        if (renderer_)
+            world_->Host().SetScreenSize(renderer_->PixelWidth(), renderer_->PixelHeight());
         if (const auto inset = environment::SafeAreaInsets())
-            world_->SetSafeInsets({inset->left, inset->top, inset->right, inset->bottom});
+            world_->Host().SetSafeInsets({inset->left, inset->top, inset->right, inset->bottom});
     }
     if (replay_)
         for (const ReplayEvent& ev : replay_->EventsAt(frame)) {
             if (ev.backKey)
-                world_->SetBackPressed(true);
+                world_->Host().SetBackPressed(true);
             else
                 pointer_.Apply(ev.sample);
         }
-    world_->SetPointer({pointer_.WentDown(), pointer_.IsHeld(), pointer_.WentUp(),
-                        pointer_.Position(), false, pointer_.Wheel()});
+    world_->Host().SetPointer({pointer_.WentDown(), pointer_.IsHeld(), pointer_.WentUp(),
+                               pointer_.Position(), false, pointer_.Wheel()});
     if (recorder_) {
         recorder_->RecordFrame(frame, pointer_);
         if (world_->BackPressed()) recorder_->RecordBackKey(frame);
@@ -337,7 +338,7 @@ bool Host::Frame(float dt) {
     EndFrame();
     ++frameCount_;
     if (options_.frames && frameCount_ >= *options_.frames) quit_ = true;
-    if (world_->QuitRequested()) quit_ = true;
+    if (world_->Host().QuitRequested()) quit_ = true;
     if (lastFrame_ >= 0 && frameCount_ >= lastFrame_) quit_ = true;
     // Every frame is drawn wherever there is a picture, headless too: what a frame shows may
     // depend on the frames drawn before it (copies made for the screen, simplification), and a

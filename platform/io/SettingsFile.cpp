@@ -31,6 +31,19 @@ std::optional<SettingsFile> SettingsFile::Parse(std::string_view text, std::stri
     return SettingsFile(std::move(*doc), log);
 }
 
+void SettingsFile::ReadAll(const std::filesystem::path& assetsRoot,
+                           std::span<const SettingsSource> sources, Logger& log) {
+    for (const SettingsSource& source : sources)
+        Read(Open(assetsRoot, source.file, source.unusable, log), source.read);
+}
+
+void SettingsFile::Read(std::optional<SettingsFile> file,
+                        const std::function<void(SettingsFile&)>& reader) {
+    if (!file) return;
+    reader(*file);
+    file->Finish();
+}
+
 void SettingsFile::Report(const std::string& problem, std::string_view consequence) {
     log_->Warn("Settings " + problem + "; " + std::string(consequence));
     allGood_ = false;

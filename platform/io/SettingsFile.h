@@ -5,7 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,17 @@
 namespace brasvel {
 
 class Logger;
+
+class SettingsFile;
+
+// One settings file as start-up reads it: its name under the assets folder, what stays off
+// when it cannot be used at all, and its reader, which takes the fields (reporting each problem
+// on the file) and keeps what it reads where the program will look for it.
+struct SettingsSource {
+    std::string_view file;
+    std::string unusable;
+    std::function<void(SettingsFile&)> read;
+};
 
 class SettingsFile {
   public:
@@ -31,6 +44,14 @@ class SettingsFile {
     // The same for text already read, named `name` in the log.
     static std::optional<SettingsFile> Parse(std::string_view text, std::string_view name,
                                              std::string_view unusable, Logger& log);
+
+    // Every file in the order given, each the same way: opened (or refused with one line), given
+    // to its reader, then "Settings <file>: ok" when the reader reported nothing.
+    static void ReadAll(const std::filesystem::path& assetsRoot,
+                        std::span<const SettingsSource> sources, Logger& log);
+    // The same steps for one file already opened (none: it was refused, nothing to read).
+    static void Read(std::optional<SettingsFile> file,
+                     const std::function<void(SettingsFile&)>& reader);
 
     JsonFields Fields() const { return doc_.Fields(); }
     const std::string& Name() const { return doc_.Name(); }

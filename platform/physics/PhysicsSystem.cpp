@@ -5,7 +5,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
 #include "platform/scene/WorldEngine.h"
@@ -282,7 +281,7 @@ void PhysicsSystem::Dispatch(const ContactEvent& event) {
         Collider* other = Resolve(otherKey);
         if (!self || !other || self->GetEntity().IsDestroying()) return;
         const ObjectId otherComponent = other->Id();
-        Engine(world_).CallOnBehaviours(self->GetEntity(), hook, [&](Behaviour& b) {
+        Engine(world_).Scheduling().CallOnBehaviours(self->GetEntity(), hook, [&](Behaviour& b) {
             auto* o = dynamic_cast<Collider*>(world_.GetComponent(otherComponent));
             if (!o) return;
             switch (event.kind) {
@@ -320,25 +319,25 @@ void PhysicsSystem::PointerPhase(World& world) {
         Entity* e = pressed_.Get();
         pressed_ = {};
         if (e)
-            Engine(world).CallOnBehaviours(*e, "OnPointerRelease",
-                                           [](Behaviour& b) { b.OnPointerRelease(); });
+            Engine(world).Scheduling().CallOnBehaviours(*e, "OnPointerRelease",
+                                                        [](Behaviour& b) { b.OnPointerRelease(); });
     };
     if (pointer.wentDown) {
         if (pressed_) release();  // its release was never seen
         if (!pointer.overUi) {
-            if (Camera* camera = Camera::Main(world)) {
-                const Vec2 at = camera->ScreenToWorld(pointer.position);
+            if (const std::optional<Vec2> at = world.PointerInWorld()) {
                 // Topmost by the simple rule: the collider made last.
                 Collider* top = nullptr;
-                for (uint64_t key : physics_.CollidersAt(at)) {
+                for (uint64_t key : physics_.CollidersAt(*at)) {
                     Collider* c = Resolve(key);
                     if (c && !c->GetEntity().IsDestroying() && (!top || c->serial_ > top->serial_))
                         top = c;
                 }
                 if (top) {
                     pressed_ = top->GetEntity().Ref();
-                    Engine(world).CallOnBehaviours(top->GetEntity(), "OnPointerPress",
-                                                   [](Behaviour& b) { b.OnPointerPress(); });
+                    Engine(world).Scheduling().CallOnBehaviours(
+                        top->GetEntity(), "OnPointerPress",
+                        [](Behaviour& b) { b.OnPointerPress(); });
                 }
             }
         }

@@ -39,8 +39,8 @@ PostProcessImage RenderSystem::CollectPostProcess(World& world, int width, int h
     PostProcessImage image;
     image.width = width;
     image.height = height;
-    Engine(world).ForEachLiveBehaviour([&](Behaviour& b) {
-        Engine(world).CallHook(b, "OnPostProcess", [&] { b.OnPostProcess(image); });
+    Engine(world).Scheduling().ForEachLiveBehaviour([&](Behaviour& b) {
+        Engine(world).Scheduling().CallHook(b, "OnPostProcess", [&] { b.OnPostProcess(image); });
     });
     return image;
 }

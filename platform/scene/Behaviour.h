@@ -82,6 +82,7 @@ class Behaviour : public Component {
   private:
     friend class World;
     friend class Entity;
+    friend class Scheduler;
     // Called by Entity on each behaviour it makes, with its static type.
     template <class T>
     void NoteOverrides() {

@@ -53,6 +53,7 @@ class Component {
   private:
     friend class World;
     friend class SceneFileContext;
+    friend class Scheduler;
     friend class Entity;
     friend class ComponentIndex;
     BlockPool* pool_ = nullptr;  // where its memory came from, if not the heap

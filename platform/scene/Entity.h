@@ -174,6 +174,7 @@ class Entity {
 
     friend class World;
     friend class SceneLoader;
+    friend class Scheduler;
     friend class SceneFileContext;
     friend class ComponentIndex;
     Entity(World* world, ObjectId id, std::string name);

@@ -3,13 +3,11 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/core/BlockPool.h"
 #include "platform/core/Log.h"
-#include "platform/io/PreferencesStore.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/SceneLoader.h"
-#include "platform/scene/WorldInternal.h"
 
 namespace brasvel {
 
@@ -30,23 +28,20 @@ World::World(Logger& log, TypeRegistry& types, std::filesystem::path assetsRoot)
       assetsRoot_(std::move(assetsRoot)),
       loader_(std::make_unique<SceneLoader>(*this)),
       index_(std::make_unique<ComponentIndex>()),
+      scheduler_(*this),
+      director_(*this),
       blocks_(std::make_unique<BlockPool>()) {}
 
 World::~World() {
     // Free everything without calling hooks: the game is over.
-    for (auto& t : tasks_)
-        if (t->handle) t->handle.destroy();
-    tasks_.clear();
+    scheduler_.EndAllTasks();
     entityStore_.Clear();
 }
 
-void World::SetTimeScale(float scale) {
-    clock_.timeScale = scale < 0 ? 0 : scale;
-}
-
-PreferencesStore& World::Prefs() const {
-    if (!prefs_) throw std::logic_error("no preferences store");
-    return *prefs_;
+std::optional<Vec2> World::PointerInWorld() const {
+    const Camera* camera = Camera::Main(*this);
+    if (!camera) return std::nullopt;
+    return camera->ScreenToWorld(host_.Pointer().position);
 }
 
 void World::AddToFrame(System& system) {
@@ -88,11 +83,7 @@ void World::RegisterComponent(Entity& e, Component& c, const std::string* typeNa
         typeName = info ? &info->name : &unnamed;
     }
     c.typeName_ = typeName;
-    if (c.AsBehaviour()) {
-        behaviours_.push_back(c.id_);
-        frameList_.push_back(c.id_);
-        stepList_.push_back(c.id_);
-    }
+    if (const Behaviour* b = c.AsBehaviour()) scheduler_.Enlist(*b);
     if (e.activeInHierarchy_) {
         RunOnCreate(c);
         MakeLive(c);
@@ -174,14 +165,6 @@ std::vector<ObjectId> World::TakeMovedEntities() {
     for (ObjectId id : out)
         if (Entity* e = entities_.Get(id)) e->movedMark_ = false;
     return out;
-}
-
-void World::SetPointer(const PointerFrame& p) {
-    pointer_ = p;
-    if (screenWidth_ > 0 && screenHeight_ > 0) {
-        pointer_.position.x = std::clamp(p.position.x, 0.0f, float(screenWidth_));
-        pointer_.position.y = std::clamp(p.position.y, 0.0f, float(screenHeight_));
-    }
 }
 
 }  // namespace brasvel

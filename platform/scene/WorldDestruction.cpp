@@ -12,7 +12,7 @@ void World::Destroy(EntityRef ref, float seconds) {
     Entity* e = ref.Get();
     if (!e) return;
     if (seconds > 0) {
-        timedDestroys_.push_back({e->id_, clock_.time + seconds});
+        timedDestroys_.push_back({e->id_, host_.Time().time + seconds});
         return;
     }
     if (e->destroying_) return;
@@ -33,7 +33,7 @@ void World::FlushDestroyed() {
     if (!timedDestroys_.empty()) {
         std::vector<TimedDestroy> keep;
         for (auto& d : timedDestroys_) {
-            if (clock_.time + kTimeEpsilon >= d.dueTime)
+            if (host_.Time().time + kTimeEpsilon >= d.dueTime)
                 Destroy(EntityRef(this, d.entity));
             else if (entities_.Get(d.entity))
                 keep.push_back(d);
@@ -60,11 +60,8 @@ void World::FlushDestroyed() {
         for (System* s : systems_) s->DestructionDone(*this);
     if (anyDestroyed_) {
         anyDestroyed_ = false;
-        std::erase_if(behaviours_, [&](ObjectId id) { return !components_.Get(id); });
-        hookListsDirty_ = true;
-        CompactHookLists();
+        scheduler_.DropEnded();
         std::erase_if(creationOrder_, [&](ObjectId id) { return !entities_.Get(id); });
-        SweepFinishedTasks();
     }
     index_->Compact();
 }

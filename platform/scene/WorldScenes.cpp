@@ -1,68 +1,19 @@
-// Scene loading: requests by index or name are applied at the end of the frame; the old scene
-// goes (persistent entities stay) only once the new file has loaded.
+// The entities' side of a scene load: the new file is staged (loaded, inactive), then everything
+// but the survivors and the staged scene goes, then the staged scene comes alive.
 #include "platform/core/Log.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/World.h"
-#include "platform/scene/WorldInternal.h"
 
 namespace brasvel {
 
-std::string World::ActiveSceneName() const {
-    const std::string* n = scenes_.NameAt(activeScene_);
-    return n ? *n : std::string();
-}
-
-bool World::LoadScene(int index) {
-    if (!scenes_.NameAt(index)) {
-        log_.Warn("Scene index not in the scene list: " + std::to_string(index));
-        return false;
-    }
-    pendingScene_ = index;
-    reportedWaiting_ = false;
-    return true;
-}
-
-bool World::LoadScene(std::string_view name) {
-    auto index = scenes_.IndexOf(name);
-    if (!index) {
-        log_.Warn("Scene not in the scene list: " + std::string(name));
-        return false;
-    }
-    pendingScene_ = *index;
-    reportedWaiting_ = false;
-    return true;
-}
-
-void World::ApplyPendingSceneLoad() {
-    if (!pendingScene_) return;
-    int index = *pendingScene_;
-    if (sceneFilesReady_ && !sceneFilesReady_(scenes_.FileAt(index))) {
-        if (!reportedWaiting_) log_.Write("Scene waits for its files: " + *scenes_.NameAt(index));
-        reportedWaiting_ = true;
-        return;
-    }
-    pendingScene_.reset();
-    reportedWaiting_ = false;
-    SwapScene(index);
-}
-
-bool World::LoadSceneNow(int index) {
-    if (!scenes_.NameAt(index)) {
-        log_.Warn("Scene index not in the scene list: " + std::to_string(index));
-        return false;
-    }
-    return SwapScene(index);
-}
-
-bool World::SwapScene(int index) {
-    const std::string file = scenes_.FileAt(index);
+bool World::StageScene(const std::string& file, std::vector<ObjectId>& roots) {
     std::string error;
-    std::vector<ObjectId> roots;
-    if (!loader_->InstantiateSceneFile(file, roots, error)) {
-        log_.Warn(error);
-        return false;  // the previous scene stays
-    }
-    // Everything but the survivors and the freshly staged scene goes now.
+    if (loader_->InstantiateSceneFile(file, roots, error)) return true;
+    log_.Warn(error);
+    return false;
+}
+
+void World::EndUnkeptEntities() {
     std::vector<ObjectId> old;
     for (ObjectId id : creationOrder_) {
         Entity* e = entities_.Get(id);
@@ -74,7 +25,9 @@ bool World::SwapScene(int index) {
         if (Entity* e = entities_.Get(id)) DestroyNow(*e);
     destroyQueue_.clear();
     FlushDestroyed();
-    activeScene_ = index;
+}
+
+void World::ActivateStaged(const std::vector<ObjectId>& roots) {
     for (ObjectId id : roots) {
         if (Entity* e = entities_.Get(id)) {
             e->staged_ = false;
@@ -82,7 +35,6 @@ bool World::SwapScene(int index) {
         }
     }
     for (System* s : systems_) s->SceneLoaded(*this);
-    return true;
 }
 
 }  // namespace brasvel

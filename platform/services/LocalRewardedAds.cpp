@@ -195,7 +195,7 @@ void LocalRewardedAds::LateFrame(World& world) {
     // A video covers the game as another application would: the game hears of a pause.
     if (IsShowing() != pausedByVideo_) {
         pausedByVideo_ = IsShowing();
-        Engine(world).BroadcastApplicationPause(pausedByVideo_);
+        Engine(world).Scheduling().BroadcastApplicationPause(pausedByVideo_);
     }
 }
 

@@ -55,7 +55,7 @@ bool RunUiCall(World& world, const UiCall& call, std::optional<int> value) {
         auto it = info ? info->methods.find(call.operation) : decltype(info->methods.end()){};
         if (info && it != info->methods.end() && it->second.arg == ArgKind::Int) arg = *value;
     }
-    return Engine(world).CallOperation(*component, call.operation, arg);
+    return Engine(world).Scheduling().CallOperation(*component, call.operation, arg);
 }
 
 void UiButton::Click() {

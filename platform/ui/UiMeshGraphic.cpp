@@ -11,9 +11,10 @@ void UiMeshGraphic::Rebuild() {
     dirty_ = false;
     mesh_.Clear();
     if (!IsLive()) return;
-    Engine(GetWorld()).CallOnBehaviours(GetEntity(), "OnUiMeshRebuild", [this](Behaviour& b) {
-        b.OnUiMeshRebuild(mesh_);
-    });
+    Engine(GetWorld())
+        .Scheduling()
+        .CallOnBehaviours(GetEntity(), "OnUiMeshRebuild",
+                          [this](Behaviour& b) { b.OnUiMeshRebuild(mesh_); });
 }
 
 }  // namespace brasvel

@@ -54,7 +54,7 @@ void UiSystem::PointerPhase(World& world) {
     PointerFrame hidden;
     hidden.position = pointer.position;
     hidden.overUi = true;
-    Engine(world).SetPointer(hidden);
+    Engine(world).Host().SetPointer(hidden);
     if (pointer.wentUp || !pointer.held) claimed_ = false;
 }
 

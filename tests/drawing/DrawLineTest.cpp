@@ -33,7 +33,7 @@ class DrawLineTest : public GameWorldFixture {
     DrawLineTest() {
         MakeGameWorld(1);
         // 1000 x 1000 pixels over a 10 x 10 view: 100 pixels per unit, (500, 500) at the origin.
-        world->SetScreenSize(1000, 1000);
+        world->Host().SetScreenSize(1000, 1000);
         world->CreateEntity("Main Camera")->Add<Camera>();
         character = world->CreateEntity("Character");
         character->SetTag("LightCharacter");
@@ -66,7 +66,7 @@ class DrawLineTest : public GameWorldFixture {
 
     DrawLine& Draw() { return *drawing->Get<DrawLine>(); }
     void Step(bool down, bool held, bool up, Vec2 px) {
-        world->SetPointer(PointerFrame{down, held, up, px});
+        world->Host().SetPointer(PointerFrame{down, held, up, px});
         world->RunFrame(FrameClock::kFixedStep);  // one physics step per frame
     }
     void Press(Vec2 px) { Step(true, true, false, px); }

@@ -35,7 +35,7 @@ class DrawStraightLineTest : public GameWorldFixture {
     void Build(int w, int h, int skin) {
         MakeGameWorld(1);
         prefs.SetInt(PrefKeys::SkinAquired, skin);
-        world->SetScreenSize(w, h);
+        world->Host().SetScreenSize(w, h);
         world->CreateEntity("Main Camera")->Add<Camera>();
         AddSoundManager({"Boop1"});
         character = world->CreateEntity("Character");
@@ -69,7 +69,7 @@ class DrawStraightLineTest : public GameWorldFixture {
 
     DrawStraightLine& Draw() { return *drawing->Get<DrawStraightLine>(); }
     void Step(bool down, bool held, bool up, Vec2 px) {
-        world->SetPointer(PointerFrame{down, held, up, px});
+        world->Host().SetPointer(PointerFrame{down, held, up, px});
         world->RunFrame(FrameClock::kFixedStep);
     }
     void Press(Vec2 px) { Step(true, true, false, px); }

@@ -84,7 +84,7 @@ TEST_P(LevelHudTest, TheHudCoversNoneOfTheActionAtAnyShapeAndNoCoinCoversAPickup
     WorldEngine& world = run.GetWorld();
     std::vector<std::string> faults;
     for (const ScreenShape& shape : kScreenShapes) {
-        world.SetScreenSize(shape.width, shape.height);
+        world.Host().SetScreenSize(shape.width, shape.height);
         run.Frames(1);
         const std::vector<Named> action = Action(world);
         for (const UiElement* hud : Hud(world))

@@ -99,9 +99,9 @@ TEST(MenuFlowTest, BackKeyGoesUpFromALevelPanelToTheMainMenu) {
     run.Frames(1);
     ASSERT_TRUE(Shown(run, "Chapter1Levels"));
     auto back = [&] {
-        run.GetWorld().SetBackPressed(true);
+        run.GetWorld().Host().SetBackPressed(true);
         run.GetWorld().RunFrame(Host::kHeadlessFrameTime);
-        run.GetWorld().SetBackPressed(false);
+        run.GetWorld().Host().SetBackPressed(false);
     };
     back();
     EXPECT_TRUE(Shown(run, "ChaptersPanel"));
@@ -130,9 +130,9 @@ TEST(MenuFlowTest, AchievementsButtonOpensTheGamesOwnListAndTheBackKeyClosesIt) 
     EXPECT_EQ(run.Find("ServicesPage")->Get<UiText>()->Text, "2/2");
     EXPECT_THAT(run.Find("ServicesLeft")->Get<UiText>()->Text,
                 ::testing::HasSubstr("Medior Collector\n    Collect 15 stars (0/15)"));
-    run.GetWorld().SetBackPressed(true);
+    run.GetWorld().Host().SetBackPressed(true);
     run.GetWorld().RunFrame(Host::kHeadlessFrameTime);
-    run.GetWorld().SetBackPressed(false);
+    run.GetWorld().Host().SetBackPressed(false);
     run.Frames(1);
     EXPECT_FALSE(Shown(run, "GameServicesPanel"));
     EXPECT_TRUE(Shown(run, "MainMenuPanel"));  // the key closed the list only

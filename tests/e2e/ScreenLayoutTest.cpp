@@ -62,7 +62,7 @@ class ScreenLayoutTest : public ::testing::TestWithParam<ScreenShape> {
     // Runs `frames` frames of `run`, then turns the screen to the shape under test.
     void Start(GameRun& run, int frames) {
         run.Frames(frames);
-        run.GetWorld().SetScreenSize(GetParam().width, GetParam().height);
+        run.GetWorld().Host().SetScreenSize(GetParam().width, GetParam().height);
         run.Frames(1);
     }
     // Checks each of `panels` shown alone over what is shown now.

@@ -137,11 +137,11 @@ void Tap(GameRun& run, const std::string& name) {
         if (e.button && e.entity->Name() == name) found = &e;
     ASSERT_NE(found, nullptr) << name;
     const Vec2 c{found->screen.x + found->screen.w / 2, found->screen.y + found->screen.h / 2};
-    w.SetPointer({true, true, false, c, false});
+    w.Host().SetPointer({true, true, false, c, false});
     w.RunFrame(Host::kHeadlessFrameTime);
-    w.SetPointer({false, false, true, c, false});
+    w.Host().SetPointer({false, false, true, c, false});
     w.RunFrame(Host::kHeadlessFrameTime);
-    w.SetPointer({});
+    w.Host().SetPointer({});
 }
 
 TEST(ScreensFlowTest, TapsOnClosedChaptersAndLevelsSayWhatOpensThem) {
@@ -188,12 +188,12 @@ TEST(ScreensFlowTest, BackKeyInALevelOpensAndClosesThePausePanel) {
     GameRun run(dir.Path(), "1");
     run.Frames(3);
     WorldEngine& w = run.GetWorld();
-    w.SetBackPressed(true);
+    w.Host().SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
-    w.SetBackPressed(false);
+    w.Host().SetBackPressed(false);
     EXPECT_TRUE(run.Find("PausePanel"));
     EXPECT_EQ(w.Time().timeScale, 0);
-    w.SetBackPressed(true);
+    w.Host().SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
     EXPECT_FALSE(run.Find("PausePanel"));
     EXPECT_EQ(w.Time().timeScale, 1);
@@ -236,13 +236,13 @@ TEST(ScreensFlowTest, BackKeyOnTheMainMenuAsksBeforeQuitting) {
     GameRun run(dir.Path(), "MainMenu");
     run.Frames(120);  // past the loading bar
     WorldEngine& w = run.GetWorld();
-    w.SetBackPressed(true);
+    w.Host().SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
-    w.SetBackPressed(false);
+    w.Host().SetBackPressed(false);
     ASSERT_TRUE(run.Find("QuitPanel"));
-    EXPECT_FALSE(w.QuitRequested());
+    EXPECT_FALSE(w.Host().QuitRequested());
     Click(run, "QuitYesButton");
-    EXPECT_TRUE(w.QuitRequested());
+    EXPECT_TRUE(w.Host().QuitRequested());
     EXPECT_FALSE(run.Frames(1));  // the host stops
 }
 
@@ -256,9 +256,9 @@ TEST(ScreensFlowTest, BackKeyOnTheChaptersGoesBackWithoutAskingToQuit) {
     run.Frames(2);
     ASSERT_TRUE(run.Find("ChaptersPanel"));
     WorldEngine& w = run.GetWorld();
-    w.SetBackPressed(true);
+    w.Host().SetBackPressed(true);
     w.RunFrame(Host::kHeadlessFrameTime);
-    w.SetBackPressed(false);
+    w.Host().SetBackPressed(false);
     run.Frames(2);
     EXPECT_TRUE(run.Find("MainMenuPanel"));
     EXPECT_FALSE(run.Find("ChaptersPanel"));

@@ -81,7 +81,7 @@ TEST_F(ShippedScenesTest, EverySceneLoadsAndRunsWithoutFailuresAndItsBindingsRes
     for (int i = 0; i < world.Scenes().Count(); ++i) {
         SCOPED_TRACE("scene " + std::to_string(i) + " " + *world.Scenes().NameAt(i));
         run.GetHost().Log().ClearCaptured();
-        ASSERT_TRUE(world.LoadSceneNow(i));
+        ASSERT_TRUE(world.Director().LoadSceneNow(i));
         EXPECT_EQ(world.ActiveSceneIndex(), i);
         run.Frames(3);
         EXPECT_THAT(run.Failures(), ::testing::IsEmpty());
@@ -123,7 +123,7 @@ TEST_F(ShippedScenesTest, BuiltLevelsCarryWhatTheirBehavioursExpect) {
         if (world.Scenes().FileAt(i) == "scenes/LevelNotBuilt.json") continue;
         ++built;
         SCOPED_TRACE(*world.Scenes().NameAt(i));
-        ASSERT_TRUE(world.LoadSceneNow(i));
+        ASSERT_TRUE(world.Director().LoadSceneNow(i));
         run.Frames(1);
         EXPECT_NE(Camera::Main(world), nullptr);
         EXPECT_TRUE(world.Find("SoundManager"));

@@ -48,14 +48,14 @@ class GameServicesManagerTest : public WorldFixture {
         assets.Write("scenes/scenes.json", R"({"version": 1, "scenes": ["A", "B", "C"]})");
         MakeWorld();
         prefs.Open(data.Path());
-        world->SetPrefs(&prefs);
+        world->Host().SetPrefs(&prefs);
         auto owned = std::make_unique<FakeGameServices>();
         sdk = owned.get();
         world->Context().Emplace<GameServices>(std::move(owned));
     }
 
     void Load(int scene) {
-        ASSERT_TRUE(world->LoadSceneNow(scene));
+        ASSERT_TRUE(world->Director().LoadSceneNow(scene));
         Frames(1);
     }
     std::vector<std::string> SignInLines() const {
@@ -189,7 +189,7 @@ TEST_F(GameServicesManagerTest, ThePlayerIsToldOfAnAchievementTheFirstTimeEverOn
 
     // The next run of the program, with the same saved store: nothing is told again.
     MakeWorld();
-    world->SetPrefs(&prefs);
+    world->Host().SetPrefs(&prefs);
     GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_fun_in_egypt);
     GameServicesManager::UnlockAchievement(*world, Ids::achievement_achievement_newbie);
     EXPECT_THAT(Toast::Flags(*world).Waiting, ElementsAre("Achievement unlocked: Newbie"));
@@ -215,11 +215,11 @@ TEST_F(GameServicesManagerTest, ButtonsOpenTheServiceScreens) {
     Load(1);
     auto* reporter = world->FindComponent<ReportLeaderboardNrStarsGained>();
     ASSERT_NE(reporter, nullptr);
-    EXPECT_TRUE(world->CallOperation(*reporter, "ShowLeaderboard", {}));
+    EXPECT_TRUE(world->Scheduling().CallOperation(*reporter, "ShowLeaderboard", {}));
     EXPECT_EQ(sdk->screen, GameServices::Screen::Leaderboard);
 
     auto& button = world->CreateEntity("Button")->Add<ReportAchievementsManager>();
-    EXPECT_TRUE(world->CallOperation(button, "ShowAchievements", {}));
+    EXPECT_TRUE(world->Scheduling().CallOperation(button, "ShowAchievements", {}));
     EXPECT_EQ(sdk->screen, GameServices::Screen::Achievements);
 }
 

@@ -42,9 +42,9 @@ class GameServicesScreenTest : public WorldFixture {
         screen->Columns = {Ref<UiText>(left), Ref<UiText>(right)};
     }
     void PressBack() {
-        world->SetBackPressed(true);
+        world->Host().SetBackPressed(true);
         Frames(1);
-        world->SetBackPressed(false);
+        world->Host().SetBackPressed(false);
     }
 
     ListingServices* service = nullptr;
@@ -74,7 +74,7 @@ TEST_F(GameServicesScreenTest, EachAchievementSaysHowItIsEarnedAndHowFarThePlaye
     PreferencesStore prefs(log);
     prefs.Open(data.Path());
     prefs.SetInt(PrefKeys::TotalNumberOfStars, 12);
-    world->SetPrefs(&prefs);
+    world->Host().SetPrefs(&prefs);
     world->Context().Emplace(std::make_unique<AchievementIds>());  // identifiers are the key names
     service->achievements = {{std::string(AchievementIds::achievement_achievement_junior_collector),
                               "Junior Collector", 100, true},
@@ -88,7 +88,7 @@ TEST_F(GameServicesScreenTest, EachAchievementSaysHowItIsEarnedAndHowFarThePlaye
               "\u2605 Junior Collector\n    Collect 9 stars\n"
               "\u2606 Medior Collector\n    Collect 15 stars (12/15)");
     EXPECT_EQ(right->Text, "\u2606 Balloon Danger\n    Get past the first balloon");
-    world->SetPrefs(nullptr);  // the store ends with this test, the fixture's world after it
+    world->Host().SetPrefs(nullptr);  // the store ends with this test, the fixture's world after it
 }
 
 TEST_F(GameServicesScreenTest, ALongListTurnsPagesThatWrapAround) {
@@ -102,13 +102,13 @@ TEST_F(GameServicesScreenTest, ALongListTurnsPagesThatWrapAround) {
     EXPECT_EQ(pageText.Text, "1/2");
     EXPECT_EQ(left->Text, "\u2606 One");
     EXPECT_EQ(right->Text, "\u2606 Two");
-    ASSERT_TRUE(world->CallOperation(*screen, "NextPage", std::monostate{}));
+    ASSERT_TRUE(world->Scheduling().CallOperation(*screen, "NextPage", std::monostate{}));
     EXPECT_EQ(pageText.Text, "2/2");
     EXPECT_EQ(left->Text, "\u2606 Three");
     EXPECT_EQ(right->Text, "");
-    ASSERT_TRUE(world->CallOperation(*screen, "NextPage", std::monostate{}));
+    ASSERT_TRUE(world->Scheduling().CallOperation(*screen, "NextPage", std::monostate{}));
     EXPECT_EQ(left->Text, "\u2606 One");
-    ASSERT_TRUE(world->CallOperation(*screen, "PreviousPage", std::monostate{}));
+    ASSERT_TRUE(world->Scheduling().CallOperation(*screen, "PreviousPage", std::monostate{}));
     EXPECT_EQ(left->Text, "\u2606 Three");
     // Closed and opened again, the list starts at its first page.
     service->CloseScreen();
@@ -146,7 +146,7 @@ TEST_F(GameServicesScreenTest, LeaderboardShowsThePlayersBestOrThatThereIsNone) 
 TEST_F(GameServicesScreenTest, CloseButtonHidesItInTheSameFrameAndItOpensAgainOnRequest) {
     GameServicesManager::ShowAchievementsUI(*world);
     Frames(1);
-    ASSERT_TRUE(world->CallOperation(*screen, "Close", std::monostate{}));
+    ASSERT_TRUE(world->Scheduling().CallOperation(*screen, "Close", std::monostate{}));
     EXPECT_EQ(service->ShownScreen(), GameServices::Screen::None);
     Frames(1);
     EXPECT_FALSE(panel->ActiveSelf());
@@ -183,7 +183,7 @@ TEST_F(GameServicesScreenTest, WithoutAServiceNothingOpens) {
     p->SetActive(false);
     auto& s = bare.CreateEntity("Services")->Add<GameServicesScreen>();
     s.Panel = p;
-    bare.SetBackPressed(true);
+    bare.Host().SetBackPressed(true);
     bare.RunFrame(1.0f / 60);
     s.Close();
     EXPECT_FALSE(p->ActiveSelf());

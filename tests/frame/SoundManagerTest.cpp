@@ -127,9 +127,10 @@ TEST_F(SoundManagerTest, MissingOutputOrAudioSystemIsSkipped) {
 TEST_F(SoundManagerTest, PlayGlobalSoundPlaysItsNameThroughTheRegisteredPlayer) {
     auto& button = world->CreateEntity("Button")->Add<PlayGlobalSound>();
     button.SoundName = "Win";
-    EXPECT_TRUE(world->CallOperation(button, "PlaySound", {}));  // no player yet: nothing
+    EXPECT_TRUE(
+        world->Scheduling().CallOperation(button, "PlaySound", {}));  // no player yet: nothing
     MakePlayer({"sounds/Win.wav"});
-    EXPECT_TRUE(world->CallOperation(button, "PlaySound", {}));
+    EXPECT_TRUE(world->Scheduling().CallOperation(button, "PlaySound", {}));
     EXPECT_THAT(Played(), ElementsAre("Win"));
 }
 
@@ -194,7 +195,7 @@ TEST_F(PlaySoundOnEnableTest, SceneFieldsAndTheWaitWorkFromAScene) {
              "SFXSource": "SoundManager", "DisableAudioWhenInEditor": true}]},
         {"name": "Star", "components": [
             {"type": "PlaySoundOnEnableManager", "SoundName": "GainStar1", "Delay": 0.25}]}]})");
-    ASSERT_TRUE(world->LoadSceneNow(0));
+    ASSERT_TRUE(world->Director().LoadSceneNow(0));
     Frames(14);
     EXPECT_THAT(Played(), IsEmpty());
     Frames(2);

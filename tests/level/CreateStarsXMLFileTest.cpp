@@ -37,13 +37,13 @@ TEST_F(CreateStarsXMLFileTest, FirstStartWritesTheRecordOnceAndSecondLeavesIt) {
 TEST_F(CreateStarsXMLFileTest, FailedWriteLeavesTheFlagClearSoTheNextStartTriesAgain) {
     MakeGameWorld(0);
     data.Write("blocker", "x");
-    world->SetDataDir(data / "blocker");  // a file where the folder should be
+    world->Host().SetDataDir(data / "blocker");  // a file where the folder should be
     StartCreator();
     EXPECT_EQ(prefs.GetInt(PrefKeys::StarsXmlCreated, 0), 0);
     EXPECT_EQ(log.Count("File Created!"), 0);
     EXPECT_EQ(Lines("Stars file not created: ").size(), 1u);
 
-    world->SetDataDir(data.Path());
+    world->Host().SetDataDir(data.Path());
     StartCreator();
     EXPECT_EQ(prefs.GetInt(PrefKeys::StarsXmlCreated, 0), 1);
 }

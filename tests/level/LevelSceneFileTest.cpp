@@ -45,10 +45,10 @@ class LevelSceneFileTest : public GameWorldFixture {
         prefs.SetInt(PrefKeys::StarsXmlCreated, 1);
         data.Write("stars.xml", StarsXmlText({}));
         MakeGameWorld(9);
-        world->SetScreenSize(1000, 1000);
+        world->Host().SetScreenSize(1000, 1000);
     }
     void Step(bool down, bool held, bool up, Vec2 px) {
-        world->SetPointer(PointerFrame{down, held, up, px});
+        world->Host().SetPointer(PointerFrame{down, held, up, px});
         world->RunFrame(FrameClock::kFixedStep);
     }
     EntityRef Named(const char* name) { return world->Find(name); }

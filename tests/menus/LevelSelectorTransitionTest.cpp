@@ -33,7 +33,7 @@ class LevelSelectorTransitionTest : public MenuFixture {
              "UnlockedSprite": "sprites/unlocked.png")") +
                          (withFader ? R"(, "TransitionAnimator": "Fader")" : "") + "}]}]}");
         WorldEngine& w = MakeMenuWorld();
-        EXPECT_TRUE(w.LoadSceneNow(0));
+        EXPECT_TRUE(w.Director().LoadSceneNow(0));
         Frames(1);
         log.ClearCaptured();
         return *w.Find("Level2Button")->Get<LevelSelector>();
@@ -80,14 +80,15 @@ TEST_F(LevelSelectorTransitionTest, GoToLevelWithoutFaderLoadsSilently) {
 
 TEST_F(LevelSelectorTransitionTest, ResetAndMainMenuLoadAtTheEndOfThisFrame) {
     LevelSelector& selector = LoadMenu();
-    ASSERT_TRUE(world->CallOperation(selector, "ResetCurrentLevel", std::string("Level3")));
+    ASSERT_TRUE(
+        world->Scheduling().CallOperation(selector, "ResetCurrentLevel", std::string("Level3")));
     Frames(1);
     EXPECT_EQ(world->ActiveSceneName(), "Level3");
 
     // From the menu itself: the scene is loaded anew, so its entities are fresh ones.
     LevelSelector& again = LoadMenu();
     EntityRef before = world->Find("Level2Button");
-    ASSERT_TRUE(world->CallOperation(again, "GoToMainMenu", {}));
+    ASSERT_TRUE(world->Scheduling().CallOperation(again, "GoToMainMenu", {}));
     Frames(1);
     EXPECT_EQ(world->ActiveSceneName(), "MainMenu");
     EXPECT_FALSE(before);

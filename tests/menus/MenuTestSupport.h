@@ -25,7 +25,7 @@ class MenuFixture : public WorldFixture {
 
     WorldEngine& MakeMenuWorld() {
         WorldEngine& w = MakeWorld();
-        w.SetPrefs(&prefs);
+        w.Host().SetPrefs(&prefs);
         return w;
     }
 

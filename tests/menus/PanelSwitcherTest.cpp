@@ -24,9 +24,9 @@ class PanelSwitcherTest : public MenuFixture {
         Frames(1);
     }
     void PressBack() {
-        world->SetBackPressed(true);
+        world->Host().SetBackPressed(true);
         Frames(1);
-        world->SetBackPressed(false);
+        world->Host().SetBackPressed(false);
     }
     // Which panels are shown, as "main chapters levels" flags.
     std::string State() const {
@@ -42,7 +42,8 @@ class PanelSwitcherTest : public MenuFixture {
 };
 
 TEST_F(PanelSwitcherTest, ShowByNameFromABindingHidesTheOthersAndUnknownNamesChangeNothing) {
-    ASSERT_TRUE(world->CallOperation(*switcher, "Show", std::string("Chapter1Levels")));
+    ASSERT_TRUE(
+        world->Scheduling().CallOperation(*switcher, "Show", std::string("Chapter1Levels")));
     EXPECT_EQ(State(), "--L");
     EXPECT_EQ(switcher->Shown(), levels->Ref());
     switcher->Show("NoSuchPanel");
@@ -73,7 +74,7 @@ TEST_F(PanelSwitcherTest, BackKeyIsLeftToAShownOverlayButABackButtonStillWorks) 
     overlay->SetActive(true);
     PressBack();
     EXPECT_EQ(State(), "--L");
-    ASSERT_TRUE(world->CallOperation(*switcher, "Back", std::monostate{}));
+    ASSERT_TRUE(world->Scheduling().CallOperation(*switcher, "Back", std::monostate{}));
     EXPECT_EQ(State(), "-C-");
     overlay->SetActive(false);
     PressBack();

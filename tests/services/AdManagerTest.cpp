@@ -158,7 +158,8 @@ TEST_F(AdManagerTest, AManagerGoneWithItsSceneIsNeverCalledByLaterEvents) {
     int granted = 0;
     m.WatchRewardedAd([&] { ++granted; });
     Frames(5);
-    ASSERT_TRUE(world->LoadSceneNow(2));  // the manager is destroyed while its video shows
+    ASSERT_TRUE(
+        world->Director().LoadSceneNow(2));  // the manager is destroyed while its video shows
     WatchToTheEnd();
     Frames(10);
     EXPECT_EQ(granted, 0);

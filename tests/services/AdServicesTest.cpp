@@ -119,9 +119,9 @@ TEST_F(AdStartUpTest, TheVideoScreenCountsDownAndOffersToCloseFromTheStart) {
     EXPECT_EQ(screen.CountdownText->Text, "Reward earned!");
     EXPECT_EQ(screen.CloseLabel->Text, "Close");
     EXPECT_FLOAT_EQ(screen.ProgressBar->FillAmount(), 1.0f);
-    world->SetBackPressed(true);  // the back key closes it like the button
+    world->Host().SetBackPressed(true);  // the back key closes it like the button
     Frames(1);
-    world->SetBackPressed(false);
+    world->Host().SetBackPressed(false);
     Frames(2);
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_EQ(granted, 1);

@@ -117,9 +117,9 @@ TEST_F(ServicesStartTest, AnalyticsTwiceIsOneSessionAndAttributionReconnectsOnce
     EXPECT_EQ(analytics->Requests(), 2);
     EXPECT_EQ(log.Count("Analytics: session started"), 1);
     EXPECT_EQ(attribution->ConnectionCount(), 1);
-    world->BroadcastApplicationPause(true);
+    world->Scheduling().BroadcastApplicationPause(true);
     EXPECT_EQ(attribution->ConnectionCount(), 1);
-    world->BroadcastApplicationPause(false);
+    world->Scheduling().BroadcastApplicationPause(false);
     EXPECT_EQ(attribution->ConnectionCount(), 2);
     EXPECT_TRUE(log.Contains("Attribution reconnected"));
 }

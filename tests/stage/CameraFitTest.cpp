@@ -78,7 +78,7 @@ TEST_F(CameraFitTest, EachScreenGetsTheSizeAndPictureOfItsBand) {
         camera->Get<Camera>()->OrthographicSize = kStart;
         worldBackground->Get<SpriteRenderer>()->Sprite = {"start.png"};
         uiBackground->Get<UiImage>()->Sprite = {"start.png"};
-        world->SetScreenSize(c.width, c.height);
+        world->Host().SetScreenSize(c.width, c.height);
         Frames(1, kDt);
         EXPECT_EQ(Size(), c.size);
         EXPECT_EQ(Picture(), c.picture);
@@ -87,15 +87,15 @@ TEST_F(CameraFitTest, EachScreenGetsTheSizeAndPictureOfItsBand) {
 }
 
 TEST_F(CameraFitTest, AResizeTakesEffectOnTheNextFrameAndAnEmptyWindowChangesNothing) {
-    world->SetScreenSize(1280, 800);
+    world->Host().SetScreenSize(1280, 800);
     Frames(1, kDt);
-    world->SetScreenSize(1024, 768);
+    world->Host().SetScreenSize(1024, 768);
     Frames(1, kDt);
     EXPECT_EQ(Size(), 2);
     EXPECT_EQ(Picture(), "4x3.png");
     // Minimised: no width or no height.
     for (auto [w, h] : {std::pair{0, 768}, std::pair{1024, 0}, std::pair{0, 0}}) {
-        world->SetScreenSize(w, h);
+        world->Host().SetScreenSize(w, h);
         Frames(1, kDt);
         EXPECT_EQ(Size(), 2);
         EXPECT_EQ(Picture(), "4x3.png");
@@ -105,7 +105,7 @@ TEST_F(CameraFitTest, AResizeTakesEffectOnTheNextFrameAndAnEmptyWindowChangesNot
 TEST_F(CameraFitTest, WithoutACameraOrAPictureNothingBreaks) {
     camera->Get<CameraSizeManager>()->Camera16x9_value = 0;  // a slip in the scene
     world->Find("Helper")->Get<ChangeBackgroundImageHelper>()->Image16x9 = {};
-    world->SetScreenSize(1920, 1080);
+    world->Host().SetScreenSize(1920, 1080);
     Frames(1, kDt);
     EXPECT_EQ(Size(), kStart);
     EXPECT_EQ(Picture(), "start.png");

@@ -11,6 +11,7 @@ Last, each level gets its twists (TWISTS below, built by twists.py): what it tea
 
 import egypt_tombs
 import first_chapter
+import industrial_yards
 import stage_levels
 import twists
 from levels import platform, spikes, tower, ufo
@@ -514,3 +515,6 @@ for level in LEVELS.values():
 # The levels designed one by one replace the derived ones above.
 LEVELS.update(first_chapter.BUILT)
 LEVELS.update(egypt_tombs.BUILT)
+LEVELS.update(industrial_yards.BUILT)
+import industrial_works  # noqa: E402  (imported last: it builds on the enemies above)
+LEVELS.update(industrial_works.BUILT)

@@ -74,7 +74,7 @@ TEST_F(PhysicsSystemTest, SceneSettingsOfBodiesAndCollidersAreRead) {
             {"type": "EdgeCollider2D", "Points": [[-3, 0], [3, 0]]}]},
         {"name": "Wedge", "position": [10, 0], "components": [
             {"type": "PolygonCollider2D", "Points": [[0, 0], [1, 0], [0, 1]]}]}]})");
-    ASSERT_TRUE(world->LoadSceneNow(0)) << ::testing::PrintToString(Lines());
+    ASSERT_TRUE(world->Director().LoadSceneNow(0)) << ::testing::PrintToString(Lines());
     EntityRef ball = world->Find("Ball");
     EXPECT_EQ(ball->Get<Rigidbody2D>()->GetGravityScale(), 0);
     Steps(10);

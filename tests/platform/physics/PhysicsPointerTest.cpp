@@ -15,7 +15,7 @@ using ::testing::IsEmpty;
 class PhysicsPointerTest : public PhysicsSystemTest {
   protected:
     PhysicsPointerTest() {
-        world->SetScreenSize(1000, 500);
+        world->Host().SetScreenSize(1000, 500);
         world->CreateEntity("Camera")->Add<Camera>().OrthographicSize = 5;  // 50 px a unit
         Steps(1);
     }
@@ -28,7 +28,7 @@ class PhysicsPointerTest : public PhysicsSystemTest {
         p.position = at;
         p.overUi = overUi;
         held_ = p.held && !up;
-        world->SetPointer(p);
+        world->Host().SetPointer(p);
         Steps(1);
     }
     std::vector<std::string> PointerLines() const {
@@ -85,6 +85,31 @@ TEST_F(PhysicsPointerTest, MovingColliderIsPressedWhereItIsNow) {
     Steps(1);
     Frame(true, true, kCentre + Vec2{-200, 0});
     EXPECT_THAT(PointerLines(), ElementsAre("Target.OnPointerPress", "Target.OnPointerRelease"));
+}
+
+// The press is turned into a world point through the main camera as it stands when the
+// pointer phase runs, so a camera moved after the host gave the pointer (a first-frame hook
+// placing it) is already the one looked through; with no camera nothing is pressed.
+TEST_F(PhysicsPointerTest, PressIsSeenThroughTheMainCameraAsItStandsInThePointerPhase) {
+    Box("AtOrigin", {0, 0}, {1, 1});
+    Box("Right", {4, 0}, {1, 1});
+    Steps(1);
+    PointerFrame press;
+    press.wentDown = press.held = press.wentUp = true;
+    press.position = kCentre;
+    world->Host().SetPointer(press);
+    world->Find("Camera")->SetPosition(Vec2{4, 0});
+    Steps(1);
+    EXPECT_THAT(PointerLines(), ElementsAre("Right.OnPointerPress", "Right.OnPointerRelease"));
+    EXPECT_EQ(world->PointerInWorld(), (Vec2{4, 0}));
+
+    world->Destroy(world->Find("Camera"));
+    Steps(1);
+    log.ClearCaptured();
+    world->Host().SetPointer(press);
+    Steps(1);
+    EXPECT_THAT(PointerLines(), IsEmpty());
+    EXPECT_EQ(world->PointerInWorld(), std::nullopt);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(ParticleEmitterTest, SettingsAreReadByName) {
            "sizeOverLifetime": [{"time": 0, "value": 1}, {"time": 1, "value": 0}],
            "textureSheet": {"tilesX": 4, "tilesY": 2, "animation": "singleRow", "rowIndex": 1}}}]}]})");
     WorldEngine& w = Start();
-    ASSERT_TRUE(w.LoadSceneNow(0)) << ::testing::PrintToString(log.Captured());
+    ASSERT_TRUE(w.Director().LoadSceneNow(0)) << ::testing::PrintToString(log.Captured());
     auto* fx = w.FindComponent<ParticleEmitter>();
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->SortingOrder, 3);
@@ -116,7 +116,7 @@ TEST_F(ParticleEmitterTest, BadSettingsNameTheSettingAndKeepTheSceneOut) {
                          c.settings + "}]}]}");
         log.ClearCaptured();
         WorldEngine& w = Start();
-        EXPECT_FALSE(w.LoadSceneNow(0)) << c.settings;
+        EXPECT_FALSE(w.Director().LoadSceneNow(0)) << c.settings;
         std::string lines;
         for (const std::string& l : log.Captured()) lines += l + "\n";
         EXPECT_THAT(lines, HasSubstr(c.message)) << c.settings;

@@ -57,7 +57,7 @@ class RenderSystemTest : public WorldFixture {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         RegisterEngineTypes(types);
         MakeWorld();
-        world->SetScreenSize(kW, kH);
+        world->Host().SetScreenSize(kW, kH);
         auto system = std::make_unique<RenderSystem>();
         render = system.get();
         world->AddSystem(std::move(system));

@@ -23,7 +23,7 @@ TEST_F(CameraTest, MinimumVisibleWidthWidensOnlyNarrowScreens) {
                    Case{1024, 768, 17.7f / 2 / (1024.0f / 768)},
                    Case{720, 1280, 17.7f / 2 / (720.0f / 1280)}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        w.SetScreenSize(c.w, c.h);
+        w.Host().SetScreenSize(c.w, c.h);
         EXPECT_NEAR(camera.ViewSize(), c.expectedSize, 1e-4);
         // The screen's edges are where the view says, and the width shown is at least the minimum.
         const Vec2 left = camera.ScreenToWorld({0, float(c.h) / 2});
@@ -35,7 +35,7 @@ TEST_F(CameraTest, MinimumVisibleWidthWidensOnlyNarrowScreens) {
         EXPECT_NEAR(back.y, 50, 1e-2);
     }
     camera.MinVisibleWidth = 0;
-    w.SetScreenSize(720, 1280);
+    w.Host().SetScreenSize(720, 1280);
     EXPECT_FLOAT_EQ(camera.ViewSize(), 5.0f);
 }
 

@@ -61,7 +61,7 @@ TEST_F(SceneLoaderTest, FieldsReferencesAndTemplatesAreSetFromTheFile) {
       {"name": "Other", "id": "other", "tag": "Enemy",
        "components": [{"type": "HookRecorder", "enabled": false}]}]})");
     WorldEngine& w = MakeWorld();
-    ASSERT_TRUE(w.LoadSceneNow(1));
+    ASSERT_TRUE(w.Director().LoadSceneNow(1));
     EntityRef holder = w.Find("Holder");
     ASSERT_TRUE(holder);
     auto* s = holder->Get<Settings>();
@@ -95,7 +95,7 @@ TEST_F(SceneLoaderTest, ASoundNamedAsWavLoadsFromItsOggFile) {
     assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "Holder",
       "components": [{"type": "Settings", "Sprite": "sounds/Tune.wav"}]}]})");
     WorldEngine& w = MakeWorld();
-    ASSERT_TRUE(w.LoadSceneNow(1));
+    ASSERT_TRUE(w.Director().LoadSceneNow(1));
     EXPECT_EQ(w.Find("Holder")->Get<Settings>()->Sprite.path, "sounds/Tune.wav");
 }
 
@@ -106,11 +106,11 @@ TEST_F(SceneLoaderTest, ARequestedSceneWaitsUntilItsFilesAreReady) {
     WorldEngine& w = MakeWorld();
     bool ready = false;
     std::vector<std::string> asked;
-    w.SetSceneFilesReady([&](const std::string& file) {
+    w.Director().SetSceneFilesReady([&](const std::string& file) {
         asked.push_back(file);
         return ready;
     });
-    ASSERT_TRUE(w.LoadSceneNow(0));  // at start-up the page has waited already
+    ASSERT_TRUE(w.Director().LoadSceneNow(0));  // at start-up the page has waited already
     log.ClearCaptured();
     ASSERT_TRUE(w.LoadScene("B"));
     Frames(3);
@@ -162,7 +162,7 @@ TEST_F(SceneLoaderTest, AReloadBuildsTheSameSceneAndStillChecksTheFilesItNames) 
          {"name": "Twin", "id": "twin", "rotation": -7}]},
       {"name": "Second", "components": [{"type": "Settings", "Target": "Root"}]}]})");
     WorldEngine& w = MakeWorld();
-    ASSERT_TRUE(w.LoadSceneNow(1));
+    ASSERT_TRUE(w.Director().LoadSceneNow(1));
     const std::string first = Describe(w);
     EXPECT_EQ(
         first,
@@ -172,15 +172,15 @@ TEST_F(SceneLoaderTest, AReloadBuildsTheSameSceneAndStillChecksTheFilesItNames) 
         "Twin tag=Untagged active=1 parent=Root at=0,0,0 rot=-7 scale=1,1:\n"
         "Second tag=Untagged active=1 parent=- at=0,0,0 rot=0 scale=1,1: Settings{0  Root -}\n");
     for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(w.LoadSceneNow(0));
-        ASSERT_TRUE(w.LoadSceneNow(1));
+        ASSERT_TRUE(w.Director().LoadSceneNow(0));
+        ASSERT_TRUE(w.Director().LoadSceneNow(1));
         EXPECT_EQ(Describe(w), first);
     }
     // The file is unchanged but a file it names is gone: the load fails as a first one would.
     std::filesystem::remove(assets.Path() / "sprites/dot.png");
-    ASSERT_TRUE(w.LoadSceneNow(0));
+    ASSERT_TRUE(w.Director().LoadSceneNow(0));
     log.ClearCaptured();
-    EXPECT_FALSE(w.LoadSceneNow(1));
+    EXPECT_FALSE(w.Director().LoadSceneNow(1));
     EXPECT_EQ(log.Captured(), (std::vector<std::string>{
                                   "Scene file error: scenes/B.json, entity 'Root/Kid': "
                                   "Settings.Sprite: asset 'sprites/dot.png' does not exist"}));
@@ -193,22 +193,22 @@ TEST_F(SceneLoaderTest, AChangedFileOrTypeIsTakenUpByTheNextLoad) {
     assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "One",
       "components": [{"type": "Settings", "Count": 1}]}]})");
     WorldEngine& w = MakeWorld();
-    ASSERT_TRUE(w.LoadSceneNow(1));
+    ASSERT_TRUE(w.Director().LoadSceneNow(1));
     assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "Two", "position": [5, 0],
       "components": [{"type": "Settings", "Count": 22}]}]})");
-    ASSERT_TRUE(w.LoadSceneNow(1));
+    ASSERT_TRUE(w.Director().LoadSceneNow(1));
     EXPECT_EQ(Describe(w),
               "Two tag=Untagged active=1 parent=- at=5,0,0 rot=0 scale=1,1: "
               "Settings{22  - -}\n");
     // The same name now makes another class, one without the field.
     types.Register<HookRecorder>("Settings");
     log.ClearCaptured();
-    EXPECT_FALSE(w.LoadSceneNow(1));
+    EXPECT_FALSE(w.Director().LoadSceneNow(1));
     EXPECT_THAT(log.Captured(), ::testing::ElementsAre(::testing::HasSubstr(
                                     "entity 'Two': Settings has no field \"Count\"")));
     assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "Three", "scale": 1}]})");
     log.ClearCaptured();
-    EXPECT_FALSE(w.LoadSceneNow(1));
+    EXPECT_FALSE(w.Director().LoadSceneNow(1));
     EXPECT_THAT(log.Captured(), ::testing::ElementsAre(::testing::HasSubstr(
                                     "entity 'Three': \"scale\": expected 2 or 3 numbers")));
     EXPECT_TRUE(w.Find("Two"));
@@ -225,7 +225,7 @@ class BrokenSceneTest : public SceneLoaderTest, public ::testing::WithParamInter
 TEST_P(BrokenSceneTest, LogsOneLineAndKeepsThePreviousScene) {
     assets.Write("scenes/B.json", GetParam().text);
     WorldEngine& w = MakeWorld();
-    ASSERT_TRUE(w.LoadSceneNow(0));
+    ASSERT_TRUE(w.Director().LoadSceneNow(0));
     log.ClearCaptured();
     ASSERT_TRUE(w.LoadScene(1));
     Frames(1);
@@ -331,7 +331,7 @@ TEST_F(SceneLoaderTest, ListedScenesMayShareAFile) {
     assets.Write("scenes/scenes.json",
                  R"({"version": 1, "scenes": ["A", {"name": "Level04", "file": "A"}]})");
     WorldEngine& w = MakeWorld();
-    ASSERT_TRUE(w.LoadSceneNow(1));
+    ASSERT_TRUE(w.Director().LoadSceneNow(1));
     EXPECT_EQ(w.ActiveSceneName(), "Level04");
     EXPECT_TRUE(w.Find("Old"));
 }

@@ -110,13 +110,13 @@ TEST_F(TaskTest, TaskEndsWithoutFurtherStepsWhenItsEntityIsDestroyedOrDeactivate
 TEST_F(TaskTest, SceneLoadDuringAWaitEndsTheTask) {
     assets.Write("scenes/A.json", R"({"version": 1, "entities": []})");
     MakeWorld();
-    ASSERT_TRUE(world->LoadSceneNow(0));
+    ASSERT_TRUE(world->Director().LoadSceneNow(0));
     auto& s = Make();
     s.StartTask(s.Wait(1.0f));
     world->LoadScene(0);
     Frames(120);
     EXPECT_THAT(events, ElementsAre("begin"));
-    EXPECT_EQ(world->RunningTaskCount(), 0u);
+    EXPECT_EQ(world->Scheduling().RunningTaskCount(), 0u);
 }
 
 TEST_F(TaskTest, RestartIsNotSupportedAndFailuresAreLogged) {

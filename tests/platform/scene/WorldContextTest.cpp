@@ -29,7 +29,7 @@ TEST_F(WorldContextTest, OneValuePerTypeKeptAcrossSceneLoads) {
     flags.died = true;
     flags.stars = 2;
     EXPECT_FALSE(world->Context().Get<OtherFlags>().died);  // a different type is its own value
-    ASSERT_TRUE(world->LoadSceneNow(0));
+    ASSERT_TRUE(world->Director().LoadSceneNow(0));
     Frames(2);
     EXPECT_EQ(&world->Context().Get<LevelFlags>(), &flags);
     EXPECT_TRUE(world->Context().Get<LevelFlags>().died);

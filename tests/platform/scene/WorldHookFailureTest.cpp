@@ -104,12 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EngineComponentOnDestroy", "",
                     [](World& w, Entity& e) { w.DestroyComponent(*e.Get<FragileComponent>()); },
                     "FragileComponent.OnDestroy failed on 'T': boom"},
-        FailureCase{"OnApplicationPause", "OnApplicationPause",
-                    [](World& w, Entity&) { Engine(w).BroadcastApplicationPause(true); },
-                    "Thrower.OnApplicationPause failed on 'T': boom"},
+        FailureCase{
+            "OnApplicationPause", "OnApplicationPause",
+            [](World& w, Entity&) { Engine(w).Scheduling().BroadcastApplicationPause(true); },
+            "Thrower.OnApplicationPause failed on 'T': boom"},
         FailureCase{"OperationCalledByName", "",
                     [](World& w, Entity& e) {
-                        Engine(w).CallOperation(*e.Get<Thrower>(), "Fail", std::monostate{});
+                        Engine(w).Scheduling().CallOperation(*e.Get<Thrower>(), "Fail",
+                                                             std::monostate{});
                     },
                     "Thrower.Fail failed on 'T': boom"},
         FailureCase{"DelayedCall", "",

@@ -73,9 +73,9 @@ TEST_F(WorldIndexTest, SceneLoadReplacesTheListedComponents) {
         {"name": "CamB", "components": [{"type": "Camera"}]}]})");
     types.Register<Camera>();
     WorldEngine& w = MakeWorld();
-    ASSERT_TRUE(w.LoadSceneNow(0));
+    ASSERT_TRUE(w.Director().LoadSceneNow(0));
     EXPECT_EQ(Camera::Main(w)->GetEntity().Name(), "CamA");
-    ASSERT_TRUE(w.LoadSceneNow(1));
+    ASSERT_TRUE(w.Director().LoadSceneNow(1));
     EXPECT_EQ(w.All<Camera>().Count(), 2u);
     EXPECT_EQ(Camera::Main(w)->GetEntity().Name(), "CamB");
     w.Find("CamB")->SetActive(false);

@@ -15,7 +15,7 @@ TEST_F(WorldLifecycleTest, SceneLoadRunsCreateEnableThenAllFirstFramesBeforeAnyE
         {"name": "P", "components": [{"type": "HookRecorder"}]},
         {"name": "Q", "components": [{"type": "HookRecorder"}]}]})");
     WorldEngine& w = MakeWorld();
-    ASSERT_TRUE(w.LoadSceneNow(0));
+    ASSERT_TRUE(w.Director().LoadSceneNow(0));
     Frames(1);
     EXPECT_THAT(Lines(), ElementsAre("P.OnCreate", "P.OnEnable", "Q.OnCreate", "Q.OnEnable",
                                      "P.OnFirstFrame", "Q.OnFirstFrame", "P.OnFrame", "Q.OnFrame"));
@@ -25,7 +25,7 @@ TEST_F(WorldLifecycleTest, InactiveEntityIsCreatedWhenFirstActivated) {
     assets.Write("scenes/A.json", R"({"version": 1, "entities": [
         {"name": "Later", "active": false, "components": [{"type": "HookRecorder"}]}]})");
     WorldEngine& w = MakeWorld();
-    ASSERT_TRUE(w.LoadSceneNow(0));
+    ASSERT_TRUE(w.Director().LoadSceneNow(0));
     Frames(2);
     EXPECT_TRUE(Lines().empty());
     w.ForEachEntity([](Entity& e) { e.SetActive(true); });
@@ -64,7 +64,7 @@ TEST_F(WorldLifecycleTest, EntityActivatedByPointerHookRunsItsFrameInTheSameFram
     assets.Write("scenes/A.json", R"({"version": 1, "entities": [
         {"name": "Hidden", "active": false, "components": [{"type": "HookRecorder"}]}]})");
     WorldEngine& w = MakeWorld();
-    ASSERT_TRUE(w.LoadSceneNow(0));
+    ASSERT_TRUE(w.Director().LoadSceneNow(0));
     w.AddSystem(std::make_unique<ActivateInPointerPhase>("Hidden"));
     Frames(1);
     EXPECT_THAT(Lines(), ElementsAre("Hidden.OnCreate", "Hidden.OnEnable", "Hidden.OnFirstFrame",
@@ -237,7 +237,7 @@ TEST_F(WorldLifecycleTest, PersistentEntitySurvivesSceneLoads) {
     assets.Write("scenes/A.json", R"({"version": 1, "entities": [{"name": "InA"}]})");
     assets.Write("scenes/B.json", R"({"version": 1, "entities": [{"name": "InB"}]})");
     WorldEngine& w = MakeWorld();
-    ASSERT_TRUE(w.LoadSceneNow(0));
+    ASSERT_TRUE(w.Director().LoadSceneNow(0));
     EntityRef keeper = w.CreateEntity("Keeper");
     w.MarkSurvivesSceneLoad(*keeper);
     EntityRef inA = w.Find("InA");
@@ -253,11 +253,11 @@ TEST_F(WorldLifecycleTest, PersistentEntitySurvivesSceneLoads) {
 TEST_F(WorldLifecycleTest, OperationsAreCalledByNameWithTheirArgument) {
     WorldEngine& w = MakeWorld();
     auto& rec = w.CreateEntity("R")->Add<HookRecorder>();
-    EXPECT_TRUE(w.CallOperation(rec, "Ping", std::monostate{}));
-    EXPECT_TRUE(w.CallOperation(rec, "PingInt", 7));
-    EXPECT_TRUE(w.CallOperation(rec, "PingText", std::string("MainMenu")));
-    EXPECT_FALSE(w.CallOperation(rec, "PingInt", std::string("wrong kind")));
-    EXPECT_FALSE(w.CallOperation(rec, "Missing", std::monostate{}));
+    EXPECT_TRUE(w.Scheduling().CallOperation(rec, "Ping", std::monostate{}));
+    EXPECT_TRUE(w.Scheduling().CallOperation(rec, "PingInt", 7));
+    EXPECT_TRUE(w.Scheduling().CallOperation(rec, "PingText", std::string("MainMenu")));
+    EXPECT_FALSE(w.Scheduling().CallOperation(rec, "PingInt", std::string("wrong kind")));
+    EXPECT_FALSE(w.Scheduling().CallOperation(rec, "Missing", std::monostate{}));
     EXPECT_THAT(Lines("R.Ping"), ElementsAre("R.Ping", "R.PingInt 7", "R.PingText MainMenu"));
 }
 

@@ -66,7 +66,7 @@ class WorldFixture : public ::testing::Test {
 
     WorldEngine& MakeWorld() {
         world = std::make_unique<WorldEngine>(log, types, assets.Path());
-        world->EditScenes().Load(assets.Path(), log);
+        world->Director().EditScenes().Load(assets.Path(), log);
         return *world;
     }
 

@@ -40,7 +40,7 @@ class AnimatorTest : public UiFixture {
     AnimatorTest() {
         assets.Write("scenes/A.json", kScene);
         MakeUiWorld();
-        EXPECT_TRUE(world->LoadSceneNow(0));
+        EXPECT_TRUE(world->Director().LoadSceneNow(0));
         fader = world->Find("Fader").Get();
         animator = fader->Get<Animator>();
     }
@@ -156,7 +156,7 @@ TEST_F(AnimatorTest, BadClipsFailTheSceneWithTheReason) {
                      std::string(R"({"version": 1, "entities": [{"name": "X", "components": [)"
                                  R"({"type": "Animator", "Clips": [)") +
                          c.clip + "]}]}]}");
-        EXPECT_FALSE(world->LoadSceneNow(1)) << c.clip;
+        EXPECT_FALSE(world->Director().LoadSceneNow(1)) << c.clip;
         bool found = false;
         for (const std::string& line : log.Captured())
             found = found || line.find(c.reason) != std::string::npos;

@@ -95,7 +95,7 @@ TEST_F(UiButtonTest, ClicksOnlyOnAReleaseOverTheButtonThePressBeganOn) {
     EXPECT_EQ(Calls().size(), 1u);
     EXPECT_FALSE(button->IsPressed());
 
-    world->SetPointer({true, true, true, kOn, false});  // press and release within one frame
+    world->Host().SetPointer({true, true, true, kOn, false});  // press and release within one frame
     world->RunFrame(1.0f / 60);
     EXPECT_EQ(Calls().size(), 2u);
 }
@@ -335,7 +335,7 @@ TEST_F(UiFixture, ControlsTakeTheirStateAndTintsFromTheScene) {
         {"name": "T", "components": [{"type": "UiRect"}, {"type": "UiToggle", "IsOn": true,
           "NormalColor": [1, 0, 0, 1], "PressedColor": [0, 1, 0, 1]}]}]}]})");
     MakeUiWorld();
-    ASSERT_TRUE(world->LoadSceneNow(0));
+    ASSERT_TRUE(world->Director().LoadSceneNow(0));
     const UiButton* button = world->Find("B")->Get<UiButton>();
     const UiToggle* toggle = world->Find("T")->Get<UiToggle>();
     ASSERT_TRUE(button && toggle);
@@ -355,7 +355,7 @@ TEST_F(UiFixture, ACallArgumentBeyondThirtyTwoBitsIsRefusedNotNarrowed) {
                                           arg + "}]}]}]}");
         log.ClearCaptured();
         MakeUiWorld();
-        EXPECT_FALSE(world->LoadSceneNow(0)) << arg;
+        EXPECT_FALSE(world->Director().LoadSceneNow(0)) << arg;
         bool named = false;
         for (const std::string& line : log.Captured())
             named |=

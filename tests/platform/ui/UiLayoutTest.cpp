@@ -94,7 +94,7 @@ TEST_F(UiLayoutTest, FollowsAScreenResizeAtTheNextFrame) {
     Entity& right = Element("Right", canvas, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {}, {100, 100}});
     world->RunFrame(1.0f / 60);
     ExpectRect(right.Get<UiRect>()->Screen(), 1180, 310, 100, 100);
-    world->SetScreenSize(2560, 720);
+    world->Host().SetScreenSize(2560, 720);
     world->RunFrame(1.0f / 60);
     ExpectRect(right.Get<UiRect>()->Screen(), 2460, 310, 100, 100);
 }

@@ -166,7 +166,7 @@ TEST_F(UiOverlayTest, TextGrowsWithTheCanvasScaleAndSitsInTheMiddleOfItsRect) {
     label.Align = TextAlign::Left;
     EXPECT_NEAR(Item()[0].position.x, 640 - 200, 1);
 
-    world->SetScreenSize(1920, 1080);
+    world->Host().SetScreenSize(1920, 1080);
     auto big = Item();
     EXPECT_NEAR((big[2].position.y - big[0].position.y) / smallHeight, 1.5f, 0.1f);
     EXPECT_NEAR(big[0].position.x, 960 - 300, 1);
@@ -197,7 +197,7 @@ TEST_F(UiOverlayTest, MeshGraphicsAreRebuiltWhenDirtyAndDrawnAtTheirPivot) {
 }
 
 TEST_F(UiOverlayTest, TheOverlayReachesTheScreen) {
-    world->SetScreenSize(160, 90);
+    world->Host().SetScreenSize(160, 90);
     canvas->Get<UiCanvas>()->ReferenceResolution = {160, 90};
     Element("TopLeft", *canvas, {{0, 1}, {0, 1}, {0, 1}, {}, {40, 30}}).Add<UiImage>().Tint =
         colors::Red;

@@ -108,9 +108,9 @@ class UiScrollViewTest : public UiFixture {
         Release(from + Vec2{0, dy});
     }
     void Wheel(Vec2 at, float notches) {
-        world->SetPointer({false, false, false, at, false, notches});
+        world->Host().SetPointer({false, false, false, at, false, notches});
         world->RunFrame(1.0f / 60.0f);
-        world->SetPointer({false, false, false, at, false, 0});
+        world->Host().SetPointer({false, false, false, at, false, 0});
     }
     void Frames(int n) {
         for (int k = 0; k < n; ++k) Hold({-100, -100}), Release({-100, -100});

@@ -25,7 +25,7 @@ class UiFixture : public WorldFixture {
 
     WorldEngine& MakeUiWorld(int width = 1280, int height = 720) {
         WorldEngine& w = MakeWorld();
-        w.SetScreenSize(width, height);
+        w.Host().SetScreenSize(width, height);
         w.AddSystem(std::make_unique<UiSystem>());
         ui = w.Context().Find<UiSystem>();
         return w;
@@ -52,7 +52,7 @@ class UiFixture : public WorldFixture {
 
     // One frame with the pointer in the given state.
     void PointerFrame(bool down, bool held, bool up, Vec2 at) {
-        world->SetPointer({down, held, up, at, false});
+        world->Host().SetPointer({down, held, up, at, false});
         world->RunFrame(1.0f / 60.0f);
     }
     void Press(Vec2 at) { PointerFrame(true, true, false, at); }
