@@ -148,14 +148,14 @@ TEST(LevelListTest, EachKitPieceHasAFirstLevelAndComesBackCombinedLater) {
         {"MagnetPower", 5},   {"InvincibilityPower", 5}, {"moving scenery", 6}, {"beam", 7},
         {"gravity switch", 7}};
     std::map<std::string, int> first;
-    std::map<std::string, std::set<int>> chaptersWith;
+    std::map<std::string, std::set<int>> levelsAfterTheLessons;
     std::map<int, int> straightPerChapter, freehandPerChapter;
     for (size_t ch = 0; ch < std::size(kChapters); ++ch) {
         for (int n = kChapters[ch].first; n <= kChapters[ch].last; ++n) {
             const std::set<std::string> kit = KitOf(ReadScene(LevelName(n)));
             for (const std::string& piece : kit) {
                 first.emplace(piece, n);
-                chaptersWith[piece].insert(static_cast<int>(ch));
+                if (n >= 8) levelsAfterTheLessons[piece].insert(n);
             }
             ++(kit.count("straight stroke") ? straightPerChapter : freehandPerChapter)[ch];
             // After the first loop every level uses the kit, but for the three that bring in a
@@ -165,11 +165,11 @@ TEST(LevelListTest, EachKitPieceHasAFirstLevelAndComesBackCombinedLater) {
             }
         }
     }
+    // A piece may be one chapter's own (the beams, the gravity switch), but each comes back in
+    // at least three levels after the lessons that teach it.
     for (const auto& [piece, level] : firstLevel) {
         EXPECT_EQ(first[piece], level) << piece;
-        if (piece != "gravity switch") {  // a toy that returns once, in the challenges
-            EXPECT_GE(chaptersWith[piece].size(), 3u) << piece << " is hardly met again";
-        }
+        EXPECT_GE(levelsAfterTheLessons[piece].size(), 3u) << piece << " is hardly met again";
     }
     for (int ch = 0; ch < static_cast<int>(std::size(kChapters)); ++ch) {
         EXPECT_GE(straightPerChapter[ch], 1) << kChapters[ch].panel << ": no straight stroke";

@@ -9,6 +9,7 @@ reachable stars, and coins between them; the stored solutions are written by the
 Last, each level gets its twists (TWISTS below, built by twists.py): what it teaches or combines.
 """
 
+import egypt_tombs
 import first_chapter
 import industrial_yards
 import japan
@@ -514,6 +515,7 @@ for level in LEVELS.values():
 
 # The levels designed one by one replace the derived ones above.
 LEVELS.update(first_chapter.BUILT)
+LEVELS.update(egypt_tombs.BUILT)
 LEVELS.update(industrial_yards.BUILT)
 import industrial_works  # noqa: E402  (imported last: it builds on the enemies above)
 LEVELS.update(industrial_works.BUILT)
