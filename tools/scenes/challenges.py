@@ -8,7 +8,7 @@ way a good stroke gives (tools/solver --suggest-stars), some coins off that way 
 World units, as in levels.py: the view is 17.7 wide and 10 high around the origin.
 """
 
-import chapters
+import enemies
 import first_chapter
 from first_chapter import lit_lamp, wall
 from levels import platform, spikes
@@ -75,7 +75,7 @@ LEVELS = {
         "straight": True,
         "platforms": [(5.7, -2.2, 10), wall("Wall", 8.75, -1.9, 0.5)],
         "scenery_fn": lambda: [rock(platform("Seesaw", 0.5, -0.6, 7, -8.0), 6.0, 1.2)],
-        "enemies": [spikes("PitSpikes", 0.0, -5.0, 9), chapters.smoke("Smoke", -1.4, 2.4)],
+        "enemies": [spikes("PitSpikes", 0.0, -5.0, 9), enemies.smoke("Smoke", -1.4, 2.4)],
         "finish_motion": sliding("y", 1.35, 0.9),
         "stars": [(-3.31, 1.02), (0.61, -0.00), (4.39, -1.55)],
         "coins": [(-0.41, 0.16), (0.2, 0.07), (5.24, -1.6), (5.88, -1.6), (6.52, -1.6)],
@@ -94,7 +94,7 @@ LEVELS = {
         # Floating over the flight: only the magnet brings them down.
         "magnet_coins": [(1.04, 1.7), (0.56, 1.28), (-0.58, 0.06)],
         "platforms": [(-5.0, -2.4, 6, -22.0), (-1.6, -2.4, 6, 22.0), (4.4, -2.6, 7)],
-        "enemies": [spikes("PitSpikes", 0.0, -5.0, 9), chapters.pharaoh("Pharaoh", 2.4, -2.3)],
+        "enemies": [spikes("PitSpikes", 0.0, -5.0, 9), enemies.pharaoh("Pharaoh", 2.4, -2.3)],
         "finish_motion": swinging(4.2, 42.0, 1.2),
         "stars": [(3.07, 1.31), (0.01, -0.19), (-2.74, -2.21)],
         "coins": [(-3.41, -2.39), (-3.97, -2.16), (-4.5, -1.95), (3.97, 0.76)],
@@ -111,7 +111,7 @@ LEVELS = {
         "power_ups": ["Invincibility"],
         "pickups_at": [("Invincibility", 1.6, 1.9)],
         "platforms": [(-5.3, -2.4, 10), wall("Wall", -8.75, -2.1, 1.5)],
-        "enemies": [spikes("PitSpikes", 2.0, -5.0, 6), chapters.smoke("Door", -1.8, -1.3)],
+        "enemies": [spikes("PitSpikes", 2.0, -5.0, 6), enemies.smoke("Door", -1.8, -1.3)],
         "finish_motion": gliding(-1.62, 0.6, 2.4, 1.2),
         "stars": [(-1.11, 2.00), (-3.36, -0.18), (-5.39, -1.80)],
         "coins": [(-3.24, -1.8), (-3.81, -1.8), (-4.38, -1.8), (-6.41, -1.8)],
@@ -127,7 +127,7 @@ LEVELS = {
         "ink": 290,
         "power_ups": ["Speed"],
         "platforms": [(5.0, -1.8, 12), wall("Wall", 8.75, -1.5, 0.9)],
-        "enemies": [spikes("PitSpikes", -3.0, -5.0, 6), chapters.smoke("Smoke", 2.4, 1.3)],
+        "enemies": [spikes("PitSpikes", -3.0, -5.0, 6), enemies.smoke("Smoke", 2.4, 1.3)],
         "finish_motion": sliding("x", 1.9, 0.8),
         "pickups_at": [("Speed", 0.25, -0.2)],
         "stars": [(-1.79, 0.21), (1.44, -0.96), (4.79, -1.20)],

@@ -9,50 +9,18 @@ reachable stars, and coins between them; the stored solutions are written by the
 Last, each level gets its twists (TWISTS below, built by twists.py): what it teaches or combines.
 """
 
+import challenges
+import egypt_halls
 import egypt_tombs
 import first_chapter
+import industrial_works
 import industrial_yards
 import japan
 import stage_levels
 import twists
+from enemies import balloon, dragon, pharaoh, smoke
 from levels import platform, spikes, tower, ufo
-from scene_kit import comp, entity, sprite
 from stage_kit import rock, sway, ufo_beam
-
-# ---- the chapters' enemies (static, deadly on touch) ---------------------------------------
-
-
-def balloon(name, x, y):
-    return entity(name, [
-        comp("SpriteRenderer", Sprite=sprite("enemy_balloon.png"), Size=[1.3, 1.3], SortingOrder=2),
-        comp("CircleCollider2D", IsTrigger=True, Radius=0.42, Offset=[0, 0.15]),
-    ], tag="Enemy", position=[x, y])
-
-
-def pharaoh(name, x, ground):
-    """A pharaoh's head, 2 units tall, standing on `ground`."""
-    return entity(name, [
-        comp("SpriteRenderer", Sprite=sprite("enemy_pharaoh.png"), Size=[2.0, 2.0], SortingOrder=2),
-        comp("BoxCollider2D", IsTrigger=True, Size=[1.5, 1.6], Offset=[0, -0.1]),
-    ], tag="Enemy", position=[x, ground + 1.0])
-
-
-def dragon(name, x, ground, facing=1):
-    """A dragon rising 2.4 units from `ground`, breathing fire towards `facing`."""
-    return entity(name, [
-        comp("SpriteRenderer", Sprite=sprite("enemy_dragon.png"), Size=[2.4 * facing, 2.4],
-             SortingOrder=2),
-        comp("BoxCollider2D", IsTrigger=True, Size=[1.6, 2.0], Offset=[0.1 * facing, -0.1]),
-    ], tag="Enemy", position=[x, ground + 1.2])
-
-
-def smoke(name, x, y):
-    """A cloud of black smoke floating in the air."""
-    return entity(name, [
-        comp("SpriteRenderer", Sprite=sprite("enemy_smoke.png"), Size=[2.2, 2.2], SortingOrder=2),
-        comp("BoxCollider2D", IsTrigger=True, Size=[1.7, 1.2], Offset=[0, -0.05]),
-    ], tag="Enemy", position=[x, y])
-
 
 # What stands on the ground and what flies, chapter by chapter. None: not in this chapter.
 GROUND = {"city": "spikes", "egypt": "pharaoh", "japan": "dragon", "industrial": "tower",
@@ -517,11 +485,7 @@ for level in LEVELS.values():
 LEVELS.update(first_chapter.BUILT)
 LEVELS.update(egypt_tombs.BUILT)
 LEVELS.update(industrial_yards.BUILT)
-import industrial_works  # noqa: E402  (imported last: it builds on the enemies above)
 LEVELS.update(industrial_works.BUILT)
 LEVELS.update(japan.BUILT)
-import egypt_halls  # noqa: E402  (after the enemies above, which it builds with)
 LEVELS.update(egypt_halls.BUILT)
-# After the chapters' enemies above, which the Challenges use.
-import challenges  # noqa: E402
 LEVELS.update(challenges.BUILT)

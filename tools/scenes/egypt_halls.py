@@ -8,7 +8,7 @@ that the camera follows starts on that screen and runs on past it.
 """
 
 import first_chapter
-from chapters import pharaoh
+from enemies import pharaoh
 from first_chapter import lit_lamp, wall
 from levels import HINT_WIDTH, platform, spikes
 from stage_kit import disable_follow_zone, rock

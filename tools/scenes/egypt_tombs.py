@@ -9,8 +9,8 @@ high around the camera; the top corners belong to the HUD.
 """
 
 import powerup_levels
+from enemies import pharaoh
 from levels import platform, spikes, ufo
-from scene_kit import comp, entity, sprite
 from stage_kit import disable_follow_zone, sway
 
 BACKGROUND = "bg_egypt.png"
@@ -23,12 +23,6 @@ def wall(x, bottom, top):
     return (x, (top + bottom) / 2, tiles, 90.0)
 
 
-def pharaoh(name, x, ground):
-    """A pharaoh's head, 2 units tall, standing on `ground`, deadly on touch."""
-    return entity(name, [
-        comp("SpriteRenderer", Sprite=sprite("enemy_pharaoh.png"), Size=[2.0, 2.0], SortingOrder=2),
-        comp("BoxCollider2D", IsTrigger=True, Size=[1.5, 1.6], Offset=[0, -0.1]),
-    ], tag="Enemy", position=[x, ground + 1.0])
 
 
 def hall_end(x, height=10.0):

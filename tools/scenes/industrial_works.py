@@ -7,7 +7,7 @@ units, as in levels.py: the view is 17.7 wide and 10 high around the origin; the
 belong to the HUD, so nothing the player must see is put there.
 """
 
-from chapters import smoke
+from enemies import smoke
 from first_chapter import wall
 from industrial_yards import built  # the same short form and look as levels 36-40
 from levels import HINT_WIDTH, platform, spikes, tower

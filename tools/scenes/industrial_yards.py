@@ -8,20 +8,14 @@ origin; the top corners belong to the HUD, so nothing the player must see is put
 """
 
 import first_chapter
+from enemies import smoke
 from first_chapter import lit_lamp, wall
 from levels import platform, tower
-from scene_kit import comp, entity, sprite
 from stage_kit import rock, sway, ufo_beam
 
 BACKGROUND = "bg_industrial.png"
 
 
-def soot(name, x, y):
-    """A cloud of black smoke hanging over the yard, deadly on touch."""
-    return entity(name, [
-        comp("SpriteRenderer", Sprite=sprite("enemy_smoke.png"), Size=[2.2, 2.2], SortingOrder=2),
-        comp("BoxCollider2D", IsTrigger=True, Size=[1.7, 1.2], Offset=[0, -0.05]),
-    ], tag="Enemy", position=[x, y])
 
 
 LEVELS = {
@@ -35,7 +29,7 @@ LEVELS = {
                       wall("EndWall", 8.75, -0.7, 1.7)],
         "scenery_fn": lambda: [sway(platform("Catwalk", 1.8, -1.2, 3, -6.0), "x", 0.2, 1.0)]
         + ufo_beam("Ufo", 3.6, 3.0, -4.0, width=1.7),
-        "enemies": [tower("Tower", 5.0, -5.0), soot("Smoke", 5.8, 3.0)],
+        "enemies": [tower("Tower", 5.0, -5.0), smoke("Smoke", 5.8, 3.0)],
         "stars": [(2.61, -0.65), (4.94, 0.49), (7.18, 1.54)],
         "coins": [(1.87, -0.35), (3.68, -0.45), (5.75, 1.15), (7.99, 1.32), (8.15, 0.99)],
         "skill_coins": [(4.04, 0.74), (4.40, 0.99), (5.39, 1.90)],
@@ -80,7 +74,7 @@ LEVELS = {
         "platforms": [(-6.8, -0.8, 4), wall("Wall", -8.75, -0.5, 1.9), (-3.2, 4.7, 14)],
         "scenery_fn": lambda: ufo_beam("Ufo", 0.4, 3.6, -4.5),
         "enemies": [tower("Tower1", -2.2, -5.0), tower("Tower2", -5.0, -5.0),
-                    soot("Smoke", -4.0, 2.0)],
+                    smoke("Smoke", -4.0, 2.0)],
         "pickups_at": [("Slow", -1.2, 2.6)],
         "stars": [(-0.82, 2.26), (-3.05, 3.80), (-6.82, 2.32)],
         "coins": [(0.13, 1.47), (-0.40, 1.78), (-1.99, 3.23),
@@ -98,7 +92,7 @@ LEVELS = {
         "platforms": [wall("Wall", -8.75, -1.9, 2.5)],
         "scenery_fn": lambda: [rock(platform("Girder", -6.2, -1.8, 6), 8.0, 1.2)],
         "enemies": [tower("Tower1", -3.4, -5.0), tower("Tower2", -0.6, -5.0),
-                    soot("Smoke", -2.0, 2.6)],
+                    smoke("Smoke", -2.0, 2.6)],
         "pickups_at": [("Slow", 1.2, 0.2)],
         "stars": [(-0.98, -0.79), (-3.14, -0.50), (-5.12, -1.32)],
         "coins": [(-0.38, -1.24), (-1.86, -0.43), (-4.01, -0.96), (-5.84, -1.23), (-6.24, -1.19)],

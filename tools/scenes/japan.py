@@ -11,21 +11,14 @@ as in levels.py: the view is 17.7 wide and 10 high around the origin.
 import first_chapter
 import stage_levels
 import twists
+from enemies import dragon
 from levels import HINT_WIDTH, platform, spikes
 from powerup_levels import balloon
-from scene_kit import comp, entity, sprite
 from stage_kit import rock
 
 BACKGROUND = "bg_japan.png"
 
 
-def dragon(name, x, ground, facing=1):
-    """A dragon rising 2.4 units from `ground`, breathing fire towards `facing` (-1: left)."""
-    return entity(name, [
-        comp("SpriteRenderer", Sprite=sprite("enemy_dragon.png"), Size=[2.4 * facing, 2.4],
-             SortingOrder=2),
-        comp("BoxCollider2D", IsTrigger=True, Size=[1.6, 2.0], Offset=[0.1 * facing, -0.1]),
-    ], tag="Enemy", position=[x, ground + 1.2])
 
 
 def hanging_spikes(name, x, top, count=1):
