@@ -25,8 +25,8 @@ namespace {
 constexpr float kPulseSpeed = 6.0f;    // radians a second
 constexpr float kPulseAmount = 0.12f;  // of the control's size
 constexpr int kGuideSortingOrder = 450;
-constexpr float kDotSize = 0.2f;
-constexpr Color kDotColor{0.35f, 0.95f, 1, 0.55f};  // the ink's colour, faint
+constexpr float kDotSize = 0.16f;
+constexpr Color kDotColor{0.35f, 0.95f, 1, 0.7f};  // the ink's colour, lighter than a line
 constexpr size_t kMaxDots = 2000;
 
 std::string SolutionFile(int level) {
@@ -215,7 +215,7 @@ void LevelHint::ShowGuide() {
     for (const Vec2& p : _guide) {
         EntityRef dot = world.CreateEntity("HintDot", GetEntity().Ref());
         SpriteRenderer& sprite = dot->Add<SpriteRenderer>();
-        sprite.SetSprite(AssetPath{"sprites/particle.png"});
+        sprite.SetSprite(AssetPath{"sprites/ui_circle.png"});  // a solid disc: it reads at a glance
         sprite.Tint = kDotColor;
         sprite.Size = {kDotSize, kDotSize};
         sprite.SortingOrder = kGuideSortingOrder;
