@@ -98,7 +98,11 @@ bool LevelHint::FreeHintLeft() const {
 }
 
 void LevelHint::TakeHint() {
-    if (Flags(GetWorld()).Shown) return;
+    // Every press answers: a guide already on the screen is pointed out rather than ignored.
+    if (Flags(GetWorld()).Shown) {
+        Toast::Show(GetWorld(), "Follow the dotted line");
+        return;
+    }
     if (IsPaid()) {
         ShowGuide();
         return;
@@ -107,6 +111,7 @@ void LevelHint::TakeHint() {
         // Free, but it is still kept: the level's hint stays taken in a later visit.
         Prefs().SetInt(PrefKeys::FreeHintUsed(ChapterOf(_level)), 1);
         Grant();
+        Toast::Show(GetWorld(), "This chapter's free hint: follow the dotted line");
         return;
     }
     if (OfferPanel) OfferPanel->SetActive(true);

@@ -88,6 +88,13 @@ TEST_F(HintPlayTest, EachChapterHasOneFreeHintAndAPaidHintCostsOnce) {
         run.Frames(1);
         EXPECT_TRUE(Shown(run)) << "the chapter's first hint is free";
         EXPECT_EQ(Coins(run), 100);
+        // A free hint comes without a panel, so it says what it did; a press while the guide
+        // is up points at it instead of doing nothing.
+        EXPECT_EQ(run.Count("Toast: This chapter's free hint: follow the dotted line"), 1);
+        Hint(run).TakeHint();
+        run.Frames(1);
+        EXPECT_EQ(run.Count("Toast: Follow the dotted line"), 1);
+        EXPECT_FALSE(run.Find("HintOfferPanel"));
     }
     {
         GameRun run(data.Path(), "3");
