@@ -9,6 +9,7 @@
 #include "frame/SavingNotice.h"
 #include "frame/Toast.h"
 #include "level/LevelManager.h"
+#include "level/StoredSolution.h"
 #include "platform/core/Log.h"
 #include "platform/io/PreferencesStore.h"
 #include "platform/io/Replay.h"
@@ -28,12 +29,6 @@ constexpr int kGuideSortingOrder = 450;
 constexpr float kDotSize = 0.16f;
 constexpr Color kDotColor{0.35f, 0.95f, 1, 0.7f};  // the ink's colour, lighter than a line
 constexpr size_t kMaxDots = 2000;
-
-std::string SolutionFile(int level) {
-    std::string number = std::to_string(level);
-    if (number.size() < 2) number.insert(0, "0");
-    return "replays/level" + number + ".txt";
-}
 
 }  // namespace
 
@@ -170,7 +165,8 @@ std::vector<std::vector<Vec2>> LevelHint::SolutionStrokes() const {
     World& world = GetWorld();
     const Camera* camera = Camera::Main(world);
     if (!camera) return strokes;
-    const ReplayParseResult parsed = LoadReplayFile(world.AssetsRoot() / SolutionFile(_level));
+    const ReplayParseResult parsed =
+        LoadReplayFile(world.AssetsRoot() / StoredSolutionFile(_level));
     if (!parsed.ok) {
         Log().Warn("Hint: no stored solution for level " + std::to_string(_level) + " (" +
                    parsed.error + ")");

@@ -34,6 +34,19 @@ inline std::string ShippedAsset(const std::string& relative) {
     return (std::filesystem::path(BRASVEL_SOURCE_ASSETS) / relative).string();
 }
 
+// The stars the record in `dataDir` holds for `level`; -1 without a record or an entry.
+inline int StoredStars(const std::filesystem::path& dataDir, int level) {
+    StarsFile file;
+    std::string error;
+    if (!file.Load(StarsFile::PathIn(dataDir), error)) return -1;
+    for (size_t i = 0; i < file.EntryCount(); ++i) {
+        int number = 0, stars = 0;
+        if (file.ReadNumber(i, number, error) && number == level && file.ReadStars(i, stars, error))
+            return stars;
+    }
+    return -1;
+}
+
 // One run of the game, through the real host; its World starts with fresh shared flags.
 class GameRun {
   public:

@@ -236,18 +236,6 @@ TEST_F(HintPlayTest, APressOnTheControlTakesTheHintAndNeverDraws) {
     EXPECT_TRUE(run.GetWorld().FindAllWithTag("Line").empty()) << "the press drew a line";
 }
 
-int StoredStars(const std::filesystem::path& dataDir, int level) {
-    StarsFile file;
-    std::string error;
-    if (!file.Load(StarsFile::PathIn(dataDir), error)) return -1;
-    for (size_t i = 0; i < file.EntryCount(); ++i) {
-        int number = 0, stars = 0;
-        if (file.ReadNumber(i, number, error) && number == level && file.ReadStars(i, stars, error))
-            return stars;
-    }
-    return -1;
-}
-
 TEST_F(HintPlayTest, AWinWithTheHintKeepsItsStarsAndTheWinPanelShowsNoHint) {
     GameRun run(data.Path(), "1", "level01.txt");
     ASSERT_TRUE(run.Started());

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/SceneList.h"
 #include "tests/TestSupport.h"
+#include "tests/e2e/GameRunSupport.h"
 #include "tools/solver/LevelTrial.h"
 
 namespace brasvel::test {
@@ -33,24 +34,6 @@ bool IsBuilt(int level) {
     return scenes.FileAt(level) != "scenes/LevelNotBuilt.json";
 }
 
-std::filesystem::path SolutionOf(int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "level%02d.txt", level);
-    return kAssets / "replays" / name;
-}
-
-int StoredStars(const std::filesystem::path& dataDir, int level) {
-    StarsFile file;
-    std::string error;
-    if (!file.Load(StarsFile::PathIn(dataDir), error)) return -1;
-    for (size_t i = 0; i < file.EntryCount(); ++i) {
-        int number = 0, stars = 0;
-        if (file.ReadNumber(i, number, error) && number == level && file.ReadStars(i, stars, error))
-            return stars;
-    }
-    return -1;
-}
-
 class LevelSolutionsTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
@@ -60,7 +43,7 @@ class LevelSolutionsTest : public ::testing::TestWithParam<int> {
 
 TEST_P(LevelSolutionsTest, StoredSolutionWinsWithThreeStarsThroughTheExecutable) {
     const int level = GetParam();
-    const std::filesystem::path solution = SolutionOf(level);
+    const std::filesystem::path solution = solver::SolutionFile(kAssets, level);
     ASSERT_TRUE(std::filesystem::exists(solution)) << solution << " is missing";
     TempDir data;
     const std::string command = std::string("'") + BRASVEL_EXECUTABLE + "' --headless --scene " +

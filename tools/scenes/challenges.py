@@ -141,9 +141,7 @@ LEVELS = {
 
 def built(layout):
     """The level description levels.level() reads, from the short form above."""
-    level = first_chapter.built(layout)
-    level["theme"] = "challenges"
-    level["background"] = BACKGROUND
+    level = first_chapter.built(layout, "challenges", BACKGROUND)
     level["coins"] = level["coins"] + layout.get("magnet_coins", [])
     level.pop("magnet_coins", None)
     return level

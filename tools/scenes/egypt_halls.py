@@ -154,12 +154,6 @@ LEVELS = {
 }
 
 
-def built(layout):
-    """The level description levels.level() reads, from the short form above."""
-    level = first_chapter.built(layout)
-    level["theme"] = "egypt"
-    level["background"] = BACKGROUND
-    return level
 
-
-BUILT = {n: built(layout) for n, layout in LEVELS.items()}
+BUILT = {n: first_chapter.built(layout, "egypt", BACKGROUND) 
+         for n, layout in LEVELS.items()}

@@ -8,7 +8,7 @@ riskier line a player has to find. World units, as in levels.py: the view is 17.
 high around the camera; the top corners belong to the HUD.
 """
 
-import powerup_levels
+import first_chapter
 from enemies import pharaoh
 from levels import platform, spikes, ufo
 from stage_kit import disable_follow_zone, sway
@@ -135,17 +135,6 @@ LEVELS = {
 }
 
 
-def built(layout):
-    """The level description levels.level() reads, from the short form above."""
-    level = {k: v for k, v in layout.items()
-             if k not in ("scenery_fn", "skill_coins", "pickups_at")}
-    level["coins"] = layout.get("coins", []) + layout.get("skill_coins", [])
-    level["theme"] = "egypt"
-    level["background"] = BACKGROUND
-    level["scenery"] = level.get("scenery", []) + layout.get("scenery_fn", lambda: [])()
-    level["pickups"] = [powerup_levels.pickup(kind, x, y)
-                        for kind, x, y in layout.get("pickups_at", [])]
-    return level
 
-
-BUILT = {n: built(layout) for n, layout in LEVELS.items()}
+BUILT = {n: first_chapter.built(layout, "egypt", BACKGROUND) 
+         for n, layout in LEVELS.items()}

@@ -85,13 +85,14 @@ LEVELS = {
 }
 
 
-def built(layout):
-    """The level description levels.level() reads, from the short form above."""
+def built(layout, theme="city", background=BACKGROUND):
+    """The level description levels.level() reads, from a designed level's short form, in a
+    chapter's look (every chapter's designed levels use this form)."""
     level = {k: v for k, v in layout.items()
              if k not in ("scenery_fn", "skill_coins", "pickups_at", "straight")}
     level["coins"] = layout.get("coins", []) + layout.get("skill_coins", [])
-    level["theme"] = "city"
-    level["background"] = BACKGROUND
+    level["theme"] = theme
+    level["background"] = background
     scenery = layout.get("scenery_fn", lambda: [])()
     level["scenery"] = level.get("scenery", []) + scenery
     if any(e.get("name") == "Lamp" for e in scenery):

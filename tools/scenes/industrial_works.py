@@ -9,7 +9,8 @@ belong to the HUD, so nothing the player must see is put there.
 
 from enemies import smoke
 from first_chapter import wall
-from industrial_yards import built  # the same short form and look as levels 36-40
+import first_chapter
+from industrial_yards import BACKGROUND  # the same look as levels 36-40
 from levels import HINT_WIDTH, platform, spikes, tower
 from stage_kit import sway, ufo_beam
 
@@ -123,4 +124,5 @@ LEVELS = {
 }
 
 
-BUILT = {n: built(layout) for n, layout in LEVELS.items()}
+BUILT = {n: first_chapter.built(layout, "industrial", BACKGROUND)
+         for n, layout in LEVELS.items()}

@@ -102,12 +102,6 @@ LEVELS = {
 }
 
 
-def built(layout):
-    """The level description levels.level() reads, in the Industrial look."""
-    level = first_chapter.built(layout)
-    level["theme"] = "industrial"
-    level["background"] = BACKGROUND
-    return level
 
-
-BUILT = {n: built(layout) for n, layout in LEVELS.items()}
+BUILT = {n: first_chapter.built(layout, "industrial", BACKGROUND) 
+         for n, layout in LEVELS.items()}

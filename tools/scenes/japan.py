@@ -163,9 +163,8 @@ LEVELS = {
 
 def built(layout):
     """The level description levels.level() reads, from the short form above."""
-    level = first_chapter.built({k: v for k, v in layout.items() if k != "flipped"})
-    level["theme"] = "japan"
-    level["background"] = BACKGROUND
+    level = first_chapter.built({k: v for k, v in layout.items() if k != "flipped"}, "japan",
+                                BACKGROUND)
     if layout.get("flipped"):
         twists.gravity_switch(level, flipped_toggle())
     return level

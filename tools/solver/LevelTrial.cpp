@@ -12,6 +12,7 @@
 #include "drawing/DrawLine.h"
 #include "drawing/DrawStraightLine.h"
 #include "level/LightCollision.h"
+#include "level/StoredSolution.h"
 #include "platform/host/Host.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Camera.h"
@@ -24,9 +25,7 @@
 namespace brasvel::solver {
 
 std::filesystem::path SolutionFile(const std::filesystem::path& assets, int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "level%02d.txt", level);
-    return assets / "replays" / name;
+    return assets / StoredSolutionFile(level);
 }
 
 namespace {
