@@ -202,6 +202,7 @@ def hud(hint, extra=(), hint_at=None):
                  raycast=True),
             hint_spots(size, hint_at)))
     kids.append(hint_button())
+    kids.append(watch_bar())
     return [safe_area(kids)]
 
 
@@ -241,6 +242,27 @@ def hint_offer_panel():
     ])
 
 
+# ---- watching a kept replay -----------------------------------------------------------------
+
+def watch_bar():
+    """Shown only while a replay is watched: what it is, and "Skip" to its end. Neither takes a
+    press (the replay's own presses reach the level as they did); the viewer's press on "Skip"
+    is read by WatchControls."""
+    bar = entity("WatchBar", [rect((0, 20), (420, 80))], [
+        text("WatchBanner", "Replay", position=(-110, 0), size=(200, 70), font=34, bold=True,
+             color=[1, 0.95, 0.7, 1], id="WatchBanner"),
+        image("WatchSkip", "ui_button.png", position=(100, 0), size=(200, 70), id="WatchSkip",
+              children=[text("Label", "Skip", size=(200, 70), font=32, bold=True)]),
+    ], id="WatchBar", active=False)
+    return stays_off_the_action(bar, [((0.5, 0), (0, 20)), ((0.5, 1), (0, -20)),
+                                      ((0, 0), (20, 20)), ((1, 0), (-20, 20))])
+
+
+def watch_controls():
+    return entity("WatchControls", [comp("WatchControls", SkipButton="WatchSkip",
+                                         Banner="WatchBar")], id="WatchControls")
+
+
 def win_panel():
     slots = screens.win_star_slots()
     window = fit("WinWindow", (660, 600), win_window(slots))
@@ -266,6 +288,10 @@ def win_window(slots):
         icon_button("NextButton", "icon_next.png", (150, -205),
                     [call("LevelManager", "LevelManager", "GoToNextLevel")], size=110,
                     click_sound=None, id="WinNextButton"),
+        # Beside the stars, so that the buttons a player knows stay where they were.
+        screens.watch_button("WatchButton", (265, 25), 110,
+                             [call("WatchControls", "WatchControls", "WatchBest")],
+                             id="WinWatchButton"),
     ] + economy.win_panel_coins()
 
 
@@ -306,6 +332,7 @@ def level(layout):
         # Switched off by a win: the character first (the lose sequence uses it), then what
         # would otherwise go on drawing or showing over the win panel.
         entity("LevelManager", [comp("LevelManager", GhostParticle="Ghost", WinPanel="WinPanel",
+                                     WatchButton="WinWatchButton",
                                      ObjectsToDisable=["Character", "Drawing", "PenTip", "InkBar",
                                                        "HintButton", "LevelHint", "HintOfferPanel"]
                                      + (["Hint"] if layout.get("hint") else [])
@@ -313,6 +340,7 @@ def level(layout):
                id="LevelManager"),
         screens.pause_manager(),
         hint_behaviour(),
+        watch_controls(),
     ] + toast_behaviours + [
         # "hint_at" (anchor, position) moves the hint off a level whose action is at the top
         # centre.
