@@ -212,13 +212,15 @@ HINT_PRICE = 60  # coins for a hint after the chapter's free one
 
 
 def hint_button():
-    # Placed last, off the action and off every other control: under the controls' row, or in
-    # a bottom corner.
+    # Placed last, off the action and off every other control: under the controls' row, in a
+    # bottom corner, or at the middle of an edge.
     control = button("HintButton", "ui_button_round.png", (0, 0), (92, 92),
                      [call("LevelHint", "LevelHint", "TakeHint")], id="HintButton",
                      children=[text("Label", "?", size=(92, 92), font=56, bold=True)])
     return stays_off_the_action(control, [((1, 1), (-66, -166)), ((1, 0), (-66, 60)),
-                                          ((0, 0), (66, 60)), ((0, 1), (66, -230))])
+                                          ((0, 0), (66, 60)), ((0, 1), (66, -230)),
+                                          ((0.5, 1), (0, -14)), ((1, 0.5), (-14, 0)),
+                                          ((0, 0.5), (14, 0)), ((0.5, 0), (0, 14))])
 
 
 def hint_behaviour():
@@ -248,14 +250,25 @@ def watch_bar():
     """Shown only while a replay is watched: what it is, and "Skip" to its end. Neither takes a
     press (the replay's own presses reach the level as they did); the viewer's press on "Skip"
     is read by WatchControls."""
-    bar = entity("WatchBar", [rect((0, 20), (420, 80))], [
-        text("WatchBanner", "Replay", position=(-110, 0), size=(200, 70), font=34, bold=True,
+    # A flow: a column in a corner or at an edge's middle, a row along the bottom or the top.
+    bar = entity("WatchBar", [rect((0, 0), (190, 124)), comp("UiFlow", Spacing=[10, 6])], [
+        text("WatchBanner", "Replay", size=(170, 44), font=30, bold=True,
              color=[1, 0.95, 0.7, 1], id="WatchBanner"),
-        image("WatchSkip", "ui_button.png", position=(100, 0), size=(200, 70), id="WatchSkip",
-              children=[text("Label", "Skip", size=(200, 70), font=32, bold=True)]),
+        image("WatchSkip", "ui_button.png", size=(170, 64), id="WatchSkip",
+              children=[text("Label", "Skip", size=(170, 64), font=30, bold=True)]),
     ], id="WatchBar", active=False)
-    return stays_off_the_action(bar, [((0.5, 0), (0, 20)), ((0.5, 1), (0, -20)),
-                                      ((0, 0), (20, 20)), ((1, 0), (-20, 20))])
+    column, row = (190, 124), (360, 70)
+    spots = [(((0.5, 0), (0, 14)), column), (((0.5, 0), (0, 14)), row),
+             (((0.5, 1), (0, -14)), row), (((0, 0.5), (14, 0)), column),
+             (((1, 0.5), (-14, 0)), column), (((0, 0), (20, 20)), column),
+             (((1, 0), (-20, 20)), column), (((0.25, 0), (0, 14)), row),
+             (((0.75, 0), (0, 14)), row), (((0.25, 1), (0, -14)), row),
+             (((0.75, 1), (0, -14)), row), (((0, 1), (20, -90)), column),
+             (((1, 1), (-20, -130)), column), (((0, 0.25), (14, 0)), column),
+             (((1, 0.25), (-14, 0)), column), (((0, 0.75), (14, 0)), column),
+             (((1, 0.75), (-14, 0)), column)]
+    return stays_off_the_action(bar, [spot for spot, _ in spots],
+                                sizes=[size for _, size in spots])
 
 
 def watch_controls():
