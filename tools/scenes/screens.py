@@ -163,18 +163,19 @@ def watch_button(name, position, size, on_click, id):
 
 
 def level_watch_badge(button_id):
-    """A play sign over a level button's won tick, shown while its panel watches."""
-    return image("Watch", "icon_play.png", position=(46, 46), size=(56, 56), id=button_id + "Watch",
-                 active=False)
+    """A play sign in place of a level button's won tick, shown while its panel watches."""
+    return image("Watch", "ui_button_round.png", position=(46, 46), size=(60, 60),
+                 id=button_id + "Watch", active=False,
+                 children=[image("Icon", "icon_play.png", position=(3, 0), size=(34, 34))])
 
 
 def level_watch_toggle(panel, first, last):
     """The level panel's "Watch" control in its top right corner (hidden by its behaviour
     until a replay of one of the panel's levels is kept): its levels' buttons then watch."""
     tid = panel + "Watch"
-    control = label_button("WatchToggle", "Watch", (-120, -70), [call(tid, "LevelWatchToggle",
+    control = label_button("WatchToggle", "Watch", (-138, -70), [call(tid, "LevelWatchToggle",
                                                                     "Toggle")],
-                           size=(200, 96), icon="icon_play.png", font=34, id=tid,
+                           size=(236, 96), icon="icon_play.png", font=34, id=tid,
                            anchor=(1, 1))
     control["components"].append(comp("LevelWatchToggle", FirstLevel=first, LastLevel=last,
                                       Label=tid + "Label"))
