@@ -77,27 +77,24 @@ REPLAYS["level01.txt"] = replay(
      "which rolls it through the three stars into the portal."],
     stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
 
-# Level 2: a line drawn down beside the ball, then bent under it sloping down to the right; the
-# part the ball meets is past the first 130 px of travel, so it throws the ball over the tower
-# onto the platform. Kept short on the ball's right, so it meets no other level's ball.
+# Level 2: a short line under the low-hanging ball, sloping down to the right, throws it off the
+# tower onto the ramp.
 REPLAYS["level02.txt"] = replay(
-    ["Level 2 won: a line down beside the ball, bent under it sloping down to the right, throws",
-     "it over the electric tower onto the platform, through the three stars into the portal."],
-    stroke(30, [(-4.4, 1.3), (-4.35, -0.5), (-3.5, -1.3)])[0])
+    ["Level 2 won: a line under the ball, sloping down to the right, throws it off the electric",
+     "tower onto the ramp, which rolls it through the three stars into the portal."],
+    stroke(30, [(-4.6, -1.75), (-3.4, -2.35)])[0])
 
-# Level 2 lost: a tap drops the ball without a line; it rolls down the floor into the tower.
+# Level 2 lost: a tap drops the ball without a line onto the tower under it.
 REPLAYS["level02_lose.txt"] = replay(
-    ["Level 2 lost: a tap (no line) drops the ball, which rolls into the electric tower."],
+    ["Level 2 lost: a tap (no line) drops the ball onto the electric tower under it."],
     tap(30, (3.0, 2.0)))
 
-# Level 3: a line drawn down beside the ball, then bent under it sloping down to the left, so the
-# part the ball meets is past the first 130 px of travel and throws hardest; it throws the ball
-# under the UFO, through the lamp and over the spike pit onto the ledge.
+# Level 3: a short line under the low-hanging ball, sloping down to the left, throws it under the
+# UFO onto the ledge, where it lights the lamp.
 REPLAYS["level03.txt"] = replay(
-    ["Level 3 won: a line down beside the ball, bent under it sloping down to the left, throws",
-     "it under the UFO, over the spike pit and onto the ledge with the portal, through the three",
-     "stars."],
-    stroke(30, [(3.3, 1.5), (3.25, -0.3), (2.5, -0.75)])[0])
+    ["Level 3 won: a line under the ball, sloping down to the left, throws it over the spikes",
+     "onto the ledge under the UFO, past the lamp and through the three stars into the portal."],
+    stroke(30, [(-0.4, -1.4), (-2.0, -2.2)])[0])
 
 # Level 4, straight strokes: a bar under the ball sloping down to the right throws it over the
 # pillar onto the ramp, through the speed and the slow-motion pickups and the stars.

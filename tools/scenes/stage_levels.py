@@ -22,15 +22,15 @@ def with_level01_tutorial(layout):
 
 
 def with_level03_lamp(layout):
-    """Level 3: a lamp under the UFO, on the way to the ledge; lighting it turns the cold lights over
-    the ledge warm, one by one, and sends a ripple through the picture."""
+    """Level 3: a lamp on the ledge, near the UFO; lighting it turns the cold lights over the ledge
+    warm, one by one, and sends a ripple through the picture."""
     layout = copy.deepcopy(layout)
-    warm = glow_row("WarmGlow", (-8.2, 0.6), (1.3, 0), 6, lit=False)
-    cold = glow_row("ColdGlow", (-7.6, 1.8), (2.0, 0), 4, lit=True)
+    warm = glow_row("WarmGlow", (-8.2, -1.6), (1.3, 0), 6, lit=False)
+    cold = glow_row("ColdGlow", (-7.6, -0.4), (2.0, 0), 4, lit=True)
     for g in cold:
         g["components"][0]["Color"] = [0.4, 0.6, 1.0, 0.7]
     layout["scenery"] = layout.get("scenery", []) + warm + cold + [
-        lamp("Lamp", 1.4, 0.75, [g["id"] for g in warm], [g["id"] for g in cold])]
+        lamp("Lamp", -3.4, -2.9, [g["id"] for g in warm], [g["id"] for g in cold])]
     layout["ripple"] = True
     return layout
 
