@@ -96,13 +96,14 @@ REPLAYS["level03.txt"] = replay(
      "onto the ledge under the UFO, past the lamp and through the three stars into the portal."],
     stroke(30, [(-0.4, -1.4), (-2.0, -2.2)])[0])
 
-# Level 4, straight strokes: a bar under the ball sloping down to the right throws it over the
-# pillar onto the ramp, through the speed and the slow-motion pickups and the stars.
+# Level 4, straight strokes: a bar under the ball sloping down to the left throws it onto the upper
+# ramp, through the speed pickup; off its end it meets the wall and drops onto the lower ramp,
+# through the slow-motion pickup and the stars.
 REPLAYS["level04.txt"] = replay(
-    ["Level 4 won: a straight bar under the ball sloping down to the right throws it onto the",
-     "ramp, where it takes the speed and then the slow-motion pickup, the three stars and the",
-     "portal."],
-    stroke(30, [(0.4, 0.8), (2.4, 0.2)])[0])
+    ["Level 4 won: a straight bar under the ball sloping down to the left throws it onto the",
+     "upper ramp, where it takes the speed pickup; it drops onto the lower ramp, takes the",
+     "slow-motion pickup and rolls through the three stars into the portal."],
+    stroke(30, [(3.9, -1.6), (2.5, -2.1)])[0])
 
 # Level 5: a line under the ball sloping down to the right; on the ramp the magnet pulls in the
 # coins and the invincibility pickup lets the ball roll through the balloon. The same line with

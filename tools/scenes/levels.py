@@ -367,7 +367,7 @@ LEVEL03 = {
     "ink": 450,
     "hint": "UFOs are deadly too\nLamps light up as the ball rolls by",
     "hint_at": ((0, 1), (30 + HINT_WIDTH / 2, -185)),
-    "platforms": [(-5.3, -3.5, 10, 4.0), (-8.75, -3.0, 4, 90.0)],
+    "platforms": [(-5.45, -3.5, 11, 4.0), (-8.75, -3.0, 4, 90.0)],
     "enemies": [spikes("Spikes", -0.2, -5.0, 4), ufo("Ufo", -4.4, -0.9)],
     "stars": [(-2.4, -2.60), (-4.4, -2.74), (-6.0, -2.85)],
     # Two on the ledge; two under the UFO, for a higher throw that passes close to it.

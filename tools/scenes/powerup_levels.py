@@ -141,23 +141,27 @@ def panels(kinds):
 
 # ---- the levels -----------------------------------------------------------------------------
 
-# Level 4, straight strokes: the ball hangs over spikes left of the ramp, whose top stands on a
-# pillar; a straight bar under it sloping down to the right throws it over the pillar onto the
-# ramp, where it takes the speed pickup and then the slow-motion one on its way through the stars
-# into the portal at the lower right.
-RAMP4 = (4.6, -1.0, 8, -10.0)
+# Level 4, straight strokes: the ball hangs low over spikes right of the middle; a straight bar
+# under it sloping down to the left throws it onto the upper ramp, where the speed pickup hurries
+# it off the far end; it drops onto the lower ramp, which runs back right under the upper one,
+# through the slow-motion pickup, into the portal.
+RAMP4 = (0.3, -2.72, 7, 6.0)
+LOW_RAMP4 = (-1.75, -4.58, 9, -6.0)
 LEVEL04 = {
     "background": "bg_chapter1.png",
-    "character": (1.1, 2.6),
+    "character": (3.1, -1.0),
     "ink": 600,
     "hint": "Straight lines here: drag, let go\nSpeed falls harder, slow gentler",
     "drawing": straight_drawing,
     "power_ups": ["Speed", "Slow"],
-    "platforms": [RAMP4, (1.95, -2.2, 10, 90.0), (7.4, -3.2, 4), (8.75, -2.2, 4, 90.0)],
-    "enemies": [levels.spikes("Spikes", 0.4, -5.0, 3)],
-    "pickups": [pickup("Speed", *on_ramp(RAMP4, 4.1)), pickup("Slow", *on_ramp(RAMP4, 5.7))],
-    "stars": [(3.15, 1.65), on_ramp(RAMP4, 4.9, -0.05), (6.9, -0.8)],
-    "finish": (7.9, -2.5),
+    "platforms": [RAMP4, LOW_RAMP4, (-4.7, -3.0, 5, 90.0)],
+    "enemies": [levels.spikes("Spikes", 3.4, -5.0, 3)],
+    "pickups": [pickup("Speed", *on_ramp(RAMP4, 0.3)), pickup("Slow", *on_ramp(LOW_RAMP4, -2.8))],
+    "stars": [on_ramp(RAMP4, 1.5, 0.05), on_ramp(RAMP4, -1.0, 0.05), on_ramp(LOW_RAMP4, -1.2, 0.05)],
+    # One by the wall the ball meets on the way down (safe); two over the upper ramp, for a bar
+    # that throws higher.
+    "coins": [on_ramp(LOW_RAMP4, -3.8, 0.1), (1.9, -0.6), (0.9, -0.9)],
+    "finish": (0.3, -4.2),
 }
 
 # Level 5, the balloon: the ball hangs over spikes left of the ramp, a pillar between; a line
