@@ -105,13 +105,14 @@ REPLAYS["level04.txt"] = replay(
      "slow-motion pickup and rolls through the three stars into the portal."],
     stroke(30, [(3.9, -1.6), (2.5, -2.1)])[0])
 
-# Level 5: a line under the ball sloping down to the right; on the ramp the magnet pulls in the
-# coins and the invincibility pickup lets the ball roll through the balloon. The same line with
-# the pickup taken out of the level loses to the balloon (tests/e2e/PowerUpLevelsTest.cpp).
+# Level 5: a line under the low-hanging ball sloping down to the left throws it onto the ramp; there
+# the magnet pulls in the coins and the invincibility pickup lets the ball roll through the
+# balloon. The same line with the pickup taken out of the level loses to the balloon
+# (tests/e2e/PowerUpLevelsTest.cpp).
 REPLAYS["level05.txt"] = replay(
-    ["Level 5 won: a line under the ball sloping down to the right; on the ramp the magnet",
-     "pulls in the coins and the invincibility pickup carries the ball through the balloon."],
-    stroke(30, [(-1.8, 0.4), (0.2, -0.3)])[0])
+    ["Level 5 won: a line under the ball sloping down to the left throws it onto the ramp; the",
+     "magnet pulls in the coins and the invincibility pickup carries the ball through the balloon."],
+    stroke(30, [(-2.3, -1.5), (-3.3, -2.0)])[0])
 
 # Level 6: a line high under the ball, so it is thrown over the wall onto the ramp, which hands
 # it to the rocking seesaw, which hands it to the lift under the portal.
