@@ -114,12 +114,12 @@ REPLAYS["level05.txt"] = replay(
      "magnet pulls in the coins and the invincibility pickup carries the ball through the balloon."],
     stroke(30, [(-2.3, -1.5), (-3.3, -2.0)])[0])
 
-# Level 6: a line high under the ball, so it is thrown over the wall onto the ramp, which hands
-# it to the rocking seesaw, which hands it to the lift under the portal.
+# Level 6: a line under the low-hanging ball sloping down to the left throws it onto the rocking
+# seesaw, which rolls it off its far end onto the moving lift under the portal.
 REPLAYS["level06.txt"] = replay(
-    ["Level 6 won: a line under the ball, sloping down to the right, throws it over the wall",
-     "onto the ramp, over the rocking seesaw and onto the moving lift with the portal."],
-    stroke(30, [(-4.2, 2.0), (-2.0, 1.2)])[0])
+    ["Level 6 won: a line under the ball, sloping down to the left, throws it onto the rocking",
+     "seesaw, which rolls it through the stars onto the moving lift with the portal."],
+    stroke(30, [(5.9, -2.2), (4.4, -2.8)])[0])
 
 # Level 7: begun right of the gravity switch (a press there is the switch's) and drawn up to the
 # left, found by tools/solver: it holds 3 px in eight directions. The ball rolls down into the

@@ -71,22 +71,24 @@ def gravity_toggle():
         ((0.5, 1), (-250, -96)), ((0.5, 1), (250, -96)), ((0, 0.5), (4, 0)), ((1, 0.5), (-4, 0))])]
 
 
-# Level 6, moving scenery: a line high under the ball throws it over the wall onto a ramp, which
-# sends it onto a rocking seesaw, which hands it on to a slowly rising and sinking lift with the
-# portal over it. Caught low, the ball meets the wall under the ramp.
+# Level 6, moving scenery: the ball hangs low at the right, over spikes; a line under it sloping
+# down to the left throws it onto a rocking seesaw, which rolls it off its far end onto a rising
+# and sinking lift with the portal over it. A tilt or a lift in the wrong place drops it into
+# the spikes between them.
 LEVEL06 = {
     "background": "bg_chapter1.png",
-    "character": (-3.2, 3.6),
+    "character": (5.0, -1.4),
     "ink": 700,
     "hint": "Some ground moves: time the fall",
-    "platforms": [(-0.4, 0.2, 6, -10.0), (-2.35, -2.0, 8, 90.0), (8.75, -2.2, 4, 90.0)],
+    "platforms": [],
     "scenery": [
-        rock(platform("Seesaw", 3.2, -1.9, 5), 8.0, 1.2),
-        sway(platform("Lift", 6.6, -3.0, 3), "y", 0.5, 1.0),
+        rock(platform("Seesaw", 2.8, -3.4, 6, 8.0), 8.0, 1.2),
+        sway(platform("Lift", -0.4, -4.2, 3), "y", 0.25, 1.0),
     ],
-    "enemies": [spikes("Spikes", -4.0, -5.0, 4), spikes("PitSpikes", 5.4, -5.0, 1)],
-    "stars": [(-1.0, 0.4), (3.2, -1.2), (5.8, -2.1)],
-    "finish": (7.0, -2.0),
+    "enemies": [spikes("Spikes", 5.4, -5.0, 2), spikes("PitSpikes", -4.0, -5.0, 3)],
+    "stars": [(3.8, -2.3), (1.8, -2.6), (0.4, -3.1)],
+    "coins": [(2.8, -2.5), (3.6, -1.2), (2.2, -1.4)],
+    "finish": (-0.7, -3.2),
 }
 
 # Level 7, the UFO: the ball rolls down into the UFO's beam, which carries it up and out over
