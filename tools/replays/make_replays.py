@@ -121,13 +121,14 @@ REPLAYS["level06.txt"] = replay(
      "seesaw, which rolls it through the stars onto the moving lift with the portal."],
     stroke(30, [(5.9, -2.2), (4.4, -2.8)])[0])
 
-# Level 7: begun right of the gravity switch (a press there is the switch's) and drawn up to the
-# left, found by tools/solver: it holds 3 px in eight directions. The ball rolls down into the
-# UFO's beam, which carries it up and out onto the high shelf.
+# Level 7: a line under the ball, sloping down to the right, drawn from its upper end (right of
+# the gravity switch, where a press is the switch's) so the ball meets it past the soft first
+# part: it throws the ball over the tower onto the ramp, which rolls it into the UFO's beam.
 REPLAYS["level07.txt"] = replay(
-    ["Level 7 won: a line under the ball sends it down the slope into the UFO's beam, which",
-     "carries it up and out onto the high shelf with the portal."],
-    stroke(30, [(-5.577, 2.066), (-8.789, 4.900)])[0])
+    ["Level 7 won: a line under the ball throws it over the tower onto the ramp, which rolls it",
+     "into the UFO's beam; the beam carries it up under the roof and out onto the shelf with",
+     "the portal."],
+    stroke(30, [(-5.4, 4.0), (-3.4, 2.8)])[0])
 
 # The whole first loop, from the menu's first visit: the loading bar runs 1.5 s; Play, the first
 # chapter, level 1's button (the fade and load take 0.5 s); the level 1 stroke; the win panel's

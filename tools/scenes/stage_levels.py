@@ -4,7 +4,7 @@ hint, a lamp with its glow rows and the ripple)."""
 
 import copy
 
-from levels import HINT_LINE, HINT_WIDTH, hint_lines, hint_spots, platform, spikes
+from levels import HINT_LINE, HINT_WIDTH, hint_lines, hint_spots, platform, spikes, tower
 from scene_kit import comp, entity, image, rect, sprite, stays_off_the_action, text
 from stage_kit import glow_row, lamp, rock, sway, tutorial_zone, ufo_beam
 
@@ -91,21 +91,27 @@ LEVEL06 = {
     "finish": (-0.7, -3.2),
 }
 
-# Level 7, the UFO: the ball rolls down into the UFO's beam, which carries it up and out over
-# the pit onto the high shelf with the portal. The gravity switch turns gravity over for good.
+# Level 7, the UFO's beam: the ball hangs high over an electric tower on a pillar; a line under it
+# sloping down to the right throws it onto the ramp, which rolls it into the beam; the beam
+# carries it up against the tilted roof under the UFO, along which it runs out of the beam and
+# drops onto the shelf with the portal. The gravity switch turns gravity over for good.
 LEVEL07 = {
     "background": "bg_chapter1.png",
-    "character": (-5.8, 3.2),
+    "character": (-4.1, 4.2),
     "ink": 700,
     "hint": "A UFO's beam lifts the ball\nThe Gravity switch turns gravity over",
-    "hint_at": ((0, 1), (30 + HINT_WIDTH / 2, -335)),
-    "platforms": [(-2.4, -2.8, 9, -6.0), (6.0, 0.4, 7), (8.75, 1.6, 4, 90.0)],
-    "scenery": ufo_beam("Ufo", 1.6, 3.2, -4.5) + [
+    "hint_at": ((1, 1), (-30 - HINT_WIDTH / 2, -162)),
+    "platforms": [(-4.1, -2.7, 6, 90.0), (-1.0, -3.02, 8, -8.0), (2.6, -0.05, 5, 20.0),
+                  (5.7, -2.05, 9), (8.75, -0.85, 4, 90.0)],
+    "scenery": ufo_beam("Ufo", 1.6, 0.55, -4.5) + [
         entity("BallGravity", [comp("BallGravity", CharacterRigidBody="Character",
                                     gravityCheck="GravityToggle")])],
-    "enemies": [spikes("Spikes", -6.2, -5.0, 3), spikes("PitSpikes", 5.6, -5.0, 3)],
-    "stars": [(-2.5, -1.7), (1.5, -1.5), (4.6, 1.6)],
-    "finish": (7.2, 1.3),
+    "enemies": [spikes("Spikes", -7.4, -5.0, 2), tower("Tower", -4.1, -0.6),
+                spikes("PitSpikes", 5.6, -5.0, 3)],
+    "stars": [(-0.4, -2.45), (3.0, -0.65), (5.0, -1.4)],
+    # Over the pillar, on the ramp and in the beam: on the way, for a first beam.
+    "coins": [(-2.0, -2.25), (1.9, -1.3), (-2.8, 1.2)],
+    "finish": (7.4, -1.15),
     "ui": gravity_toggle(),
     "to_disable": ["GravityToggle"],
 }
