@@ -73,20 +73,20 @@ def gravity_toggle():
 
 # Level 6, moving scenery: the ball hangs low at the right, over spikes; a line under it sloping
 # down to the left throws it onto a rocking seesaw, which rolls it off its far end onto a rising
-# and sinking lift with the portal over it. A tilt or a lift in the wrong place drops it into
-# the spikes between them.
+# and sinking lift with the portal over it. Thrown too softly it drops into the spikes under it,
+# too hard it flies over both into the spikes beyond.
 LEVEL06 = {
     "background": "bg_chapter1.png",
     "character": (5.0, -1.4),
     "ink": 700,
     "hint": "Some ground moves: time the fall",
-    "platforms": [],
     "scenery": [
         rock(platform("Seesaw", 2.8, -3.4, 6, 8.0), 8.0, 1.2),
         sway(platform("Lift", -0.4, -4.2, 3), "y", 0.25, 1.0),
     ],
     "enemies": [spikes("Spikes", 5.4, -5.0, 2), spikes("PitSpikes", -4.0, -5.0, 3)],
     "stars": [(3.8, -2.3), (1.8, -2.6), (0.4, -3.1)],
+    # One on the seesaw; two high over it, for a line that throws higher.
     "coins": [(2.8, -2.5), (3.6, -1.2), (2.2, -1.4)],
     "finish": (-0.7, -3.2),
 }
