@@ -50,13 +50,13 @@ TEST(StrokeSearchTest, ShiftsReachEveryWholePixelUpToTheMarginInEightDirections)
     EXPECT_TRUE(ShiftsBetween(3, 3).empty());
 }
 
-// A straight line under level 7's ball, begun right of its gravity switch: it wins as drawn and
-// moved 3 px in each of the four straight directions, the old check, but not at one shift inside
-// that margin.
+// A line under level 7's ball, sloping down to the right: it wins as drawn and moved 3 px in each
+// of the four straight directions, the old check, but not at one shift inside that margin (2 px
+// to the right).
 TEST(StrokeSearchTest, AHoleInsideTheMarginIsFoundNotOnlyItsEdge) {
     TempDir work;
     LevelTrial trial(BRASVEL_SOURCE_ASSETS, work.Path(), 7);
-    const Stroke line{{-6.4f, 1.3f}, {-4.0f, 0.5f}};
+    const Stroke line{{-4.39f, 2.66f}, {-2.89f, 2.31f}};
     const Replay replay = LevelTrial::StrokeReplay(line, trial.Mapping({1280, 720}));
     const SearchOptions options;
     for (Vec2 edge : {Vec2{3, 0}, Vec2{-3, 0}, Vec2{0, 3}, Vec2{0, -3}, Vec2{0, 0}}) {
