@@ -308,6 +308,12 @@ void Host::SetPaused(bool paused) {
 void Host::GatherInput(int frame) {
     pointer_.BeginFrame();
     deviceBack_ = false;
+    // A watched tape runs on the screen it was made on (HostState::PlayInputInNextScene): the
+    // picture is drawn at that size and scaled into the window.
+    if (renderer_) {
+        const Replay* tape = world_->Host().Tape();
+        renderer_->SetPictureSize(tape ? tape->screenWidth : 0, tape ? tape->screenHeight : 0);
+    }
     if (!options_.headless) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e);

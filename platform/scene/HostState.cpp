@@ -68,6 +68,13 @@ void HostState::SceneStarted() {
     skipTape_ = false;
     const bool wasWatching = tape_.has_value();
     tape_ = std::exchange(pendingTape_, std::nullopt);
+    if (tape_ && tape_->screenWidth > 0 && tape_->screenHeight > 0) {
+        if (!screenBeforeTape_) screenBeforeTape_ = {screenWidth_, screenHeight_};
+        SetScreenSize(tape_->screenWidth, tape_->screenHeight);
+    } else if (screenBeforeTape_) {
+        SetScreenSize(screenBeforeTape_->first, screenBeforeTape_->second);
+        screenBeforeTape_.reset();
+    }
     if (!prefs_) return;
     if (wasWatching && !tape_) prefs_->EndScratch();
     if (tape_) prefs_->BeginScratch();

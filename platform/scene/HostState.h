@@ -89,7 +89,10 @@ class HostState {
     std::optional<Replay> TakeRecordedInput();
     // The game: the next scene loaded plays this tape. While it plays, the scene's pointer and
     // back key are the tape's and the device's go to the viewer (ViewerPointer); nothing set in
-    // the preferences during that scene is kept (PreferencesStore::BeginScratch).
+    // the preferences during that scene is kept (PreferencesStore::BeginScratch). The scene
+    // runs on the tape's screen size from its load on (the host shows that picture scaled into
+    // its window), so every position lands where it did and the scene ends as it did; the next
+    // scene without a tape gets the screen back.
     void PlayInputInNextScene(Replay tape) { pendingTape_ = std::move(tape); }
     // The active scene plays a tape: from its first frame to its end, after the tape's last
     // frame too (what the tape set going plays out, and the viewer takes over).
@@ -131,6 +134,7 @@ class HostState {
     bool recordingDown_ = false;     // the recording holds a press not yet released
     bool recordingTooLong_ = false;  // past kMaxTapeFrames: nothing is handed over
     std::optional<Replay> pendingTape_, tape_;
+    std::optional<std::pair<int, int>> screenBeforeTape_;  // restored when the watching ends
     bool skipTape_ = false;
     PointerFrame viewerPointer_;
     bool viewerBack_ = false;

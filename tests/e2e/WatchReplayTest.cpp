@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/PrefKeys.h"
@@ -200,6 +201,30 @@ TEST_F(WatchReplayTest, TheLevelSelectWatchesALevelsKeptReplayToTheSameEnd) {
     ASSERT_GT(run.FramesUntil([&] { return !EndLines(run).empty(); }, 400), 0);
     EXPECT_EQ(EndLines(run), (std::vector<std::string>{probeEnd}));
     EXPECT_TRUE(run.Failures().empty()) << run.Failures().front();
+}
+
+// Played on a landscape window, watched on a phone held upright or a wide monitor: the level
+// runs on the screen it was played on (shown scaled), so it ends the same, and the screen is
+// the viewer's again once the watching ends.
+TEST_F(WatchReplayTest, AReplayWatchedOnAnotherScreenShapeEndsTheSame) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        GameRun run(probeData.Path(), "MainMenu");
+        ASSERT_TRUE(run.Started());
+        WorldEngine& world = run.GetWorld();
+        world.Host().SetScreenSize(width, height);
+        run.Frames(1);
+        ASSERT_TRUE(WatchSession::WatchBest(world, kLevel));
+        ASSERT_TRUE(run.Frames(1));
+        EXPECT_EQ(world.ScreenWidth(), 1280);
+        EXPECT_EQ(world.ScreenHeight(), 720);
+        ASSERT_GT(run.FramesUntil([&] { return !EndLines(run).empty(); }, 400), 0);
+        EXPECT_EQ(EndLines(run), (std::vector<std::string>{probeEnd}));
+        world.LoadScene("MainMenu");
+        ASSERT_TRUE(run.Frames(2));
+        EXPECT_EQ(world.ScreenWidth(), width);
+        EXPECT_EQ(world.ScreenHeight(), height);
+    }
 }
 
 TEST(WatchReplayDamageTest, ADamagedKeptReplayIsRefusedAndTheLevelStillPlays) {
