@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game's libraries for the browser (SDL2 and its image, mixer and ttf companions,
-# freetype, Box2D, pugixml; nlohmann-json's headers) from Debian's source packages with Debian's
+# freetype, Box2D, pugixml, zlib; nlohmann-json's headers) from Debian's source packages with Debian's
 # emscripten, into a prefix under the cache folder. The prefix is named after the versions of
 # the sources, of emscripten and of this script, so it is built once and reused while they stay
 # the same. Prints the prefix on the last line of standard output.
@@ -10,7 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 CACHE=${BRASVEL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brasvel-web}
 JOBS=${JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-4}}
-SOURCES=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d pugixml)
+SOURCES=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d pugixml zlib)
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 say() { echo "[web-deps] $*" >&2; }
 
@@ -90,6 +90,21 @@ b sdl2mixer "$(src SDL2_mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON \
   $(no_formats SDL2MIXER FLAC MP3) &
+pids+=($!)
+# zlib (shared replays are deflated) with its own configure script: its CMake project also
+# makes a shared library of the same name, which a static-only toolchain builds twice over.
+(
+  a=$(date +%s)
+  cd "$(src zlib)"
+  if { emconfigure ./configure --static --prefix="$P" && emmake make -j "$JOBS" install; } \
+    >"$W/build/zlib.log" 2>&1; then
+    say "built zlib in $(($(date +%s) - a))s"
+  else
+    say "FAILED: zlib (log: $W/build/zlib.log)"
+    tail -30 "$W/build/zlib.log" >&2
+    exit 1
+  fi
+) &
 pids+=($!)
 for p in "${pids[@]}"; do wait "$p"; done
 b sdl2ttf "$(src SDL2_ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
