@@ -14,6 +14,7 @@
 #include "menus/QuitConfirm.h"
 #include "menus/RateManager.h"
 #include "menus/SessionCountsManager.h"
+#include "menus/SharedReplayOpener.h"
 #include "menus/StarsXML.h"
 #include "menus/ToggleSoundHelper.h"
 #include "menus/UpdateStarsNrOnEndPanel.h"
@@ -28,6 +29,7 @@ void RegisterMenusClasses(TypeRegistry& types) {
     types.Register<LoadingScreen>();
     types.Register<ChaptersUnlockManager>();
     types.Register<LevelSelector>();
+    types.Register<SharedReplayOpener>();
     types.Register<PanelSwitcher>();
     types.Register<ModalPanel>();
     types.Register<StarsXML>();

@@ -43,6 +43,15 @@ SharedReplayResult DecodeSharedReplay(std::string_view text);
 // The same from a file, bounded before it is read.
 SharedReplayResult LoadSharedReplayFile(const std::filesystem::path& path);
 
+// A shared replay the program was started to watch (--watch FILE, or a page's link): the host
+// opens it before the first scene and puts it in the World's context, refused or not, and the
+// game's first screen takes it (once) to start the watch or to say why it cannot.
+struct ReplayToWatch {
+    std::string file;
+    SharedReplayResult opened;
+    bool taken = false;
+};
+
 // The codec's two halves, for any bytes.
 std::string Deflate(std::string_view bytes);
 // Null when `bytes` is not a whole zlib stream or inflates to more than `maxBytes`.

@@ -71,12 +71,24 @@ b() {
   fi
 }
 b sdl2 "$(src SDL2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# zlib (shared replays are deflated; freetype's compressed fonts use the same copy, since its
+# own bundled one clashes with it at the link) with its own configure script: its CMake project
+# also makes a shared library of the same name, which a static-only toolchain builds twice over.
+a=$(date +%s)
+if (cd "$(src zlib)" && emconfigure ./configure --static --prefix="$P" &&
+  emmake make -j "$JOBS" install) >zlib.log 2>&1; then
+  say "built zlib in $(($(date +%s) - a))s"
+else
+  say "FAILED: zlib (log: $W/build/zlib.log)"
+  tail -30 zlib.log >&2
+  exit 1
+fi
 pids=()
 b box2d "$(src box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF &
 pids+=($!)
 b pugixml "$(src pugixml)" -DPUGIXML_BUILD_TESTS=OFF &
 pids+=($!)
-b freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+b freetype "$(src freetype)" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
 pids+=($!)
 # Only the formats the game's assets come in (PNG pictures; WAV and Ogg Vorbis sounds): every
@@ -90,21 +102,6 @@ b sdl2mixer "$(src SDL2_mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON \
   $(no_formats SDL2MIXER FLAC MP3) &
-pids+=($!)
-# zlib (shared replays are deflated) with its own configure script: its CMake project also
-# makes a shared library of the same name, which a static-only toolchain builds twice over.
-(
-  a=$(date +%s)
-  cd "$(src zlib)"
-  if { emconfigure ./configure --static --prefix="$P" && emmake make -j "$JOBS" install; } \
-    >"$W/build/zlib.log" 2>&1; then
-    say "built zlib in $(($(date +%s) - a))s"
-  else
-    say "FAILED: zlib (log: $W/build/zlib.log)"
-    tail -30 "$W/build/zlib.log" >&2
-    exit 1
-  fi
-) &
 pids+=($!)
 for p in "${pids[@]}"; do wait "$p"; done
 b sdl2ttf "$(src SDL2_ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF

@@ -1,0 +1,70 @@
+#include "menus/ReplayExporter.h"
+
+#include <system_error>
+
+#include "frame/Toast.h"
+#include "platform/core/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/SharedReplay.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/World.h"
+#include "platform/services/Sharing.h"
+#include "platform/ui/UiText.h"
+
+namespace brasvel {
+
+namespace {
+
+// A link is thousands of characters: the toast shows its start, the clipboard holds it whole.
+constexpr size_t kShownLinkChars = 48;
+
+}  // namespace
+
+void ReplayExporter::OnFirstFrame() {
+    const Sharing* sharing = GetWorld().Context().Find<Sharing>();
+    if (!sharing || !sharing->PageAddress()) return;
+    for (const EntityRef& label : Labels)
+        if (UiText* text = label ? label->Get<UiText>() : nullptr) text->Text = "Share";
+}
+
+std::filesystem::path ReplayExporter::ExportFile(World& world, int level) {
+    const std::string* scene = world.Scenes().NameAt(level);
+    return scene ? world.DataDir() / "exports" / (*scene + ".replay") : std::filesystem::path();
+}
+
+std::string ReplayExporter::Export(World& world, int level, const Replay& replay) {
+    const std::string* scene = world.Scenes().NameAt(level);
+    if (!scene) return "No such level to share";
+    const std::string text = EncodeSharedReplay({*scene, replay});
+    Sharing* sharing = world.Context().Find<Sharing>();
+    std::string shown;
+    if (const auto page = sharing ? sharing->PageAddress() : std::nullopt) {
+        const std::string link = *page + std::string(kLinkFragment) + text;
+        const bool copied = sharing->Copy(link);
+        world.Log().Write("Replay link for " + *scene + " (" + std::to_string(link.size()) +
+                          " characters)" + (copied ? " copied" : " not copied: no clipboard"));
+        shown = (copied ? "Link copied: " : "Link: ") + link.substr(0, kShownLinkChars) + "...";
+    } else {
+        const std::filesystem::path file = ExportFile(world, level);
+        std::string error;
+        std::error_code ec;
+        if (!world.DataFolderWritable() || !world.ClaimDataFolder()) {
+            error = "the data folder belongs to another copy of the game";
+        } else if (std::filesystem::create_directories(file.parent_path(), ec); ec) {
+            error = ec.message();
+        } else if (!WriteFileAtomically(file, text + "\n", &error) && error.empty()) {
+            error = "not written";
+        }
+        if (!error.empty()) {
+            world.Log().Warn("Replay export " + file.string() + " not saved: " + error);
+            shown = "Cannot export the replay: " + error;
+        } else {
+            world.Log().Write("Replay exported: " + file.string());
+            shown = "Replay saved: " + file.string();
+        }
+    }
+    Toast::Show(world, shown);
+    return shown;
+}
+
+}  // namespace brasvel

@@ -1,0 +1,163 @@
+// A replay leaves one player's game as a file or a link and opens in another's: the export
+// writes what --watch and a page's link open, a damaged or foreign one is refused on screen and
+// in the log without a crash, and nothing of the watcher's progress changes either way.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "menus/ReplayExporter.h"
+#include "platform/environment/PageQuery.h"
+#include "platform/io/SharedReplay.h"
+#include "platform/services/Sharing.h"
+#include "tests/e2e/GameRunSupport.h"
+
+namespace brasvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+// What a data folder holds of the player's progress: every file with its content, but the log,
+// the lock and the preferences' backup, and the preferences without the count of sessions
+// (which every start of the game raises, watched or not).
+std::map<std::string, std::string> Progress(const fs::path& dataDir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dataDir)) {
+        const std::string name = fs::relative(e.path(), dataDir).string();
+        if (!e.is_regular_file() || name == "log.txt" || name.find("lock") != std::string::npos ||
+            name.find(".bak") != std::string::npos)
+            continue;
+        std::string text = ReadText(e.path());
+        if (name == "prefs.json") {
+            nlohmann::json prefs = nlohmann::json::parse(text);
+            prefs["values"].erase("TotalNrOfSessions");
+            text = prefs.dump();
+        }
+        out[name] = text;
+    }
+    return out;
+}
+
+Replay StoredSolution7() {
+    const ReplayParseResult r = LoadReplayFile(ShippedAsset("replays/level07.txt"));
+    EXPECT_TRUE(r.ok) << r.error;
+    return r.replay;
+}
+
+HostOptions Watching(const fs::path& dataDir, const fs::path& file) {
+    HostOptions o;
+    o.dataDir = dataDir.string();
+    o.logFile = (dataDir / "log.txt").string();
+    o.watchFile = file.string();
+    return o;
+}
+
+TEST(ShareReplayTest, TheDesktopExportIsAFileNamedAfterTheLevelThatOpensAsTheReplay) {
+    TempDir dir;
+    GameRun run(dir / "data", "Level07");
+    ASSERT_TRUE(run.Started());
+    const Replay replay = StoredSolution7();
+    const std::string shown = ReplayExporter::Export(run.GetWorld(), 7, replay);
+    const fs::path file = dir / "data" / "exports" / "Level07.replay";
+    EXPECT_EQ(shown, "Replay saved: " + file.string());
+    EXPECT_TRUE(run.Logged("Toast: " + shown));
+    const SharedReplayResult opened = LoadSharedReplayFile(file);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(opened.shared.scene, "Level07");
+    EXPECT_EQ(opened.shared.replay.events, replay.events);
+    // Exported again (a better win since), the file is replaced whole, with no leftovers.
+    ReplayExporter::Export(run.GetWorld(), 7, replay);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()),
+              1);
+}
+
+TEST(ShareReplayTest, InAPageTheExportIsALinkOnTheClipboardWhoseFragmentOpens) {
+    TempDir dir;
+    GameRun run(dir / "data", "Level07");
+    ASSERT_TRUE(run.Started());
+    auto* sharing = dynamic_cast<RecordingSharing*>(run.GetWorld().Context().Find<Sharing>());
+    ASSERT_NE(sharing, nullptr);
+    sharing->SetPageAddress("https://brasvel.example/play/?scene=1");
+    const Replay replay = StoredSolution7();
+    const std::string shown = ReplayExporter::Export(run.GetWorld(), 7, replay);
+    ASSERT_EQ(sharing->Copied().size(), 1u);
+    const std::string& link = sharing->Copied()[0];
+    const std::string start = "https://brasvel.example/play/?scene=1#watch=1.";
+    ASSERT_EQ(link.rfind(start, 0), 0u) << link;
+    EXPECT_THAT(shown, HasSubstr("Link copied: " + link.substr(0, 30)));
+    std::vector<std::string> rejected;
+    const auto fragment = ParsePageFragment(link.substr(link.find('#')), rejected);
+    ASSERT_TRUE(fragment);
+    const SharedReplayResult opened = DecodeSharedReplay(*fragment);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(opened.shared.replay.events, replay.events);
+    EXPECT_FALSE(fs::exists(dir / "data" / "exports")) << "a page writes no file";
+}
+
+// A data folder with progress in it: level 1 won by its stored solution, then the menu opened
+// (which reports the stars and counts the session) as a watch opens it.
+void PlayLevel1(const fs::path& dataDir) {
+    {
+        GameRun run(dataDir, "Level01", "level01.txt");
+        ASSERT_TRUE(run.Started());
+        run.Frames(900);
+        ASSERT_TRUE(run.Logged("Level Won!"));
+    }
+    GameRun menu(dataDir, "MainMenu");
+    ASSERT_TRUE(menu.Started());
+    menu.Frames(120);
+}
+
+TEST(ShareReplayTest, ADamagedOrForeignReplayIsRefusedOnScreenAndTheProgressStays) {
+    TempDir dir;
+    const fs::path data = dir / "data";
+    PlayLevel1(data);
+    const auto before = Progress(data);
+    ASSERT_FALSE(before.empty());
+
+    SharedReplay shared{"Level07", StoredSolution7()};
+    const std::string good = EncodeSharedReplay(shared);
+    std::string flipped = good;
+    flipped[good.size() / 3] = flipped[good.size() / 3] == 'x' ? 'y' : 'x';
+    struct Case {
+        const char* what;
+        std::string content;  // none: no file
+        const char* reason;
+    } cases[] = {
+        {"a character changed", flipped, "damaged"},
+        {"cut short", good.substr(0, good.size() * 2 / 3), "damaged"},
+        {"too large", std::string(kMaxSharedReplayChars + 100, 'A'), "larger than"},
+        {"a replay's plain text", ReadText(ShippedAsset("replays/level07.txt")),
+         "not a shared replay"},
+        {"a later format", "7." + good.substr(2), "newer version"},
+        {"a scene this game lacks", EncodeSharedReplay({"Level99", shared.replay}),
+         "scene this game does not have (Level99)"},
+        {"a scene that is not a level", EncodeSharedReplay({"MainMenu", shared.replay}),
+         "not of a level of this game (MainMenu)"},
+        {"missing", "", "cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = dir / "friend.replay";
+        fs::remove(file);
+        if (!c.content.empty()) dir.Write("friend.replay", c.content);
+        GameRun run(Watching(data, file));
+        ASSERT_TRUE(run.Started());
+        ASSERT_TRUE(run.Frames(120));
+        EXPECT_EQ(run.GetWorld().ActiveSceneName(), "MainMenu");
+        const auto toasts = run.LinesStartingWith("Toast: This replay won't play: ");
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_THAT(toasts[0], HasSubstr(c.reason));
+        const auto logged =
+            run.LinesStartingWith("Shared replay " + file.string() + " not watched: ");
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_THAT(logged[0], HasSubstr(c.reason));
+        EXPECT_TRUE(run.Failures().empty()) << run.Failures().front();
+        run.Frames(1);  // the run ends, saving what it would
+    }
+    EXPECT_EQ(Progress(data), before);
+}
+
+}  // namespace
+}  // namespace brasvel::test
