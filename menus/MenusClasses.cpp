@@ -20,12 +20,14 @@
 #include "menus/UpdateStarsNrOnEndPanel.h"
 #include "menus/UpdateUITotalStars.h"
 #include "menus/VerifySound.h"
+#include "menus/WatchReplayButton.h"
 #include "menus/Watermark.h"
 
 namespace brasvel {
 
 void RegisterMenusClasses(TypeRegistry& types) {
     types.Register<BackToMenuHelper>();
+    types.Register<WatchReplayButton>();
     types.Register<LoadingScreen>();
     types.Register<ChaptersUnlockManager>();
     types.Register<LevelSelector>();
