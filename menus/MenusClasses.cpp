@@ -13,6 +13,7 @@
 #include "menus/PauseManager.h"
 #include "menus/QuitConfirm.h"
 #include "menus/RateManager.h"
+#include "menus/ReplayExporter.h"
 #include "menus/SessionCountsManager.h"
 #include "menus/SharedReplayOpener.h"
 #include "menus/StarsXML.h"
@@ -32,6 +33,7 @@ void RegisterMenusClasses(TypeRegistry& types) {
     types.Register<ChaptersUnlockManager>();
     types.Register<LevelSelector>();
     types.Register<SharedReplayOpener>();
+    types.Register<ReplayExporter>();
     types.Register<PanelSwitcher>();
     types.Register<ModalPanel>();
     types.Register<StarsXML>();

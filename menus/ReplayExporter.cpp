@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "frame/Toast.h"
+#include "level/BestReplays.h"
 #include "platform/core/Log.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/SharedReplay.h"
@@ -20,11 +21,28 @@ constexpr size_t kShownLinkChars = 48;
 
 }  // namespace
 
+int ReplayExporter::LevelNow() {
+    return Level > 0 ? Level : GetWorld().ActiveSceneIndex();
+}
+
 void ReplayExporter::OnFirstFrame() {
+    // Shown only with a replay to export; a win panel's control is checked at the win, when the
+    // level manager has just kept it.
+    if (!BestReplays::Exists(GetWorld().DataDir(), LevelNow())) {
+        GetEntity().SetActive(false);
+        return;
+    }
     const Sharing* sharing = GetWorld().Context().Find<Sharing>();
-    if (!sharing || !sharing->PageAddress()) return;
-    for (const EntityRef& label : Labels)
-        if (UiText* text = label ? label->Get<UiText>() : nullptr) text->Text = "Share";
+    if (UiText* text = Label.Get(); text && sharing && sharing->PageAddress()) text->Text = "Share";
+}
+
+void ReplayExporter::ExportReplay() {
+    World& world = GetWorld();
+    const int level = LevelNow();
+    if (const std::optional<BestReplays::Kept> kept = BestReplays::Read(world, level))
+        Export(world, level, kept->tape);
+    else
+        Toast::Show(world, "No replay of this level is kept yet");
 }
 
 std::filesystem::path ReplayExporter::ExportFile(World& world, int level) {

@@ -2,6 +2,7 @@
 
 #include "frame/Toast.h"
 #include "level/StarsFile.h"
+#include "level/WatchSession.h"
 #include "platform/core/Log.h"
 #include "platform/io/SharedReplay.h"
 #include "platform/scene/World.h"
@@ -30,9 +31,9 @@ void SharedReplayOpener::OnFirstFrame() {
         Toast::Show(world, "This replay won't play: " + why);
         return;
     }
-    const int level = LevelOf(world, watch->opened.shared.scene);
-    Log().Write("Watching a shared replay of level " + std::to_string(level));
-    // TODO-REP29: start the watch session here.
+    Log().Write("Shared replay " + watch->file + " of " + watch->opened.shared.scene);
+    WatchSession::Watch(world, LevelOf(world, watch->opened.shared.scene),
+                        std::move(watch->opened.shared.replay));
 }
 
 }  // namespace brasvel

@@ -180,6 +180,9 @@ bool Host::OpenReplayAndRecorder() {
     return true;
 }
 
+// A shared replay long enough to open is short enough to play as a scene's tape.
+static_assert(kMaxSharedReplayFrames <= HostState::kMaxTapeFrames);
+
 void Host::OpenReplayToWatch() {
     if (options_.watchFile.empty()) return;
     ReplayToWatch watch{options_.watchFile, LoadSharedReplayFile(options_.watchFile)};

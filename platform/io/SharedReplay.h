@@ -34,8 +34,9 @@ constexpr size_t kMaxSharedReplayChars = 1024 * 1024;
 // What the text may inflate to: room for the longest replay that may play, and no more, so a
 // small crafted text cannot unpack into a flood of memory.
 constexpr size_t kMaxSharedReplayInflated = 4 * 1024 * 1024;
-// Twenty minutes at 60 frames a second: a level takes one or two.
-constexpr int kMaxSharedReplayFrames = 20 * 60 * 60;
+// Ten minutes at 60 frames a second, the longest tape a scene plays (HostState::kMaxTapeFrames);
+// a level takes one or two.
+constexpr int kMaxSharedReplayFrames = 10 * 60 * 60;
 
 std::string EncodeSharedReplay(const SharedReplay& shared);
 // `text` may end in white space (a file saved with a newline).

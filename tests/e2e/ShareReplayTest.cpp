@@ -109,6 +109,42 @@ void PlayLevel1(const fs::path& dataDir) {
     menu.Frames(120);
 }
 
+// The one line a level's end writes, from the frames of `run` until it comes.
+std::string EndLine(GameRun& run, int level, int limit) {
+    const std::string start = "Level " + std::to_string(level) + " ended at frame ";
+    run.FramesUntil([&] { return !run.LinesStartingWith(start).empty(); }, limit);
+    const auto lines = run.LinesStartingWith(start);
+    return lines.empty() ? "no end line" : lines.front();
+}
+
+TEST(ShareReplayTest, AWatchedReplayEndsAsThePlayDidAndLeavesTheProgressAsItWas) {
+    TempDir dir;
+    const Replay replay = StoredSolution7();
+    std::string played;
+    {
+        GameRun run(dir / "player", "Level07", ShippedAsset("replays/level07.txt"));
+        ASSERT_TRUE(run.Started());
+        played = EndLine(run, 7, 1500);
+        ASSERT_THAT(played, HasSubstr(": won, 3 stars"));
+        // The player exports it.
+        ReplayExporter::Export(run.GetWorld(), 7, replay);
+    }
+    const fs::path sent = dir / "player" / "exports" / "Level07.replay";
+    ASSERT_TRUE(fs::exists(sent));
+
+    // Another player, with progress of their own (level 7 not won), opens it.
+    const fs::path data = dir / "watcher";
+    PlayLevel1(data);
+    const auto before = Progress(data);
+    GameRun watch(Watching(data, sent));
+    ASSERT_TRUE(watch.Started());
+    EXPECT_EQ(EndLine(watch, 7, 1500), played);
+    EXPECT_TRUE(watch.Logged("Watching a replay of level 7"));
+    EXPECT_TRUE(watch.Failures().empty()) << watch.Failures().front();
+    watch.Frames(600);
+    EXPECT_EQ(Progress(data), before);
+}
+
 TEST(ShareReplayTest, ADamagedOrForeignReplayIsRefusedOnScreenAndTheProgressStays) {
     TempDir dir;
     const fs::path data = dir / "data";
