@@ -5,6 +5,7 @@
 #include "level/WatchSession.h"
 #include "platform/core/Log.h"
 #include "platform/io/SharedReplay.h"
+#include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
 
 namespace brasvel {
@@ -28,12 +29,18 @@ void SharedReplayOpener::OnFirstFrame() {
     watch->taken = true;
     if (const std::string why = WhyNotToWatch(world, *watch); !why.empty()) {
         Log().Write("Shared replay " + watch->file + " not watched: " + why);
-        Toast::Show(world, "This replay won't play: " + why);
+        _refusal = "This replay won't play: " + why;
+        StartTask(ShowRefusal());
         return;
     }
     Log().Write("Shared replay " + watch->file + " of " + watch->opened.shared.scene);
     WatchSession::Watch(world, LevelOf(world, watch->opened.shared.scene),
                         std::move(watch->opened.shared.replay));
+}
+
+Task SharedReplayOpener::ShowRefusal() {
+    while (LoadingPanel && LoadingPanel->ActiveInHierarchy()) co_await NextFrame();
+    Toast::Show(GetWorld(), _refusal);
 }
 
 }  // namespace brasvel

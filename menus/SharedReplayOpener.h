@@ -10,6 +10,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ClassTable.h"
+#include "platform/scene/Refs.h"
 
 namespace brasvel {
 
@@ -18,14 +19,24 @@ struct ReplayToWatch;
 
 class SharedReplayOpener : public Behaviour {
   public:
-    static void Describe(ClassTable<SharedReplayOpener>&) {}
+    // Optional: the menu's first visit covers everything with its loading panel; a refusal
+    // waits for it to go, so the player sees why.
+    EntityRef LoadingPanel;
+
+    static void Describe(ClassTable<SharedReplayOpener>& t) {
+        t.Field<&SharedReplayOpener::LoadingPanel>().Routine<&SharedReplayOpener::ShowRefusal>();
+    }
 
     void OnFirstFrame() override;
+    Task ShowRefusal();
 
     // Why `watch` cannot be watched in this game; empty when it can.
     static std::string WhyNotToWatch(const World& world, const ReplayToWatch& watch);
     // The level number of a shipped level's scene, 0 for any other scene.
     static int LevelOf(const World& world, const std::string& scene);
+
+  private:
+    std::string _refusal;
 };
 
 }  // namespace brasvel

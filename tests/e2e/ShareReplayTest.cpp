@@ -39,6 +39,12 @@ std::map<std::string, std::string> Progress(const fs::path& dataDir) {
     return out;
 }
 
+// Whether the entity of that name is there and shown (a search finds only what is shown).
+bool Shown(GameRun& run, const std::string& name) {
+    EntityRef e = run.Find(name);
+    return e && e->ActiveInHierarchy();
+}
+
 Replay StoredSolution7() {
     const ReplayParseResult r = LoadReplayFile(ShippedAsset("replays/level07.txt"));
     EXPECT_TRUE(r.ok) << r.error;
@@ -119,15 +125,17 @@ std::string EndLine(GameRun& run, int level, int limit) {
 
 TEST(ShareReplayTest, AWatchedReplayEndsAsThePlayDidAndLeavesTheProgressAsItWas) {
     TempDir dir;
-    const Replay replay = StoredSolution7();
     std::string played;
     {
         GameRun run(dir / "player", "Level07", ShippedAsset("replays/level07.txt"));
         ASSERT_TRUE(run.Started());
         played = EndLine(run, 7, 1500);
         ASSERT_THAT(played, HasSubstr(": won, 3 stars"));
-        // The player exports it.
-        ReplayExporter::Export(run.GetWorld(), 7, replay);
+        // The player exports the win the game kept, with the win panel's control.
+        run.Frames(120);
+        ASSERT_TRUE(Shown(run, "ExportButton"));
+        EntityRef control = run.Find("ExportButton");
+        control->Get<ReplayExporter>()->ExportReplay();
     }
     const fs::path sent = dir / "player" / "exports" / "Level07.replay";
     ASSERT_TRUE(fs::exists(sent));
@@ -141,7 +149,11 @@ TEST(ShareReplayTest, AWatchedReplayEndsAsThePlayDidAndLeavesTheProgressAsItWas)
     EXPECT_EQ(EndLine(watch, 7, 1500), played);
     EXPECT_TRUE(watch.Logged("Watching a replay of level 7"));
     EXPECT_TRUE(watch.Failures().empty()) << watch.Failures().front();
-    watch.Frames(600);
+    watch.Frames(120);
+    // The watcher has kept no win of this level: the win panel offers none to export.
+    ASSERT_TRUE(Shown(watch, "WinPanel"));
+    EXPECT_FALSE(Shown(watch, "ExportButton"));
+    watch.Frames(480);
     EXPECT_EQ(Progress(data), before);
 }
 
@@ -180,9 +192,13 @@ TEST(ShareReplayTest, ADamagedOrForeignReplayIsRefusedOnScreenAndTheProgressStay
         if (!c.content.empty()) dir.Write("friend.replay", c.content);
         GameRun run(Watching(data, file));
         ASSERT_TRUE(run.Started());
+        // Said once the loading panel has gone, where the player sees it.
+        const std::string toast = "Toast: This replay won't play: ";
+        ASSERT_GT(run.FramesUntil([&] { return !run.LinesStartingWith(toast).empty(); }, 300), 0);
+        EXPECT_FALSE(Shown(run, "LoadingPanel"));
         ASSERT_TRUE(run.Frames(120));
         EXPECT_EQ(run.GetWorld().ActiveSceneName(), "MainMenu");
-        const auto toasts = run.LinesStartingWith("Toast: This replay won't play: ");
+        const auto toasts = run.LinesStartingWith(toast);
         ASSERT_EQ(toasts.size(), 1u);
         EXPECT_THAT(toasts[0], HasSubstr(c.reason));
         const auto logged =

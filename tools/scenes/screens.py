@@ -258,3 +258,21 @@ def invite_panel():
         label_button("InviteCancelButton", "Cancel", (130, -120),
                      [call("Social", "SocialRequestScreen", "Cancel")], size=(220, 90)),
     ], size=(680, 440))
+
+
+# ---- sharing a kept replay: beside "Watch" on the win panel and on a level's button ---------
+
+def export_button(name, position, size, level, id):
+    """A round "Export" button (hidden by its ReplayExporter where no replay of the level is kept;
+    "Share" in a browser, where it makes a link), its word under an arrow. `level` 0 is the level
+    being played."""
+    from scene_kit import button  # the generic button, for this one round control
+    label = id + "Label"
+    return button(name, "ui_button_round.png", position, (size, size),
+                  [call(id, "ReplayExporter", "ExportReplay")], id=id,
+                  extra=[comp("ReplayExporter", Level=level, Label=label)], children=[
+                      image("Icon", "icon_next.png", position=(0, size * 0.16),
+                            size=(size * 0.4, size * 0.4)),
+                      text("Label", "Export", position=(0, -size * 0.2), size=(size, size * 0.3),
+                           font=int(size * 0.2), bold=True, id=label),
+                  ])

@@ -449,7 +449,10 @@ try {
   //     same replay ends on the desktop; a damaged link is refused on screen. The link is made
   //     here as the game makes it (the replay after a scene line, deflated, base64url).
   const shared = (scene, text) => '1.' + zlib.deflateSync(Buffer.from(`scene ${scene}\n${text}`), { level: 9 }).toString('base64url');
-  const code = shared('Level07', fs.readFileSync(path.join(here, '..', '..', 'assets', 'replays', 'level07.txt'), 'utf8'));
+  // Timed to frame 400, well past the level's end, as a kept replay is to its win: the frames
+  // after a replay's last line would run at the browser's own frame times.
+  const code = shared('Level07', fs.readFileSync(path.join(here, '..', '..', 'assets', 'replays', 'level07.txt'), 'utf8') +
+                      '400 time 0.016666668\n');
   const wantEnd = desktopEnds
     ? fs.readFileSync(desktopEnds, 'utf8').split('\n').find((l) => l.startsWith('Level 7 ended at frame'))
     : null;
