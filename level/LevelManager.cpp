@@ -139,6 +139,7 @@ void LevelManager::WinLevel() {
     // A watched replay's preferences are put back when its scene ends; what goes elsewhere
     // (achievements, the star file, the kept replays) is not done at all.
     const bool watching = world.WatchingTape();
+    const float ink = InkUsed();  // before the drawing is switched off
     _maxLevelReached = prefs.GetInt(PrefKeys::MaxLevelReached, 0);
     _currentLevelNumber = world.ActiveSceneIndex();
     if (!watching) CheckLevelWonAchievements();
@@ -162,7 +163,7 @@ void LevelManager::WinLevel() {
     _onlyOnce = 0;
     if (!watching) {
         SaveNrOfStarsToXML();
-        OfferReplay();
+        OfferReplay(ink);
     }
     if (WatchButton)
         WatchButton->SetActive(BestReplays::Exists(world.DataDir(), _currentLevelNumber));
@@ -177,10 +178,10 @@ float LevelManager::InkUsed() const {
     return 0;
 }
 
-void LevelManager::OfferReplay() {
+void LevelManager::OfferReplay(float ink) {
     World& world = GetWorld();
     if (std::optional<Replay> tape = world.TakeRecordedInput())
-        BestReplays::Offer(world, _currentLevelNumber, _nrOfstarsWon, InkUsed(), *tape);
+        BestReplays::Offer(world, _currentLevelNumber, _nrOfstarsWon, ink, *tape);
     else
         Log().Write("Replay of level " + std::to_string(_currentLevelNumber) +
                     " not kept: the attempt ran longer than a kept replay holds");

@@ -70,8 +70,9 @@ class LevelManager : public Behaviour {
     Task ProcGhost();
     void ResetShakeValues();
     void CheckLevelWonAchievements();
-    // The won attempt's recording to the kept best replays.
-    void OfferReplay();
+    // The won attempt's recording to the kept best replays, with the ink it drew.
+    void OfferReplay(float ink);
+    // Reference pixels of ink drawn in this attempt (the drawing still switched on).
     float InkUsed() const;
     void PlaySound(const char* clip);
     Ref<Camera> MainCamera();

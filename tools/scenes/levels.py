@@ -202,6 +202,7 @@ def hud(hint, extra=(), hint_at=None):
                  raycast=True),
             hint_spots(size, hint_at)))
     kids.append(hint_button())
+    kids.append(watch_bar())
     return [safe_area(kids)]
 
 
@@ -211,13 +212,15 @@ HINT_PRICE = 60  # coins for a hint after the chapter's free one
 
 
 def hint_button():
-    # Placed last, off the action and off every other control: under the controls' row, or in
-    # a bottom corner.
+    # Placed last, off the action and off every other control: under the controls' row, in a
+    # bottom corner, or at the middle of an edge.
     control = button("HintButton", "ui_button_round.png", (0, 0), (92, 92),
                      [call("LevelHint", "LevelHint", "TakeHint")], id="HintButton",
                      children=[text("Label", "?", size=(92, 92), font=56, bold=True)])
     return stays_off_the_action(control, [((1, 1), (-66, -166)), ((1, 0), (-66, 60)),
-                                          ((0, 0), (66, 60)), ((0, 1), (66, -230))])
+                                          ((0, 0), (66, 60)), ((0, 1), (66, -230)),
+                                          ((0.5, 1), (0, -14)), ((1, 0.5), (-14, 0)),
+                                          ((0, 0.5), (14, 0)), ((0.5, 0), (0, 14))])
 
 
 def hint_behaviour():
@@ -239,6 +242,38 @@ def hint_offer_panel():
         label_button("HintLater", "Later", (0, -140), [call("LevelHint", "LevelHint", "CloseOffer")],
                      size=(250, 90), id="HintLater"),
     ])
+
+
+# ---- watching a kept replay -----------------------------------------------------------------
+
+def watch_bar():
+    """Shown only while a replay is watched: what it is, and "Skip" to its end. Neither takes a
+    press (the replay's own presses reach the level as they did); the viewer's press on "Skip"
+    is read by WatchControls."""
+    # A flow: a column in a corner or at an edge's middle, a row along the bottom or the top.
+    bar = entity("WatchBar", [rect((0, 0), (190, 124)), comp("UiFlow", Spacing=[10, 6])], [
+        text("WatchBanner", "Replay", size=(170, 44), font=30, bold=True,
+             color=[1, 0.95, 0.7, 1], id="WatchBanner"),
+        image("WatchSkip", "ui_button.png", size=(170, 64), id="WatchSkip",
+              children=[text("Label", "Skip", size=(170, 64), font=30, bold=True)]),
+    ], id="WatchBar", active=False)
+    column, row = (190, 124), (360, 70)
+    spots = [(((0.5, 0), (0, 14)), column), (((0.5, 0), (0, 14)), row),
+             (((0.5, 1), (0, -14)), row), (((0, 0.5), (14, 0)), column),
+             (((1, 0.5), (-14, 0)), column), (((0, 0), (20, 20)), column),
+             (((1, 0), (-20, 20)), column), (((0.25, 0), (0, 14)), row),
+             (((0.75, 0), (0, 14)), row), (((0.25, 1), (0, -14)), row),
+             (((0.75, 1), (0, -14)), row), (((0, 1), (20, -90)), column),
+             (((1, 1), (-20, -130)), column), (((0, 0.25), (14, 0)), column),
+             (((1, 0.25), (-14, 0)), column), (((0, 0.75), (14, 0)), column),
+             (((1, 0.75), (-14, 0)), column)]
+    return stays_off_the_action(bar, [spot for spot, _ in spots],
+                                sizes=[size for _, size in spots])
+
+
+def watch_controls():
+    return entity("WatchControls", [comp("WatchControls", SkipButton="WatchSkip",
+                                         Banner="WatchBar")], id="WatchControls")
 
 
 def win_panel():
@@ -269,6 +304,10 @@ def win_window(slots):
         icon_button("NextButton", "icon_next.png", (150, -205),
                     [call("LevelManager", "LevelManager", "GoToNextLevel")], size=110,
                     click_sound=None, id="WinNextButton"),
+        # Beside the stars, so that the buttons a player knows stay where they were.
+        screens.watch_button("WatchButton", (265, 25), 110,
+                             [call("WatchControls", "WatchControls", "WatchBest")],
+                             id="WinWatchButton"),
     ] + economy.win_panel_coins()
 
 
@@ -309,6 +348,7 @@ def level(layout):
         # Switched off by a win: the character first (the lose sequence uses it), then what
         # would otherwise go on drawing or showing over the win panel.
         entity("LevelManager", [comp("LevelManager", GhostParticle="Ghost", WinPanel="WinPanel",
+                                     WatchButton="WinWatchButton",
                                      ObjectsToDisable=["Character", "Drawing", "PenTip", "InkBar",
                                                        "HintButton", "LevelHint", "HintOfferPanel"]
                                      + (["Hint"] if layout.get("hint") else [])
@@ -316,6 +356,7 @@ def level(layout):
                id="LevelManager"),
         screens.pause_manager(),
         hint_behaviour(),
+        watch_controls(),
     ] + toast_behaviours + [
         # "hint_at" (anchor, position) moves the hint off a level whose action is at the top
         # centre.

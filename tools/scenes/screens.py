@@ -6,7 +6,7 @@ picker.
 
 Kept apart from levels.py and main_menu.py so other screens' additions merge cleanly."""
 
-from scene_kit import (blocker, call, comp, entity, full_rect, icon_button, image, label_button,
+from scene_kit import (blocker, button, call, comp, entity, full_rect, icon_button, image, label_button,
                        sprite, text)
 
 
@@ -146,6 +146,20 @@ def level_button_looks(button_id):
               "PlayedColor": [0.62, 1, 0.74, 1],
               "OpenOnly": [button_id + "Number", button_id + "Stars"]}
     return kids, fields
+
+
+# ---- watching a kept replay: on the win panel and on a level's button ---------------------
+
+def watch_button(name, position, size, on_click, id):
+    """A round "Watch" button (hidden until the game finds a kept replay), its word under the
+    play sign."""
+    return button(name, "ui_button_round.png", position, (size, size), on_click, id=id,
+                  click_sound=None, active=False, children=[
+                      image("Icon", "icon_play.png", position=(0, size * 0.16),
+                            size=(size * 0.4, size * 0.4)),
+                      text("Label", "Watch", position=(0, -size * 0.2), size=(size, size * 0.3),
+                           font=28, bold=True),
+                  ])
 
 
 # ---- the menu -------------------------------------------------------------------------------
