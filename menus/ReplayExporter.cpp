@@ -78,7 +78,9 @@ std::string ReplayExporter::Export(World& world, int level, const Replay& replay
             shown = "Cannot export the replay: " + error;
         } else {
             world.Log().Write("Replay exported: " + file.string());
-            shown = "Replay saved: " + file.string();
+            // The folder on a line of its own: a whole path is wider than a phone's screen.
+            shown =
+                "Replay saved: " + file.filename().string() + "\nin " + file.parent_path().string();
         }
     }
     Toast::Show(world, shown);

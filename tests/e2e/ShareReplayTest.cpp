@@ -10,6 +10,8 @@
 #include "platform/environment/PageQuery.h"
 #include "platform/io/SharedReplay.h"
 #include "platform/services/Sharing.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiText.h"
 #include "tests/e2e/GameRunSupport.h"
 
 namespace brasvel::test {
@@ -66,8 +68,19 @@ TEST(ShareReplayTest, TheDesktopExportIsAFileNamedAfterTheLevelThatOpensAsTheRep
     const Replay replay = StoredSolution7();
     const std::string shown = ReplayExporter::Export(run.GetWorld(), 7, replay);
     const fs::path file = dir / "data" / "exports" / "Level07.replay";
-    EXPECT_EQ(shown, "Replay saved: " + file.string());
-    EXPECT_TRUE(run.Logged("Toast: " + shown));
+    EXPECT_EQ(shown, "Replay saved: Level07.replay\nin " + file.parent_path().string());
+    // The log writes the line break escaped.
+    EXPECT_TRUE(
+        run.Logged("Toast: Replay saved: Level07.replay\\nin " + file.parent_path().string()));
+    // Two lines, on a panel grown to hold them, for twice a toast's time.
+    run.Frames(1);
+    ASSERT_TRUE(Shown(run, "ToastPanel"));
+    EXPECT_EQ(run.Find("ToastText")->Get<UiText>()->Text, shown);
+    EXPECT_GT(run.Find("ToastPanel")->Get<UiRect>()->Size.y, 64 + 30);
+    run.Frames(180);
+    EXPECT_TRUE(Shown(run, "ToastPanel")) << "gone before its second line could be read";
+    run.Frames(90);
+    EXPECT_FALSE(Shown(run, "ToastPanel"));
     const SharedReplayResult opened = LoadSharedReplayFile(file);
     ASSERT_TRUE(opened.ok) << opened.error;
     EXPECT_EQ(opened.shared.scene, "Level07");
