@@ -5,6 +5,9 @@
 
 #include "frame/PrefKeys.h"
 #include "frame/Toast.h"
+#include "level/BestReplays.h"
+#include "level/WatchSession.h"
+#include "menus/LevelWatchToggle.h"
 #include "platform/core/Log.h"
 #include "platform/io/PreferencesStore.h"
 #include "platform/scene/Entity.h"
@@ -33,6 +36,13 @@ void LevelSelector::OnFirstFrame() {
         if (e) e->SetActive(open);
     if (PlayedBadge) PlayedBadge->SetActive(won);
     if (won) image->Tint = PlayedColor;
+    _replayKept = open && BestReplays::Exists(GetWorld().DataDir(), ButtonId);
+    OnFrame();
+}
+
+void LevelSelector::OnFrame() {
+    const bool badge = _replayKept && LevelWatchToggle::Flags(GetWorld()).Watching;
+    if (WatchBadge && WatchBadge->ActiveSelf() != badge) WatchBadge->SetActive(badge);
 }
 
 std::string LevelSelector::LockedReason(int buttonId, int nextToPlay) {
@@ -51,6 +61,14 @@ void LevelSelector::ShowLockedReason() {
 }
 
 void LevelSelector::GoToLevel(const std::string& levelName) {
+    if (LevelWatchToggle::Flags(GetWorld()).Watching) {
+        if (!_replayKept) {
+            Toast::Show(GetWorld(), "No replay of level " + std::to_string(ButtonId) + " yet");
+            return;
+        }
+        WatchSession::WatchBest(GetWorld(), ButtonId);
+        return;
+    }
     _sceneToLoadName = levelName;
     StartTask(LoadLevel());
 }

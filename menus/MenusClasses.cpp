@@ -6,6 +6,7 @@
 #include "menus/ChaptersUnlockManager.h"
 #include "menus/GeneralPolicyManager.h"
 #include "menus/LevelSelector.h"
+#include "menus/LevelWatchToggle.h"
 #include "menus/LoadingScreen.h"
 #include "menus/ModalPanel.h"
 #include "menus/MusicTransition.h"
@@ -21,14 +22,13 @@
 #include "menus/UpdateStarsNrOnEndPanel.h"
 #include "menus/UpdateUITotalStars.h"
 #include "menus/VerifySound.h"
-#include "menus/WatchReplayButton.h"
 #include "menus/Watermark.h"
 
 namespace brasvel {
 
 void RegisterMenusClasses(TypeRegistry& types) {
     types.Register<BackToMenuHelper>();
-    types.Register<WatchReplayButton>();
+    types.Register<LevelWatchToggle>();
     types.Register<LoadingScreen>();
     types.Register<ChaptersUnlockManager>();
     types.Register<LevelSelector>();

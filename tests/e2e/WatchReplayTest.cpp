@@ -13,9 +13,12 @@
 #include "level/BestReplays.h"
 #include "level/StoredSolution.h"
 #include "level/WatchSession.h"
+#include "menus/LevelSelector.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/Replay.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/e2e/GameRunSupport.h"
 
 namespace brasvel::test {
@@ -75,14 +78,18 @@ class WatchReplayTest : public ::testing::Test {
         probe.Frames(30);
         ASSERT_TRUE(probe.Find("WatchButton")) << "a kept replay shows Watch on the win panel";
         watchAt = *CentreOf(probe, "WatchButton");
+        const std::vector<std::string> ends = EndLines(probe);
+        ASSERT_EQ(ends.size(), 1u);
+        probeEnd = ends[0];
     }
 
     std::vector<std::string> EndLines(GameRun& run) {
         return run.LinesStartingWith("Level " + std::to_string(kLevel) + " ended at frame");
     }
 
-    TempDir scripts, probeData;
+    TempDir scripts, probeData;  // the probe's data folder keeps its win
     Vec2 watchAt;
+    std::string probeEnd;
 };
 
 TEST_F(WatchReplayTest, AKeptWinWatchedFromTheWinPanelEndsTheSameAndWritesNothing) {
@@ -162,6 +169,54 @@ TEST_F(WatchReplayTest, SkipRunsTheRestAtOnceToTheSameEnd) {
     EXPECT_EQ(ends[1], ends[0]);
     EXPECT_FALSE(run.GetWorld().TapeRunning());
     EXPECT_FALSE(run.Find("WatchSkip")) << "nothing left to skip";
+}
+
+// Presses and releases the centre of the named button as a finger would, in the World's frames.
+void TapButton(GameRun& run, const std::string& name) {
+    WorldEngine& w = run.GetWorld();
+    auto* ui = w.Context().Find<UiSystem>();
+    ui->Layout(w);
+    const UiElement* found = nullptr;
+    for (const UiElement& e : ui->LastLayout().Elements())
+        if (e.button && e.entity->Name() == name) found = &e;
+    ASSERT_NE(found, nullptr) << name;
+    const Vec2 c{found->screen.x + found->screen.w / 2, found->screen.y + found->screen.h / 2};
+    w.Host().SetPointer({true, true, false, c, false});
+    w.RunFrame(Host::kHeadlessFrameTime);
+    w.Host().SetPointer({false, false, true, c, false});
+    w.RunFrame(Host::kHeadlessFrameTime);
+    w.Host().SetPointer({});
+}
+
+// The level select: its "Watch" shows in the chapter of a level with a kept replay, marks the
+// levels that have one, says so for one that has not, and a press on a marked level watches it.
+TEST_F(WatchReplayTest, TheLevelSelectWatchesALevelsKeptReplayToTheSameEnd) {
+    GameRun run(probeData.Path(), "MainMenu");
+    ASSERT_TRUE(run.Started());
+    run.Frames(120);  // past the loading bar
+    TapButton(run, "PlayButton");
+    run.Frames(2);
+    TapButton(run, "Chapter1Button");
+    run.Frames(2);
+    auto badge = [&](const char* button) {
+        return run.Find(button)->Get<LevelSelector>()->WatchBadge->ActiveSelf();
+    };
+    ASSERT_TRUE(run.Find("WatchToggle")) << "a level of the chapter has a kept replay";
+    EXPECT_FALSE(badge("Level03Button"));
+    TapButton(run, "WatchToggle");
+    run.Frames(1);
+    EXPECT_TRUE(badge("Level03Button"));
+    EXPECT_FALSE(badge("Level02Button"));
+    TapButton(run, "Level02Button");
+    EXPECT_TRUE(run.Logged("Toast: No replay of level 2 yet"));
+    EXPECT_EQ(run.GetWorld().ActiveSceneName(), "MainMenu");
+    TapButton(run, "Level03Button");
+    ASSERT_TRUE(run.Frames(1));
+    EXPECT_EQ(run.GetWorld().ActiveSceneIndex(), kLevel);
+    EXPECT_TRUE(run.GetWorld().WatchingTape());
+    ASSERT_GT(run.FramesUntil([&] { return !EndLines(run).empty(); }, 400), 0);
+    EXPECT_EQ(EndLines(run), (std::vector<std::string>{probeEnd}));
+    EXPECT_TRUE(run.Failures().empty()) << run.Failures().front();
 }
 
 TEST(WatchReplayDamageTest, ADamagedKeptReplayIsRefusedAndTheLevelStillPlays) {

@@ -6,7 +6,7 @@ picker.
 
 Kept apart from levels.py and main_menu.py so other screens' additions merge cleanly."""
 
-from scene_kit import (blocker, button, call, comp, entity, full_rect, icon_button, image, label_button,
+from scene_kit import (blocker, button, call, safe_area, comp, entity, full_rect, icon_button, image, label_button,
                        sprite, text)
 
 
@@ -160,6 +160,27 @@ def watch_button(name, position, size, on_click, id):
                       text("Label", "Watch", position=(0, -size * 0.2), size=(size, size * 0.3),
                            font=28, bold=True),
                   ])
+
+
+def level_watch_badge(button_id):
+    """A play sign over a level button's won tick, shown while its panel watches."""
+    return image("Watch", "icon_play.png", position=(46, 46), size=(56, 56), id=button_id + "Watch",
+                 active=False)
+
+
+def level_watch_toggle(panel, first, last):
+    """The level panel's "Watch" control in its top right corner (hidden by its behaviour
+    until a replay of one of the panel's levels is kept): its levels' buttons then watch."""
+    tid = panel + "Watch"
+    control = label_button("WatchToggle", "Watch", (-120, -70), [call(tid, "LevelWatchToggle",
+                                                                    "Toggle")],
+                           size=(200, 96), icon="icon_play.png", font=34, id=tid,
+                           anchor=(1, 1))
+    control["components"].append(comp("LevelWatchToggle", FirstLevel=first, LastLevel=last,
+                                      Label=tid + "Label"))
+    label = next(k for k in control["children"] if k["name"] == "Label")
+    label["id"] = tid + "Label"
+    return safe_area([control], name="WatchArea")
 
 
 # ---- the menu -------------------------------------------------------------------------------
