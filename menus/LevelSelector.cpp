@@ -8,6 +8,7 @@
 #include "level/BestReplays.h"
 #include "level/WatchSession.h"
 #include "menus/LevelWatchToggle.h"
+#include "menus/ReplayExporter.h"
 #include "platform/core/Log.h"
 #include "platform/io/PreferencesStore.h"
 #include "platform/scene/Entity.h"
@@ -61,6 +62,10 @@ void LevelSelector::ShowLockedReason() {
 }
 
 void LevelSelector::GoToLevel(const std::string& levelName) {
+    if (LevelWatchToggle::Flags(GetWorld()).Exporting) {
+        ReplayExporter::ExportKept(GetWorld(), ButtonId);
+        return;
+    }
     if (LevelWatchToggle::Flags(GetWorld()).Watching) {
         if (!_replayKept) {
             Toast::Show(GetWorld(), "No replay of level " + std::to_string(ButtonId) + " yet");

@@ -37,12 +37,14 @@ void ReplayExporter::OnFirstFrame() {
 }
 
 void ReplayExporter::ExportReplay() {
-    World& world = GetWorld();
-    const int level = LevelNow();
+    ExportKept(GetWorld(), LevelNow());
+}
+
+void ReplayExporter::ExportKept(World& world, int level) {
     if (const std::optional<BestReplays::Kept> kept = BestReplays::Read(world, level))
         Export(world, level, kept->tape);
     else
-        Toast::Show(world, "No replay of this level is kept yet");
+        Toast::Show(world, "No replay of level " + std::to_string(level) + " yet");
 }
 
 std::filesystem::path ReplayExporter::ExportFile(World& world, int level) {

@@ -1,11 +1,12 @@
 // The "Export" control of a kept replay (the player's best win of a level, level/BestReplays),
-// next to "Watch" on the win panel and on a level's button in the level select: it hands the
-// replay to the player to send to someone. On the desktop it is a file in the data folder's
-// "exports" folder named after the level, whose path a toast shows; in a browser the control
-// says "Share" and makes a link to the page whose fragment carries the replay ("#watch=..."),
-// copied to the clipboard and shown. Either opens in the other player's game with --watch FILE
-// or the link, and plays there as a watch (menus/SharedReplayOpener).
-// Sits on the control's own entity, shown only where a replay of the level is kept.
+// next to "Watch" on the win panel; a level panel's "Export" mode does the same for its level
+// buttons (menus/LevelWatchToggle). It hands the replay to the player to send to someone: on
+// the desktop a file in the data folder's "exports" folder named after the level, whose path a
+// toast shows; in a browser the control says "Share" and makes a link to the page whose fragment
+// carries the replay ("#watch=..."), copied to the clipboard and shown. Either opens in the other
+// player's game with --watch FILE or the link, and plays there as a watch
+// (menus/SharedReplayOpener). Sits on the control's own entity, shown only where a replay of the
+// level is kept.
 #pragma once
 
 #include <filesystem>
@@ -37,6 +38,8 @@ class ReplayExporter : public Behaviour {
     // The kept replay of the level, exported; a toast says where it went, or why not.
     void ExportReplay();
 
+    // The kept replay of `level`, exported; a toast says none is kept when there is none.
+    static void ExportKept(World& world, int level);
     // Exports `replay` of `level` as the program runs (a file, or a link in a page) and tells
     // the player where it went, or why not; returns that message.
     static std::string Export(World& world, int level, const Replay& replay);

@@ -170,6 +170,48 @@ TEST(ShareReplayTest, AWatchedReplayEndsAsThePlayDidAndLeavesTheProgressAsItWas)
     EXPECT_EQ(Progress(data), before);
 }
 
+// The level select: a chapter with a kept replay offers "Export" beside "Watch"; turned on, a
+// level's button exports its kept replay instead of playing, and "Watch" turns it off again.
+TEST(ShareReplayTest, TheLevelSelectExportsALevelsKeptReplay) {
+    TempDir dir;
+    const fs::path data = dir / "data";
+    {
+        GameRun run(data, "Level07", ShippedAsset("replays/level07.txt"));
+        ASSERT_TRUE(run.Started());
+        ASSERT_THAT(EndLine(run, 7, 1500), HasSubstr(": won, 3 stars"));
+        run.Frames(60);
+    }
+    GameRun run(data, "MainMenu");
+    ASSERT_TRUE(run.Started());
+    run.Frames(120);  // past the loading bar
+    ASSERT_TRUE(run.Tap("PlayButton"));
+    run.Frames(2);
+    ASSERT_TRUE(run.Tap("Chapter1Button"));
+    run.Frames(2);
+    auto word = [&](const char* control) {
+        return run.Find(control)->GetInChildren<UiText>()->Text;
+    };
+    ASSERT_TRUE(Shown(run, "ExportToggle")) << "level 7 of the chapter has a kept replay";
+    EXPECT_EQ(word("ExportToggle"), "Export");
+    ASSERT_TRUE(run.Tap("ExportToggle"));
+    EXPECT_EQ(word("ExportToggle"), "Play");
+    ASSERT_TRUE(run.Tap("Level07Button"));
+    run.Frames(2);
+    EXPECT_EQ(run.GetWorld().ActiveSceneName(), "MainMenu") << "exported, not played";
+    const SharedReplayResult opened = LoadSharedReplayFile(data / "exports" / "Level07.replay");
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(opened.shared.scene, "Level07");
+    EXPECT_EQ(run.LinesStartingWith("Toast: Replay saved: Level07.replay").size(), 1u);
+    ASSERT_TRUE(run.Tap("Level02Button"));
+    EXPECT_TRUE(run.Logged("Toast: No replay of level 2 yet"));
+    // "Watch" takes over: one mode at a time.
+    ASSERT_TRUE(run.Tap("WatchToggle"));
+    run.Frames(1);
+    EXPECT_EQ(word("ExportToggle"), "Export");
+    EXPECT_EQ(word("WatchToggle"), "Play");
+    EXPECT_TRUE(run.Failures().empty()) << run.Failures().front();
+}
+
 TEST(ShareReplayTest, ADamagedOrForeignReplayIsRefusedOnScreenAndTheProgressStays) {
     TempDir dir;
     const fs::path data = dir / "data";

@@ -169,18 +169,21 @@ def level_watch_badge(button_id):
 
 
 def level_watch_toggle(panel, first, last):
-    """The level panel's "Watch" control in its top right corner (hidden by its behaviour
-    until a replay of one of the panel's levels is kept): its levels' buttons then watch."""
-    tid = panel + "Watch"
-    control = label_button("WatchToggle", "Watch", (-120, -70), [call(tid, "LevelWatchToggle",
-                                                                    "Toggle")],
-                           size=(200, 96), icon="icon_play.png", font=34, id=tid,
-                           anchor=(1, 1))
-    control["components"].append(comp("LevelWatchToggle", FirstLevel=first, LastLevel=last,
-                                      Label=tid + "Label"))
-    label = next(k for k in control["children"] if k["name"] == "Label")
-    label["id"] = tid + "Label"
-    return safe_area([control], name="WatchArea")
+    """The level panel's "Watch" and "Export" controls in its top right corner (hidden by their
+    behaviour until a replay of one of the panel's levels is kept): its levels' buttons then
+    watch, or export, their kept replay."""
+    def toggle(word, icon, position, export):
+        tid = panel + word
+        control = label_button(word + "Toggle", word, position,
+                               [call(tid, "LevelWatchToggle", "Toggle")], size=(200, 96),
+                               icon=icon, font=28, id=tid, anchor=(1, 1))
+        control["components"].append(comp("LevelWatchToggle", FirstLevel=first, LastLevel=last,
+                                          Label=tid + "Label", Export=export))
+        label = next(k for k in control["children"] if k["name"] == "Label")
+        label["id"] = tid + "Label"
+        return control
+    return safe_area([toggle("Watch", "icon_play.png", (-120, -70), False),
+                      toggle("Export", "icon_next.png", (-340, -70), True)], name="WatchArea")
 
 
 # ---- the menu -------------------------------------------------------------------------------
