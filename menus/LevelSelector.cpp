@@ -44,6 +44,10 @@ void LevelSelector::OnFirstFrame() {
 void LevelSelector::OnFrame() {
     const bool badge = _replayKept && LevelWatchToggle::Flags(GetWorld()).Watching;
     if (WatchBadge && WatchBadge->ActiveSelf() != badge) WatchBadge->SetActive(badge);
+    // The badge takes the won tick's place.
+    const bool tick = IsWon() && !badge;
+    if (PlayedBadge && _replayKept && PlayedBadge->ActiveSelf() != tick)
+        PlayedBadge->SetActive(tick);
 }
 
 std::string LevelSelector::LockedReason(int buttonId, int nextToPlay) {

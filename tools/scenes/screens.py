@@ -163,9 +163,10 @@ def watch_button(name, position, size, on_click, id):
 
 
 def level_watch_badge(button_id):
-    """A play sign over a level button's won tick, shown while its panel watches."""
-    return image("Watch", "icon_play.png", position=(46, 46), size=(56, 56), id=button_id + "Watch",
-                 active=False)
+    """A play sign in place of a level button's won tick, shown while its panel watches."""
+    return image("Watch", "ui_button_round.png", position=(46, 46), size=(60, 60),
+                 id=button_id + "Watch", active=False,
+                 children=[image("Icon", "icon_play.png", position=(3, 0), size=(34, 34))])
 
 
 def level_watch_toggle(panel, first, last):
@@ -175,15 +176,15 @@ def level_watch_toggle(panel, first, last):
     def toggle(word, icon, position, export):
         tid = panel + word
         control = label_button(word + "Toggle", word, position,
-                               [call(tid, "LevelWatchToggle", "Toggle")], size=(200, 96),
-                               icon=icon, font=28, id=tid, anchor=(1, 1))
+                               [call(tid, "LevelWatchToggle", "Toggle")], size=(236, 96),
+                               icon=icon, font=34, id=tid, anchor=(1, 1))
         control["components"].append(comp("LevelWatchToggle", FirstLevel=first, LastLevel=last,
                                           Label=tid + "Label", Export=export))
         label = next(k for k in control["children"] if k["name"] == "Label")
         label["id"] = tid + "Label"
         return control
-    return safe_area([toggle("Watch", "icon_play.png", (-120, -70), False),
-                      toggle("Export", "icon_next.png", (-340, -70), True)], name="WatchArea")
+    return safe_area([toggle("Watch", "icon_play.png", (-138, -70), False),
+                      toggle("Export", "icon_next.png", (-394, -70), True)], name="WatchArea")
 
 
 # ---- the menu -------------------------------------------------------------------------------
