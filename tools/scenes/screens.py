@@ -170,21 +170,22 @@ def level_watch_badge(button_id):
 
 
 def level_watch_toggle(panel, first, last):
-    """The level panel's "Watch" and "Export" controls in its top right corner (hidden by their
-    behaviour until a replay of one of the panel's levels is kept): its levels' buttons then
-    watch, or export, their kept replay."""
+    """The level panel's "Watch" and "Export" controls, round, side by side in its top right
+    corner, where the title leaves room on every screen's shape (hidden by their behaviour
+    until a replay of one of the panel's levels is kept): its levels' buttons then watch, or
+    export, their kept replay."""
     def toggle(word, icon, position, export):
         tid = panel + word
-        control = label_button(word + "Toggle", word, position,
-                               [call(tid, "LevelWatchToggle", "Toggle")], size=(236, 96),
-                               icon=icon, font=34, id=tid, anchor=(1, 1))
-        control["components"].append(comp("LevelWatchToggle", FirstLevel=first, LastLevel=last,
-                                          Label=tid + "Label", Export=export))
-        label = next(k for k in control["children"] if k["name"] == "Label")
-        label["id"] = tid + "Label"
-        return control
-    return safe_area([toggle("Watch", "icon_play.png", (-138, -70), False),
-                      toggle("Export", "icon_next.png", (-394, -70), True)], name="WatchArea")
+        return button(word + "Toggle", "ui_button_round.png", position, (96, 96),
+                      [call(tid, "LevelWatchToggle", "Toggle")], id=tid, anchor=(1, 1),
+                      extra=[comp("LevelWatchToggle", FirstLevel=first, LastLevel=last,
+                                  Label=tid + "Label", Export=export)], children=[
+                          image("Icon", icon, position=(0, 15), size=(38, 38)),
+                          text("Label", word, position=(0, -19), size=(96, 29), font=19,
+                               bold=True, id=tid + "Label"),
+                      ])
+    return safe_area([toggle("Watch", "icon_play.png", (-68, -70), False),
+                      toggle("Export", "icon_next.png", (-184, -70), True)], name="WatchArea")
 
 
 # ---- the menu -------------------------------------------------------------------------------
