@@ -37,6 +37,7 @@ void HostState::RecordFrameInput() {
         recording_->frameTimes.clear();
         return;
     }
+    if (frameInputFor_ != clock_.frame) frameInput_.clear();
     for (ReplayEvent e : frameInput_) {
         e.frame = frame;
         if (!e.backKey) {

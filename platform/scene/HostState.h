@@ -5,6 +5,7 @@
 // claiming the data folder).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -76,7 +77,10 @@ class HostState {
     // Longest recording kept: ten minutes at 60 frames a second. A longer one is dropped whole.
     static constexpr int kMaxTapeFrames = 36000;
     // The host, before each frame: what its pointer and back key did (the frames are set here).
-    void SetFrameInput(std::vector<ReplayEvent> events) { frameInput_ = std::move(events); }
+    void SetFrameInput(std::vector<ReplayEvent> events) {
+        frameInput_ = std::move(events);
+        frameInputFor_ = clock_.frame + 1;
+    }
     // The game: records from this frame (its input included) until taken or the scene ends.
     void StartRecordingInput();
     bool RecordingInput() const { return recording_.has_value(); }
@@ -122,6 +126,7 @@ class HostState {
     std::function<bool()> claimDataFolder_;
 
     std::vector<ReplayEvent> frameInput_;
+    uint64_t frameInputFor_ = 0;  // the frame it came for: a frame run without it had none
     std::optional<Replay> recording_;
     bool recordingDown_ = false;     // the recording holds a press not yet released
     bool recordingTooLong_ = false;  // past kMaxTapeFrames: nothing is handed over

@@ -26,6 +26,7 @@
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
 #include "platform/scene/WorldEngine.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/TestSupport.h"
 
@@ -137,24 +138,6 @@ class GameRun {
         return out;
     }
     EntityRef Find(const std::string& name) { return GetWorld().Find(name); }
-    // Presses and releases the centre of the shown button of that name as a finger would, in
-    // two of the World's frames; false when no such button shows.
-    bool Tap(const std::string& name) {
-        WorldEngine& w = GetWorld();
-        auto* ui = w.Context().Find<UiSystem>();
-        ui->Layout(w);
-        const UiElement* found = nullptr;
-        for (const UiElement& e : ui->LastLayout().Elements())
-            if (e.button && e.entity->Name() == name) found = &e;
-        if (!found) return false;
-        const Vec2 c{found->screen.x + found->screen.w / 2, found->screen.y + found->screen.h / 2};
-        w.Host().SetPointer({true, true, false, c, false});
-        w.RunFrame(Host::kHeadlessFrameTime);
-        w.Host().SetPointer({false, false, true, c, false});
-        w.RunFrame(Host::kHeadlessFrameTime);
-        w.Host().SetPointer({});
-        return true;
-    }
 
   private:
     void Start(const HostOptions& options) {
@@ -167,5 +150,23 @@ class GameRun {
     std::unique_ptr<Host> host_;
     bool started_ = false;
 };
+
+// Presses and releases the centre of the named button, as a finger would, in two of the World's
+// frames (the host's input stays out of it).
+inline void TapButton(GameRun& run, const std::string& name) {
+    WorldEngine& w = run.GetWorld();
+    auto* ui = w.Context().Find<UiSystem>();
+    ui->Layout(w);
+    const UiElement* found = nullptr;
+    for (const UiElement& e : ui->LastLayout().Elements())
+        if (e.button && e.entity->Name() == name) found = &e;
+    ASSERT_NE(found, nullptr) << name;
+    const Vec2 c{found->screen.x + found->screen.w / 2, found->screen.y + found->screen.h / 2};
+    w.Host().SetPointer({true, true, false, c, false});
+    w.RunFrame(Host::kHeadlessFrameTime);
+    w.Host().SetPointer({false, false, true, c, false});
+    w.RunFrame(Host::kHeadlessFrameTime);
+    w.Host().SetPointer({});
+}
 
 }  // namespace brasvel::test

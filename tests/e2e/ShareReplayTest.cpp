@@ -184,28 +184,28 @@ TEST(ShareReplayTest, TheLevelSelectExportsALevelsKeptReplay) {
     GameRun run(data, "MainMenu");
     ASSERT_TRUE(run.Started());
     run.Frames(120);  // past the loading bar
-    ASSERT_TRUE(run.Tap("PlayButton"));
+    TapButton(run, "PlayButton");
     run.Frames(2);
-    ASSERT_TRUE(run.Tap("Chapter1Button"));
+    TapButton(run, "Chapter1Button");
     run.Frames(2);
     auto word = [&](const char* control) {
         return run.Find(control)->GetInChildren<UiText>()->Text;
     };
     ASSERT_TRUE(Shown(run, "ExportToggle")) << "level 7 of the chapter has a kept replay";
     EXPECT_EQ(word("ExportToggle"), "Export");
-    ASSERT_TRUE(run.Tap("ExportToggle"));
+    TapButton(run, "ExportToggle");
     EXPECT_EQ(word("ExportToggle"), "Play");
-    ASSERT_TRUE(run.Tap("Level07Button"));
+    TapButton(run, "Level07Button");
     run.Frames(2);
     EXPECT_EQ(run.GetWorld().ActiveSceneName(), "MainMenu") << "exported, not played";
     const SharedReplayResult opened = LoadSharedReplayFile(data / "exports" / "Level07.replay");
     ASSERT_TRUE(opened.ok) << opened.error;
     EXPECT_EQ(opened.shared.scene, "Level07");
     EXPECT_EQ(run.LinesStartingWith("Toast: Replay saved: Level07.replay").size(), 1u);
-    ASSERT_TRUE(run.Tap("Level02Button"));
+    TapButton(run, "Level02Button");
     EXPECT_TRUE(run.Logged("Toast: No replay of level 2 yet"));
     // "Watch" takes over: one mode at a time.
-    ASSERT_TRUE(run.Tap("WatchToggle"));
+    TapButton(run, "WatchToggle");
     run.Frames(1);
     EXPECT_EQ(word("ExportToggle"), "Export");
     EXPECT_EQ(word("WatchToggle"), "Play");

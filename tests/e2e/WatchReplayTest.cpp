@@ -171,23 +171,6 @@ TEST_F(WatchReplayTest, SkipRunsTheRestAtOnceToTheSameEnd) {
     EXPECT_FALSE(run.Find("WatchSkip")) << "nothing left to skip";
 }
 
-// Presses and releases the centre of the named button as a finger would, in the World's frames.
-void TapButton(GameRun& run, const std::string& name) {
-    WorldEngine& w = run.GetWorld();
-    auto* ui = w.Context().Find<UiSystem>();
-    ui->Layout(w);
-    const UiElement* found = nullptr;
-    for (const UiElement& e : ui->LastLayout().Elements())
-        if (e.button && e.entity->Name() == name) found = &e;
-    ASSERT_NE(found, nullptr) << name;
-    const Vec2 c{found->screen.x + found->screen.w / 2, found->screen.y + found->screen.h / 2};
-    w.Host().SetPointer({true, true, false, c, false});
-    w.RunFrame(Host::kHeadlessFrameTime);
-    w.Host().SetPointer({false, false, true, c, false});
-    w.RunFrame(Host::kHeadlessFrameTime);
-    w.Host().SetPointer({});
-}
-
 // The level select: its "Watch" shows in the chapter of a level with a kept replay, marks the
 // levels that have one, says so for one that has not, and a press on a marked level watches it.
 TEST_F(WatchReplayTest, TheLevelSelectWatchesALevelsKeptReplayToTheSameEnd) {

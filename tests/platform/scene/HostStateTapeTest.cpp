@@ -49,6 +49,14 @@ TEST(HostStateTapeTest, ARecordingKeepsItsScenesFramesInputAndTimesFromTheFrameI
                   {3, 0.031f}, {4, FrameClock::kMaxDelta}, {5, kReplayFrameTime}}));
     EXPECT_EQ(tape->LastFrame(), 5);
     EXPECT_FALSE(host.TakeRecordedInput()) << "handed over once";
+
+    // A frame run without the host's input (a test driving the World) recorded nothing, not
+    // the last frame's input again.
+    RunFrame(host, {Press(PointerPhase::Down, {6, 6})}, kReplayFrameTime);
+    host.StartRecordingInput();
+    host.AdvanceClock(kReplayFrameTime);
+    EXPECT_EQ(host.TakeRecordedInput()->events,
+              (std::vector<ReplayEvent>{{6, {PointerPhase::Down, {6, 6}}}}));
 }
 
 TEST(HostStateTapeTest, ASceneLoadEndsARecordingAndTooLongARecordingIsDroppedWhole) {
