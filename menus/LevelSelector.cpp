@@ -42,7 +42,9 @@ void LevelSelector::OnFirstFrame() {
 }
 
 void LevelSelector::OnFrame() {
-    const bool badge = _replayKept && LevelWatchToggle::Flags(GetWorld()).Watching;
+    // Exporting marks the same levels: those with a replay to export.
+    const LevelWatchToggle::SharedFlags& mode = LevelWatchToggle::Flags(GetWorld());
+    const bool badge = _replayKept && (mode.Watching || mode.Exporting);
     if (WatchBadge && WatchBadge->ActiveSelf() != badge) WatchBadge->SetActive(badge);
     // The badge takes the won tick's place.
     const bool tick = IsWon() && !badge;

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "menus/LevelSelector.h"
 #include "menus/ReplayExporter.h"
 #include "platform/environment/PageQuery.h"
 #include "platform/io/SharedReplay.h"
@@ -193,8 +194,15 @@ TEST(ShareReplayTest, TheLevelSelectExportsALevelsKeptReplay) {
     };
     ASSERT_TRUE(Shown(run, "ExportToggle")) << "level 7 of the chapter has a kept replay";
     EXPECT_EQ(word("ExportToggle"), "Export");
+    auto badge = [&](const char* button) {
+        return run.Find(button)->Get<LevelSelector>()->WatchBadge->ActiveSelf();
+    };
+    EXPECT_FALSE(badge("Level07Button"));
     TapButton(run, "ExportToggle");
+    run.Frames(1);
     EXPECT_EQ(word("ExportToggle"), "Play");
+    EXPECT_TRUE(badge("Level07Button")) << "the levels with a replay to export are marked";
+    EXPECT_FALSE(badge("Level01Button"));
     TapButton(run, "Level07Button");
     run.Frames(2);
     EXPECT_EQ(run.GetWorld().ActiveSceneName(), "MainMenu") << "exported, not played";
