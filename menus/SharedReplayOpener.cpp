@@ -29,7 +29,8 @@ void SharedReplayOpener::OnFirstFrame() {
     watch->taken = true;
     if (const std::string why = WhyNotToWatch(world, *watch); !why.empty()) {
         Log().Write("Shared replay " + watch->file + " not watched: " + why);
-        _refusal = "This replay won't play: " + why;
+        // The reason on a line of its own, so both fit a phone's screen.
+        _refusal = "This replay won't play:\n" + why;
         StartTask(ShowRefusal());
         return;
     }

@@ -145,11 +145,11 @@ SharedReplayResult DecodeSharedReplay(std::string_view text) {
         return Refused(HasSomeVersionTag(text) ? "made by a newer version of the game"
                                                : "not a shared replay");
     const std::optional<std::string> packed = Base64UrlDecode(text.substr(kVersionTag.size()));
-    if (!packed) return Refused("damaged: cut short, or a character that does not belong");
+    if (!packed) return Refused("damaged: cut short or changed");
     const std::optional<std::string> plain = Inflate(*packed, kMaxSharedReplayInflated);
     if (!plain)
-        return Refused("damaged: it does not unpack (or unpacks to more than " +
-                       std::to_string(kMaxSharedReplayInflated) + " bytes)");
+        return Refused("damaged, or more than " +
+                       std::to_string(kMaxSharedReplayInflated / (1024 * 1024)) + " MiB unpacked");
 
     const std::string_view body = *plain;
     const size_t newline = body.find('\n');

@@ -256,7 +256,7 @@ TEST(ShareReplayTest, ADamagedOrForeignReplayIsRefusedOnScreenAndTheProgressStay
         GameRun run(Watching(data, file));
         ASSERT_TRUE(run.Started());
         // Said once the loading panel has gone, where the player sees it.
-        const std::string toast = "Toast: This replay won't play: ";
+        const std::string toast = "Toast: This replay won't play:\\n";  // the log escapes it
         ASSERT_GT(run.FramesUntil([&] { return !run.LinesStartingWith(toast).empty(); }, 300), 0);
         EXPECT_FALSE(Shown(run, "LoadingPanel"));
         ASSERT_TRUE(run.Frames(120));

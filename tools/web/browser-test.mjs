@@ -470,7 +470,7 @@ try {
   await sleep(1500);
   await page.screenshot({ path: path.join(shots, 'shared-watch.png') });
   const flipped = code.slice(0, 40) + (code[40] === 'A' ? 'B' : 'A') + code.slice(41);
-  const refusal = waitForLine(/^Toast: This replay won't play: damaged/, 60000);
+  const refusal = waitForLine(/^Toast: This replay won't play:(\\n|\n)damaged/, 60000);
   await page.goto('about:blank');
   await page.goto(`${base}#watch=${flipped}`, { waitUntil: 'load' });
   let refusedOk = true;
