@@ -1,8 +1,12 @@
 // The kept best replays: which win replaces the kept one (more stars, then less ink; a worse or
-// equal one never does), the file's text read back exactly, the bound on a kept replay, and a
-// damaged file refused with a clear line and set aside.
+// equal one never does), the file's text read back exactly, the bound on a kept replay, a
+// damaged file refused with a clear line and set aside, and a save killed midway.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <random>
 #include <string>
 
 #include "level/BestReplays.h"
@@ -105,6 +109,39 @@ TEST_F(BestReplaysTest, ADamagedFileIsRefusedByLineSetAsideAndTheNextWinKept) {
     }
     EXPECT_TRUE(BestReplays::Offer(*world, 4, 0, 900, Tape(3))) << "any win beats a damaged one";
     EXPECT_EQ(BestReplays::Read(*world, 4)->stars, 0);
+}
+
+// A child keeps ever better wins of a long attempt (a save takes a while) and is killed at
+// seeded random moments: the kept replay is always one whole save, never lost or torn.
+TEST_F(BestReplaysTest, AKillWhileKeepingLeavesTheLastWholeBest) {
+    Replay big = Tape(1);
+    for (int f = 20; f < 20000; ++f) big.frameTimes.push_back({f, 0.0123f + float(f % 7) * 1e-4f});
+    ASSERT_TRUE(BestReplays::Offer(*world, 4, 3, 100000, big));
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> delayMicros(0, 30000);
+    float best = 100000;
+    for (int kill = 0; kill < 40; ++kill) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            log.SetEchoToStderr(false);
+            for (float ink = best - 1;; ink -= 1)
+                if (!BestReplays::Offer(*world, 4, 3, ink, big)) ::_exit(3);
+        }
+        ::usleep(static_cast<useconds_t>(delayMicros(rng)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the keeper stopped by itself at kill " << kill;
+        log.ClearCaptured();
+        const std::optional<BestReplays::Kept> kept = BestReplays::Read(*world, 4);
+        ASSERT_TRUE(kept) << "kill " << kill << ": " << log.Captured().front();
+        ASSERT_LE(kept->ink, best) << "kill " << kill;
+        ASSERT_EQ(kept->tape.frameTimes, big.frameTimes) << "kill " << kill;
+        best = kept->ink;
+        RemoveLeftoverTempFilesIn(data.Path());  // as the next start does
+    }
+    EXPECT_LT(best, 100000) << "no save was ever finished before a kill";
 }
 
 }  // namespace
