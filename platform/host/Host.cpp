@@ -386,8 +386,8 @@ void Host::FeedTape(bool deviceBack) {
     const int next = int(host.Time().sceneFrame) + 1;
     if (next == 1) tapePointer_ = PointerState{};  // a tape starts with its pointer up
     tapePointer_.BeginFrame();
-    // Positions were taken on the tape's screen; on another one they land in the same place
-    // relative to it (exact on the same size).
+    // Positions were taken on the tape's screen, which the scene runs on while it plays; should
+    // the two ever differ, they land in the same place relative to it.
     const float sx = float(host.ScreenWidth()) / float(tape.screenWidth);
     const float sy = float(host.ScreenHeight()) / float(tape.screenHeight);
     const bool sameScreen =
