@@ -1,6 +1,7 @@
-"""Egypt's second half, from level 19: the tombs. Most are long halls, wider than a screen,
+"""Egypt's second half, levels 19 to 24: the tombs. Most are long halls, wider than a screen,
 where the camera follows the ball and stops at a "DisableFollow" zone before the finish, so the
-last stretch is seen whole; between them a pharaoh who walks his beat.
+last stretch is seen whole; between them a pharaoh who walks his beat, and at the chapter's
+close the burial room, whose door a turning blade guards.
 
 Every level is one idea, written beside it; its stars lie on the way a good stroke gives
 (tools/solver --suggest-stars), while some of its coins (`skill_coins`) lie off that way, on a
@@ -10,6 +11,7 @@ high around the camera; the top corners belong to the HUD.
 
 import first_chapter
 from enemies import pharaoh
+from first_chapter import blade, lit_lamp
 from levels import platform, spikes, ufo
 from stage_kit import disable_follow_zone, sway
 
@@ -23,6 +25,12 @@ def wall(x, bottom, top):
     return (x, (top + bottom) / 2, tiles, 90.0)
 
 
+def lintel(name, x, y, count):
+    """A row of spikes hanging from a lintel whose underside is at `y`, points down."""
+    piece = spikes(name, x, y, count)
+    piece["rotation"] = 180.0
+    piece["position"] = [x, y - 0.45]
+    return piece
 
 
 def hall_end(x, height=10.0):
@@ -132,8 +140,28 @@ LEVELS = {
         "skill_coins": [(0.0, 2.8), (1.0, 2.9)],
         "finish": (7.8, -0.7),
     },
+    # The blade in the doorway, Egypt's last door: a spiked blade turns low in the doorway of
+    # the burial room, under a spiked lintel; the ball hangs over a pharaoh on his pillar, so the
+    # line goes high, and its throw must thread the gap between blade and lintel, light the lamp
+    # inside and come down short of the pharaoh who guards the far wall.
+    24: {
+        "character": (-5.0, 3.6),
+        "ink": 500,
+        "platforms": [wall(-8.75, -1.0, 4.4), wall(-5.0, -5.0, -2.6), (4.5, -2.6, 15),
+                      wall(8.75, -2.3, 1.0)],
+        "enemies": [spikes("Spikes", -7.4, -5.0, 2), spikes("PitSpikes", -2.6, -5.0, 3),
+                    pharaoh("Keeper", -5.0, -2.6),
+                    blade("Blade", -1.4, -1.4, length=2.6, speed=200.0),
+                    lintel("Lintel", -1.4, 2.4, 2), pharaoh("Pharaoh", 7.5, -2.3)],
+        "scenery_fn": lambda: lit_lamp(1.8, -1.4, (-6.5, 3.6)),
+        "stars": [(-1.91, 0.75), (0.46, -1.14), (3.08, -2.00)],
+        "coins": [(-3.4, 1.2), (-2.4, 1.05), (-0.8, 0.15), (2.3, -2.0), (3.6, -2.0),
+                  (4.6, -2.0)],
+        # Close under the lintel: a higher throw, which must still come down short of the pharaoh.
+        "skill_coins": [(-2.2, 1.7), (-1.4, 1.35), (-0.6, 1.15), (0.4, 0.6)],
+        "finish": (5.8, -2.0),
+    },
 }
-
 
 
 BUILT = {n: first_chapter.built(layout, "egypt", BACKGROUND) 
