@@ -10,7 +10,7 @@ origin; the top corners belong to the HUD, so nothing the player must see is put
 import first_chapter
 from enemies import smoke
 from first_chapter import lit_lamp, wall
-from levels import platform, tower
+from levels import HINT_WIDTH, platform, tower
 from stage_kit import rock, sway, ufo_beam
 
 BACKGROUND = "bg_industrial.png"
@@ -25,6 +25,10 @@ LEVELS = {
     36: {
         "character": (0.0, 2.6),
         "ink": 400,
+        # A ball left in this beam rises straight into its UFO: say so, as nothing else does.
+        "hint": "The UFO atop the beam is deadly too",
+        # Low on the left, where nothing of the level is.
+        "hint_at": ((0, 0), (30 + HINT_WIDTH / 2, 190)),
         "platforms": [wall("Wall", 5.8, -5.0, 0.4), (7.3, -1.0, 4),
                       wall("EndWall", 8.75, -0.7, 1.7)],
         "scenery_fn": lambda: [sway(platform("Catwalk", 1.8, -1.2, 3, -6.0), "x", 0.2, 1.0)]
