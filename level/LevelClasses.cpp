@@ -5,6 +5,7 @@
 #include "level/LevelManager.h"
 #include "level/LightCollision.h"
 #include "level/StarPickup.h"
+#include "level/WatchControls.h"
 
 namespace brasvel {
 
@@ -14,6 +15,7 @@ void RegisterLevelClasses(TypeRegistry& types) {
     types.Register<LevelBounds>();
     types.Register<CreateStarsXMLFile>();
     types.Register<StarPickup>();
+    types.Register<WatchControls>();
 }
 
 }  // namespace brasvel

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/DrawLine.h"
+#include "drawing/DrawStraightLine.h"
 #include "frame/AchievementIds.h"
 #include "frame/GameServicesManager.h"
 #include "frame/GlobalRefs.h"
@@ -13,6 +15,7 @@
 #include "frame/PrefKeys.h"
 #include "frame/SoundManager.h"
 #include "frame/Toast.h"
+#include "level/BestReplays.h"
 #include "level/LightCollision.h"
 #include "level/StarsFile.h"
 #include "level/StarsTotal.h"
@@ -41,6 +44,8 @@ void LevelManager::OnFirstFrame() {
     _playerDied = false;
     _levelWon = false;
     _currentLevelNumber = GetWorld().ActiveSceneIndex();
+    // From the first frame, so that a win plays back from the same start.
+    if (!GetWorld().WatchingTape()) GetWorld().StartRecordingInput();
 }
 
 void LevelManager::OnFrame() {
@@ -73,7 +78,7 @@ void LevelManager::LogEnd(const char* outcome, int stars) {
     // %a writes the floats exactly, so two builds' lines match only if their physics does.
     char line[160];
     std::snprintf(line, sizeof line, "Level %d ended at frame %llu: %s, %d stars, at %a %a",
-                  GetWorld().ActiveSceneIndex(), static_cast<unsigned long long>(Time().frame),
+                  GetWorld().ActiveSceneIndex(), static_cast<unsigned long long>(Time().sceneFrame),
                   outcome, stars, double(at.x), double(at.y));
     Log().Write(line);
 }
@@ -131,9 +136,13 @@ void LevelManager::WinLevel() {
     PreferencesStore& prefs = Prefs();
     _nrOfstarsWon = LightCollision::Flags(world).NrOfStarsCollected;
     Log().Write("Level Won!");
+    // A watched replay's preferences are put back when its scene ends; what goes elsewhere
+    // (achievements, the star file, the kept replays) is not done at all.
+    const bool watching = world.WatchingTape();
+    const float ink = InkUsed();  // before the drawing is switched off
     _maxLevelReached = prefs.GetInt(PrefKeys::MaxLevelReached, 0);
     _currentLevelNumber = world.ActiveSceneIndex();
-    CheckLevelWonAchievements();
+    if (!watching) CheckLevelWonAchievements();
     _nextLevelNumber = _currentLevelNumber + 1;
     prefs.SetInt(PrefKeys::LevelReached, _nextLevelNumber);
     if (_maxLevelReached < _nextLevelNumber)
@@ -152,7 +161,30 @@ void LevelManager::WinLevel() {
     }
     LogEnd("won", _nrOfstarsWon);
     _onlyOnce = 0;
-    SaveNrOfStarsToXML();
+    if (!watching) {
+        SaveNrOfStarsToXML();
+        OfferReplay(ink);
+    }
+    if (WatchButton)
+        WatchButton->SetActive(BestReplays::Exists(world.DataDir(), _currentLevelNumber));
+}
+
+float LevelManager::InkUsed() const {
+    World& world = GetWorld();
+    if (const auto* line = world.FindComponent<DrawLine>())
+        return line->MaxInk - line->CurrentInk();
+    if (const auto* bar = world.FindComponent<DrawStraightLine>())
+        return bar->MaxInk - bar->CurrentInk();
+    return 0;
+}
+
+void LevelManager::OfferReplay(float ink) {
+    World& world = GetWorld();
+    if (std::optional<Replay> tape = world.TakeRecordedInput())
+        BestReplays::Offer(world, _currentLevelNumber, _nrOfstarsWon, ink, *tape);
+    else
+        Log().Write("Replay of level " + std::to_string(_currentLevelNumber) +
+                    " not kept: the attempt ran longer than a kept replay holds");
 }
 
 void LevelManager::CheckLevelWonAchievements() {

@@ -1,7 +1,9 @@
 // Runs the outcome of a level. Each frame it polls the character's contact flags: a death plays
 // the ghost, shakes the camera and reloads the level a second later; a win (once per scene)
 // raises the progress keys, reports the level's achievements, shows the win panel and records
-// the stars. It also serves the next-level, restart and menu buttons.
+// the stars. It also serves the next-level, restart and menu buttons. Each attempt is recorded
+// from the level's first frame, and a win is offered to the kept best replays (BestReplays);
+// a watched replay (WatchSession) records nothing and writes no stars, achievements or replay.
 #pragma once
 
 #include <string>
@@ -20,11 +22,13 @@ class LevelManager : public Behaviour {
   public:
     Ref<ParticleEmitter> GhostParticle;  // under the character; detached when it dies
     EntityRef WinPanel;
+    EntityRef WatchButton;  // on the win panel: shown where a kept replay of the level exists
     std::vector<EntityRef> ObjectsToDisable;  // the character first
 
     static void Describe(ClassTable<LevelManager>& t) {
         t.Field<&LevelManager::GhostParticle>()
             .Field<&LevelManager::WinPanel>()
+            .Field<&LevelManager::WatchButton>()
             .Field<&LevelManager::ObjectsToDisable>()
             .Field<&LevelManager::shakeDuration>()
             .Field<&LevelManager::shakeAmount>()
@@ -66,6 +70,10 @@ class LevelManager : public Behaviour {
     Task ProcGhost();
     void ResetShakeValues();
     void CheckLevelWonAchievements();
+    // The won attempt's recording to the kept best replays, with the ink it drew.
+    void OfferReplay(float ink);
+    // Reference pixels of ink drawn in this attempt (the drawing still switched on).
+    float InkUsed() const;
     void PlaySound(const char* clip);
     Ref<Camera> MainCamera();
 

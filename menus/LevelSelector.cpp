@@ -5,6 +5,10 @@
 
 #include "frame/PrefKeys.h"
 #include "frame/Toast.h"
+#include "level/BestReplays.h"
+#include "level/WatchSession.h"
+#include "menus/LevelWatchToggle.h"
+#include "menus/ReplayExporter.h"
 #include "platform/core/Log.h"
 #include "platform/io/PreferencesStore.h"
 #include "platform/scene/Entity.h"
@@ -33,6 +37,19 @@ void LevelSelector::OnFirstFrame() {
         if (e) e->SetActive(open);
     if (PlayedBadge) PlayedBadge->SetActive(won);
     if (won) image->Tint = PlayedColor;
+    _replayKept = open && BestReplays::Exists(GetWorld().DataDir(), ButtonId);
+    OnFrame();
+}
+
+void LevelSelector::OnFrame() {
+    // Exporting marks the same levels: those with a replay to export.
+    const LevelWatchToggle::SharedFlags& mode = LevelWatchToggle::Flags(GetWorld());
+    const bool badge = _replayKept && (mode.Watching || mode.Exporting);
+    if (WatchBadge && WatchBadge->ActiveSelf() != badge) WatchBadge->SetActive(badge);
+    // The badge takes the won tick's place.
+    const bool tick = IsWon() && !badge;
+    if (PlayedBadge && _replayKept && PlayedBadge->ActiveSelf() != tick)
+        PlayedBadge->SetActive(tick);
 }
 
 std::string LevelSelector::LockedReason(int buttonId, int nextToPlay) {
@@ -51,6 +68,18 @@ void LevelSelector::ShowLockedReason() {
 }
 
 void LevelSelector::GoToLevel(const std::string& levelName) {
+    if (LevelWatchToggle::Flags(GetWorld()).Exporting) {
+        ReplayExporter::ExportKept(GetWorld(), ButtonId);
+        return;
+    }
+    if (LevelWatchToggle::Flags(GetWorld()).Watching) {
+        if (!_replayKept) {
+            Toast::Show(GetWorld(), "No replay of level " + std::to_string(ButtonId) + " yet");
+            return;
+        }
+        WatchSession::WatchBest(GetWorld(), ButtonId);
+        return;
+    }
     _sceneToLoadName = levelName;
     StartTask(LoadLevel());
 }

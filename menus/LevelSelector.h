@@ -30,6 +30,7 @@ class LevelSelector : public Behaviour {
     std::vector<EntityRef> OpenOnly;
     EntityRef PlayedBadge;
     Color PlayedColor = colors::White;
+    EntityRef WatchBadge;  // shown while watching, on a level with a kept replay
 
     static void Describe(ClassTable<LevelSelector>& t) {
         t.Field<&LevelSelector::ButtonId>()
@@ -40,6 +41,7 @@ class LevelSelector : public Behaviour {
             .Field<&LevelSelector::OpenOnly>()
             .Field<&LevelSelector::PlayedBadge>()
             .Field<&LevelSelector::PlayedColor>()
+            .Field<&LevelSelector::WatchBadge>()
             .Method<&LevelSelector::ShowLockedReason>()
             .Method<&LevelSelector::GoToLevel>()
             .Method<&LevelSelector::ResetCurrentLevel>()
@@ -48,6 +50,7 @@ class LevelSelector : public Behaviour {
     }
 
     void OnFirstFrame() override;
+    void OnFrame() override;
 
     // Plays the fade, then loads the named scene half a second (scaled) later. A transition
     // cut short (the button's panel closed by the back key meanwhile) or refused puts the fade
@@ -73,7 +76,8 @@ class LevelSelector : public Behaviour {
     std::string _loadingSceneName = "MainMenu";
     std::string _sceneToLoadName;
     int _maxLevelReached = 0;
-    bool _fading = false;  // the fade has begun and its level is not loading yet
+    bool _fading = false;      // the fade has begun and its level is not loading yet
+    bool _replayKept = false;  // a replay of the player's best win of this level is kept
 };
 
 }  // namespace brasvel

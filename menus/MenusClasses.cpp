@@ -6,6 +6,7 @@
 #include "menus/ChaptersUnlockManager.h"
 #include "menus/GeneralPolicyManager.h"
 #include "menus/LevelSelector.h"
+#include "menus/LevelWatchToggle.h"
 #include "menus/LoadingScreen.h"
 #include "menus/ModalPanel.h"
 #include "menus/MusicTransition.h"
@@ -13,7 +14,9 @@
 #include "menus/PauseManager.h"
 #include "menus/QuitConfirm.h"
 #include "menus/RateManager.h"
+#include "menus/ReplayExporter.h"
 #include "menus/SessionCountsManager.h"
+#include "menus/SharedReplayOpener.h"
 #include "menus/StarsXML.h"
 #include "menus/ToggleSoundHelper.h"
 #include "menus/UpdateStarsNrOnEndPanel.h"
@@ -25,9 +28,12 @@ namespace brasvel {
 
 void RegisterMenusClasses(TypeRegistry& types) {
     types.Register<BackToMenuHelper>();
+    types.Register<LevelWatchToggle>();
     types.Register<LoadingScreen>();
     types.Register<ChaptersUnlockManager>();
     types.Register<LevelSelector>();
+    types.Register<SharedReplayOpener>();
+    types.Register<ReplayExporter>();
     types.Register<PanelSwitcher>();
     types.Register<ModalPanel>();
     types.Register<StarsXML>();

@@ -9,11 +9,13 @@
 #include "platform/host/EngineTypes.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/PreferencesStore.h"
+#include "platform/io/SharedReplay.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/scene/WorldEngine.h"
+#include "platform/services/Sharing.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/services/Vibration.h"
 #include "platform/ui/UiSystem.h"
@@ -87,6 +89,7 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
     world_->Director().SetSceneFilesReady(environment::SceneFilesArrived);
     if (!world_->Director().EditScenes().Load(assetsDir_, log_)) return false;
     if (!OpenReplayAndRecorder()) return false;
+    OpenReplayToWatch();
     if (!CreateWindowAndSystems()) return false;
     if (installServices) installServices(*this);
 
@@ -177,6 +180,30 @@ bool Host::OpenReplayAndRecorder() {
     return true;
 }
 
+// A shared replay long enough to open is short enough to play as a scene's tape.
+static_assert(kMaxSharedReplayFrames <= HostState::kMaxTapeFrames);
+
+void Host::OpenReplayToWatch() {
+    if (options_.watchFile.empty()) return;
+    ReplayToWatch watch{options_.watchFile, LoadSharedReplayFile(options_.watchFile)};
+    SharedReplayResult& r = watch.opened;
+    if (r.ok && !world_->Scenes().IndexOf(r.shared.scene))
+        r = {false, {}, "made in a scene this game does not have (" + r.shared.scene + ")"};
+    if (r.ok) {
+        log_.Write("Replay to watch " + watch.file + ": " + r.shared.scene + ", " +
+                   std::to_string(r.shared.replay.LastFrame() + 1) + " frames");
+        // Without a window the positions play on the screen they were taken on, as a replay's.
+        if (options_.headless) {
+            options_.width = r.shared.replay.screenWidth;
+            options_.height = r.shared.replay.screenHeight;
+            world_->Host().SetScreenSize(options_.width, options_.height);
+        }
+    } else {
+        log_.Warn("Replay to watch " + watch.file + " refused: " + r.error);
+    }
+    world_->Context().Emplace<ReplayToWatch>(std::move(watch));
+}
+
 bool Host::CreateWindowAndSystems() {
     const bool wantPicture = !options_.headless || !options_.screenshotFile.empty();
     if (wantPicture) {
@@ -204,14 +231,16 @@ bool Host::CreateWindowAndSystems() {
     world_->AddSystem(AudioSystem::Create(audio));
     world_->AddSystem(std::make_unique<UiSystem>());
     world_->AddSystem(std::make_unique<PhysicsSystem>(*world_));
-    // Headless runs note the addresses they would open and the buzzes they would make; only a
-    // player's session opens and buzzes them.
+    // Headless runs note the addresses they would open, the buzzes they would make and the texts
+    // they would copy; only a player's session opens, buzzes and copies them.
     if (options_.headless) {
         world_->Context().Emplace<UrlOpener>(std::make_unique<RecordingUrlOpener>());
         world_->Context().Emplace<Vibration>(std::make_unique<RecordingVibration>());
+        world_->Context().Emplace<Sharing>(std::make_unique<RecordingSharing>());
     } else {
         world_->Context().Emplace<UrlOpener>(std::make_unique<SdlUrlOpener>());
         world_->Context().Emplace<Vibration>(std::make_unique<DeviceVibration>());
+        world_->Context().Emplace<Sharing>(std::make_unique<SystemSharing>());
     }
     // Without a picture nothing is drawn, so trails and particles are not moved either.
     if (renderer_) world_->AddSystem(std::make_unique<RenderSystem>());
@@ -240,7 +269,7 @@ void Host::HandleEvent(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                world_->Host().SetBackPressed(true);
+                deviceBack_ = true;
             else if (e.key.keysym.sym == SDLK_F11 && renderer_)
                 renderer_->ToggleFullscreen();
             break;
@@ -307,7 +336,13 @@ void Host::SetPaused(bool paused) {
 
 void Host::GatherInput(int frame) {
     pointer_.BeginFrame();
-    world_->Host().SetBackPressed(false);
+    deviceBack_ = false;
+    // A watched tape runs on the screen it was made on (HostState::PlayInputInNextScene): the
+    // picture is drawn at that size and scaled into the window.
+    if (renderer_) {
+        const Replay* tape = world_->Host().Tape();
+        renderer_->SetPictureSize(tape ? tape->screenWidth : 0, tape ? tape->screenHeight : 0);
+    }
     if (!options_.headless) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e);
@@ -319,27 +354,82 @@ void Host::GatherInput(int frame) {
     if (replay_)
         for (const ReplayEvent& ev : replay_->EventsAt(frame)) {
             if (ev.backKey)
-                world_->Host().SetBackPressed(true);
+                deviceBack_ = true;
             else
                 pointer_.Apply(ev.sample);
         }
-    world_->Host().SetPointer({pointer_.WentDown(), pointer_.IsHeld(), pointer_.WentUp(),
-                               pointer_.Position(), false, pointer_.Wheel()});
     if (recorder_) {
         recorder_->RecordFrame(frame, pointer_);
-        if (world_->BackPressed()) recorder_->RecordBackKey(frame);
+        if (deviceBack_) recorder_->RecordBackKey(frame);
     }
+    FeedTape(deviceBack_);
 }
 
-bool Host::Frame(float dt) {
+namespace {
+
+PointerFrame FrameOf(const PointerState& p) {
+    return {p.WentDown(), p.IsHeld(), p.WentUp(), p.Position(), false, p.Wheel()};
+}
+
+}  // namespace
+
+void Host::FeedTape(bool deviceBack) {
+    HostState& host = world_->Host();
+    host.SetViewerInput(FrameOf(pointer_), deviceBack);
+    if (!host.TapeRunning()) {
+        host.SetPointer(FrameOf(pointer_));
+        host.SetBackPressed(deviceBack);
+        host.SetFrameInput(ReplayRecorder::FrameEvents(0, pointer_, deviceBack));
+        return;
+    }
+    const Replay& tape = *host.Tape();
+    const int next = int(host.Time().sceneFrame) + 1;
+    if (next == 1) tapePointer_ = PointerState{};  // a tape starts with its pointer up
+    tapePointer_.BeginFrame();
+    // Positions were taken on the tape's screen; on another one they land in the same place
+    // relative to it (exact on the same size).
+    const float sx = float(host.ScreenWidth()) / float(tape.screenWidth);
+    const float sy = float(host.ScreenHeight()) / float(tape.screenHeight);
+    const bool sameScreen =
+        host.ScreenWidth() == tape.screenWidth && host.ScreenHeight() == tape.screenHeight;
+    bool tapeBack = false;
+    for (const ReplayEvent& ev : tape.EventsAt(next)) {
+        if (ev.backKey) {
+            tapeBack = true;
+            continue;
+        }
+        PointerSample sample = ev.sample;
+        if (!sameScreen) sample.position = {sample.position.x * sx, sample.position.y * sy};
+        tapePointer_.Apply(sample);
+    }
+    host.SetPointer(FrameOf(tapePointer_));
+    host.SetBackPressed(tapeBack);
+    host.SetFrameInput(ReplayRecorder::FrameEvents(0, tapePointer_, tapeBack));
+}
+
+void Host::Step(float dt) {
     const int frame = static_cast<int>(frameCount_ + 1);
     GatherInput(frame);
+    // A replay's and a tape's events are numbered by frame: each frame lasts as long as it did
+    // when they were made. A tape's times go before the replay's, as it plays the scene.
+    HostState& host = world_->Host();
+    if (replay_) dt = replay_->FrameTimeAt(frame);
+    if (host.TapeRunning()) dt = host.Tape()->FrameTimeAt(int(host.Time().sceneFrame) + 1);
+    if (recorder_) recorder_->RecordFrameTime(frame, dt);
     world_->RunFrame(dt);
     EndFrame();
     ++frameCount_;
     if (options_.frames && frameCount_ >= *options_.frames) quit_ = true;
     if (world_->Host().QuitRequested()) quit_ = true;
     if (lastFrame_ >= 0 && frameCount_ >= lastFrame_) quit_ = true;
+}
+
+bool Host::Frame(float dt) {
+    Step(dt);
+    // A skip plays the rest of the tape now, frame for frame as it would have, and shows the
+    // frame after its end: the same outcome, only sooner.
+    if (world_->Host().TakeSkipRequest())
+        while (world_->Host().TapeRunning() && !quit_) Step(dt);
     // Every frame is drawn wherever there is a picture, headless too: what a frame shows may
     // depend on the frames drawn before it (copies made for the screen, simplification), and a
     // headless screenshot must show what a window shows at that frame.
@@ -404,8 +494,7 @@ bool Host::WindowedStep() {
         lastCounter_ = SDL_GetPerformanceCounter();
         return !quit_;
     }
-    // A replay's events are numbered by frame: it plays at the frame time it was made for.
-    return Frame(replay_ ? kHeadlessFrameTime : dt);
+    return Frame(dt);
 }
 
 }  // namespace brasvel

@@ -1,9 +1,11 @@
 // The host: owns the log, the preferences store, the type registry and the World, and runs
-// the frame loop, windowed (real frame times) or headless (a fixed 1/60 s); a replay always
-// plays at the fixed frame time. In a browser the page's animation frames drive the windowed
-// loop. At the end of every frame it saves the preferences if a write happened in that frame.
-// Whenever there is a picture (a window, or a headless run asked for a screenshot) every frame
-// is drawn, so a headless screenshot shows what a window shows at that frame.
+// the frame loop, windowed (real frame times) or headless (a fixed 1/60 s); a replay plays at
+// the frame times it gives (the fixed one where it gives none), and so does a tape the game
+// plays in a scene (HostState.h), whose rest a skip runs at once, undrawn. In a browser the page's
+// animation frames drive the windowed loop. At the end of every frame it saves the preferences if a
+// write happened in that frame. Whenever there is a picture (a window, or a headless run asked for
+// a screenshot) every frame is drawn, so a headless screenshot shows what a window shows at that
+// frame.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +33,7 @@ class Renderer;
 class Host {
   public:
     using RegisterTypes = std::function<void(TypeRegistry&)>;
-    static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+    static constexpr float kHeadlessFrameTime = kReplayFrameTime;
     // A headless replay run without --frames goes on this long after the replay's last event,
     // so what the last stroke set going plays out.
     static constexpr int kFramesAfterReplay = 600;
@@ -71,9 +73,15 @@ class Host {
     std::filesystem::path FindAssets() const;
     std::filesystem::path FindDataDir() const;
     bool OpenReplayAndRecorder();
+    // --watch: the shared replay, refused or not, in the World's context for the game.
+    void OpenReplayToWatch();
     void OpenLog(bool owner);
     bool CreateWindowAndSystems();
     void GatherInput(int frame);
+    // The device's pointer and back key to the viewer, and the tape's to the scene.
+    void FeedTape(bool deviceBack);
+    // One frame without its picture: input, the World's frame, the save.
+    void Step(float dt);
     void HandleEvent(const SDL_Event& event);
     // Goes to the background (true) or comes back: sound, the behaviours' pause hooks and a
     // save of what they changed.
@@ -93,6 +101,8 @@ class Host {
     std::unique_ptr<WorldEngine> world_;
     std::unique_ptr<Renderer> renderer_;
     PointerState pointer_;
+    PointerState tapePointer_;  // the pointer of a tape the game plays
+    bool deviceBack_ = false;   // the back key went down this frame
     std::optional<Replay> replay_;
     std::unique_ptr<ReplayRecorder> recorder_;
     long frameCount_ = 0;

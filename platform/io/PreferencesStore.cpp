@@ -54,6 +54,7 @@ void PreferencesStore::Open(const std::filesystem::path& dataDir, bool saving) {
     file_ = dataDir / kFileName;
     backup_ = WithSuffix(file_, kBackupSuffix);
     values_.clear();
+    scratchFrom_.reset();
     lastGood_.reset();
     backupMatches_ = false;
     refusal_.clear();
@@ -133,7 +134,19 @@ void PreferencesStore::SetInt(std::string_view key, int value) {
     } else {
         values_.emplace(std::string(key), value);
     }
-    dirty_ = true;
+    if (!scratchFrom_) dirty_ = true;
+}
+
+void PreferencesStore::BeginScratch() {
+    if (scratchFrom_) return;
+    Flush();
+    scratchFrom_ = values_;
+}
+
+void PreferencesStore::EndScratch() {
+    if (!scratchFrom_) return;
+    values_ = std::move(*scratchFrom_);
+    scratchFrom_.reset();
 }
 
 void PreferencesStore::StopSaving(std::string reason) {
@@ -149,7 +162,7 @@ void PreferencesStore::SaveAllAgain() {
 
 bool PreferencesStore::Flush() {
     WaitForSaves();
-    if (!dirty_) return true;
+    if (!dirty_ || scratchFrom_) return true;
     if (!refusal_.empty()) {
         if (!failing_) log_.Warn("Preferences not saved (" + refusal_ + "): " + file_.string());
         failing_ = true;
@@ -167,7 +180,7 @@ void PreferencesStore::SaveInBackground() {
         std::unique_lock lock(mutex_);
         TakeWriterResults(lock);
     }
-    if (!dirty_) return;
+    if (!dirty_ || scratchFrom_) return;
     if (!refusal_.empty()) {
         Flush();  // refused at once, and logged once, as a direct save would be
         return;

@@ -56,6 +56,13 @@ class PreferencesStore {
     // Returns once the writer has nothing left to write (its log lines then written too).
     void WaitForSaves();
 
+    // A stretch of play that is not the player's own (a recording watched): what is set in it is
+    // read back as usual but never saved, and EndScratch puts back every value from its start.
+    // What was set before it is saved first, so a kill in the stretch loses nothing of that.
+    void BeginScratch();
+    void EndScratch();
+    bool InScratch() const { return scratchFrom_.has_value(); }
+
     // From now on nothing is saved (another copy took the folder over); `reason` says why.
     void StopSaving(std::string reason);
     // The file went with its folder: the next save writes the whole store again.
@@ -99,6 +106,7 @@ class PreferencesStore {
     std::filesystem::path file_;
     std::filesystem::path backup_;
     Map values_;
+    std::optional<Map> scratchFrom_;      // the values at the start of a scratch stretch
     std::string refusal_ = "not opened";  // non-empty: saving would risk data we could not read
     bool dirty_ = false;
 

@@ -72,6 +72,18 @@ std::span<const ReplayEvent> Replay::EventsAt(int frame) const {
     return {events.data() + (lower - events.begin()), static_cast<size_t>(upper - lower)};
 }
 
+float Replay::FrameTimeAt(int frame) const {
+    auto it = std::lower_bound(frameTimes.begin(), frameTimes.end(), frame,
+                               [](const ReplayFrameTime& t, int f) { return t.frame < f; });
+    return it != frameTimes.end() && it->frame == frame ? it->seconds : kReplayFrameTime;
+}
+
+int Replay::LastFrame() const {
+    const int lastEvent = events.empty() ? -1 : events.back().frame;
+    const int lastTime = frameTimes.empty() ? -1 : frameTimes.back().frame;
+    return std::max(lastEvent, lastTime);
+}
+
 ReplayParseResult ParseReplay(std::string_view text) {
     ReplayParseResult result;
     auto fail = [&result](int line, std::string error) {
@@ -109,13 +121,26 @@ ReplayParseResult ParseReplay(std::string_view text) {
         }
         if (!haveScreen) return fail(line, "the screen line must come first");
         const bool backKey = w.size() == 2 && w[1] == "back";
-        if (w.size() != 4 && !backKey)
-            return fail(line, "expected: <frame> down|held|up <x> <y>, or <frame> back");
+        const bool frameTime = w.size() == 3 && w[1] == "time";
+        if (w.size() != 4 && !backKey && !frameTime)
+            return fail(line,
+                        "expected: <frame> down|held|up <x> <y>, <frame> back or <frame> time "
+                        "<seconds>");
         ReplayEvent event;
         if (!ToInt(w[0], event.frame) || event.frame < 0)
             return fail(line, "frame is not a whole number of 0 or more");
-        if (!result.replay.events.empty() && event.frame < result.replay.events.back().frame)
-            return fail(line, "frame goes backwards");
+        if (event.frame < result.replay.LastFrame()) return fail(line, "frame goes backwards");
+        if (frameTime) {
+            std::vector<ReplayFrameTime>& times = result.replay.frameTimes;
+            float seconds = 0;
+            if (!ToFloat(w[2], seconds) || seconds <= 0 || seconds > kMaxReplayFrameSeconds)
+                return fail(line, "frame time is not a number of seconds above 0 and at most " +
+                                      FloatText(kMaxReplayFrameSeconds));
+            if (!times.empty() && times.back().frame == event.frame)
+                return fail(line, "a second time line for one frame");
+            times.push_back({event.frame, seconds});
+            continue;
+        }
         if (backKey) {
             event.backKey = true;
             result.replay.events.push_back(event);
@@ -172,7 +197,14 @@ ReplayParseResult LoadReplayFile(const std::filesystem::path& path) {
 std::string FormatReplay(const Replay& replay) {
     std::string out = "screen " + std::to_string(replay.screenWidth) + " " +
                       std::to_string(replay.screenHeight) + "\n";
+    // Each frame's time line before its events, so frames never go backwards in the text.
+    auto time = replay.frameTimes.begin();
+    auto writeTimesUpTo = [&](int frame) {
+        for (; time != replay.frameTimes.end() && time->frame <= frame; ++time)
+            out += std::to_string(time->frame) + " time " + FloatText(time->seconds) + "\n";
+    };
     for (const ReplayEvent& e : replay.events) {
+        writeTimesUpTo(e.frame);
         if (e.backKey) {
             out += std::to_string(e.frame) + " back\n";
             continue;
@@ -180,6 +212,7 @@ std::string FormatReplay(const Replay& replay) {
         out += std::to_string(e.frame) + " " + PhaseName(e.sample.phase) + " " +
                FloatText(e.sample.position.x) + " " + FloatText(e.sample.position.y) + "\n";
     }
+    writeTimesUpTo(replay.LastFrame());
     return out;
 }
 

@@ -181,12 +181,29 @@ void Renderer::Log(std::string_view line) const {
 }
 
 void Renderer::UpdateOutputSize() {
+    if (pictureWidth_ > 0 && pictureHeight_ > 0) {
+        pixelWidth_ = pictureWidth_;
+        pixelHeight_ = pictureHeight_;
+        return;
+    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
         SDL_GetWindowSize(window_, &w, &h);
     }
     pixelWidth_ = std::max(1, w);
     pixelHeight_ = std::max(1, h);
+}
+
+void Renderer::SetPictureSize(int width, int height) {
+    if (width <= 0 || height <= 0) width = height = 0;
+    if (width == pictureWidth_ && height == pictureHeight_) return;
+    DriverScope driver;
+    pictureWidth_ = width;
+    pictureHeight_ = height;
+    // SDL scales every draw to the screen (render targets keep their own pixels) and maps the
+    // mouse's positions back into the picture.
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    UpdateOutputSize();
 }
 
 void Renderer::SetFullscreen(bool on) {
@@ -399,9 +416,20 @@ PixelImage Renderer::ReadPixels() {
     PixelImage img;
     img.width = pixelWidth_;
     img.height = pixelHeight_;
-    img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
-                             img.width * 4) != 0) {
+    // A scaled picture is read as the window shows it, bars and all, at the window's size.
+    const bool scaled = pictureWidth_ > 0;
+    if (scaled) {
+        SDL_RenderSetLogicalSize(renderer_, 0, 0);
+        if (SDL_GetRendererOutputSize(renderer_, &img.width, &img.height) != 0) img.width = 0;
+    }
+    bool read = img.width > 0 && img.height > 0;
+    if (read) {
+        img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+        read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
+                                    img.width * 4) == 0;
+    }
+    if (scaled) SDL_RenderSetLogicalSize(renderer_, pictureWidth_, pictureHeight_);
+    if (!read) {
         Log(std::string("Reading pixels failed: ") + SDL_GetError());
         return {};
     }

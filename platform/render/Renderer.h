@@ -60,6 +60,10 @@ class Renderer {
     // Output size in pixels (larger than the window's points on high-DPI screens).
     int PixelWidth() const { return pixelWidth_; }
     int PixelHeight() const { return pixelHeight_; }
+    // Draws each frame as a picture of `width` x `height` pixels, scaled into the window with
+    // bars where the shapes differ, so a session made on another screen shows as it was made;
+    // PixelWidth and PixelHeight are then the picture's. 0 x 0: the window's own size again.
+    void SetPictureSize(int width, int height);
     void SetFullscreen(bool on);
     bool IsFullscreen() const;
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
@@ -143,6 +147,7 @@ class Renderer {
     std::string backend_;
     bool software_ = false;
     int pixelWidth_ = 0, pixelHeight_ = 0;
+    int pictureWidth_ = 0, pictureHeight_ = 0;  // a fixed picture size, or 0: the window's
 
     std::vector<Slot> slots_;  // slot 0: the white texture
     std::vector<uint32_t> freeSlots_;

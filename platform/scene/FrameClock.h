@@ -12,7 +12,8 @@ struct FrameClock {
     float timeScale = 1;
     double time = 0;  // sum of scaled deltas
     double unscaledTime = 0;
-    uint64_t frame = 0;  // 1 in the first frame
+    uint64_t frame = 0;       // 1 in the first frame
+    uint64_t sceneFrame = 0;  // 1 in the first frame of the active scene
 
     static constexpr float kFixedStep = 0.02f;
     // Longest frame the host accepts; a longer stall (background, debugger) is clipped to it

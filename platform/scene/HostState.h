@@ -5,10 +5,14 @@
 // claiming the data folder).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "platform/io/Replay.h"
 #include "platform/scene/FrameClock.h"
 #include "platform/scene/PointerFrame.h"
 
@@ -67,7 +71,52 @@ class HostState {
     bool ClaimDataFolder() { return claimDataFolder_ ? claimDataFolder_() : dataFolderWritable_; }
     void SetDataFolderClaim(std::function<bool()> claim) { claimDataFolder_ = std::move(claim); }
 
+    // Input tapes: what the player does in a scene, recorded from the frame the game asks on, and
+    // played back in the next scene loaded, frame for frame at the recorded frame times. Frames
+    // are the scene's (FrameClock::sceneFrame); a tape belongs to one scene and ends with it.
+    // Longest recording kept: ten minutes at 60 frames a second. A longer one is dropped whole.
+    static constexpr int kMaxTapeFrames = 36000;
+    // The host, before each frame: what its pointer and back key did (the frames are set here).
+    void SetFrameInput(std::vector<ReplayEvent> events) {
+        frameInput_ = std::move(events);
+        frameInputFor_ = clock_.frame + 1;
+    }
+    // The game: records from this frame (its input included) until taken or the scene ends.
+    void StartRecordingInput();
+    bool RecordingInput() const { return recording_.has_value(); }
+    // Stops the recording and hands it over, the last frame's time always written so the tape
+    // says how long it lasted; none when nothing was recorded or it ran past kMaxTapeFrames.
+    std::optional<Replay> TakeRecordedInput();
+    // The game: the next scene loaded plays this tape. While it plays, the scene's pointer and
+    // back key are the tape's and the device's go to the viewer (ViewerPointer); nothing set in
+    // the preferences during that scene is kept (PreferencesStore::BeginScratch). The scene
+    // runs on the tape's screen size from its load on (the host shows that picture scaled into
+    // its window), so every position lands where it did and the scene ends as it did; the next
+    // scene without a tape gets the screen back.
+    void PlayInputInNextScene(Replay tape) { pendingTape_ = std::move(tape); }
+    // The active scene plays a tape: from its first frame to its end, after the tape's last
+    // frame too (what the tape set going plays out, and the viewer takes over).
+    bool WatchingTape() const { return tape_.has_value(); }
+    // The next frame's input and time come from the tape.
+    bool TapeRunning() const { return tape_ && int(clock_.sceneFrame) + 1 <= tape_->LastFrame(); }
+    const Replay* Tape() const { return tape_ ? &*tape_ : nullptr; }
+    // The viewer asks to see the end: the host runs the rest of the tape at once, undrawn.
+    void SkipTape() { skipTape_ = tape_.has_value(); }
+    bool TakeSkipRequest() { return std::exchange(skipTape_, false); }
+    // The device's pointer and back key while a tape plays the scene's.
+    const PointerFrame& ViewerPointer() const { return viewerPointer_; }
+    bool ViewerBackPressed() const { return viewerBack_; }
+    void SetViewerInput(const PointerFrame& pointer, bool back) {
+        viewerPointer_ = pointer;
+        viewerBack_ = back;
+    }
+    // The scene director, when a scene has loaded: the scene's frames count from 0 again, a
+    // recording ends, and a tape asked for starts (or the one played ends).
+    void SceneStarted();
+
   private:
+    void RecordFrameInput();
+
     FrameClock clock_;
     PointerFrame pointer_;
     bool backPressed_ = false;
@@ -78,6 +127,17 @@ class HostState {
     std::filesystem::path dataDir_;
     bool dataFolderWritable_ = true;
     std::function<bool()> claimDataFolder_;
+
+    std::vector<ReplayEvent> frameInput_;
+    uint64_t frameInputFor_ = 0;  // the frame it came for: a frame run without it had none
+    std::optional<Replay> recording_;
+    bool recordingDown_ = false;     // the recording holds a press not yet released
+    bool recordingTooLong_ = false;  // past kMaxTapeFrames: nothing is handed over
+    std::optional<Replay> pendingTape_, tape_;
+    std::optional<std::pair<int, int>> screenBeforeTape_;  // restored when the watching ends
+    bool skipTape_ = false;
+    PointerFrame viewerPointer_;
+    bool viewerBack_ = false;
 };
 
 }  // namespace brasvel

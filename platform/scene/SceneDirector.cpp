@@ -55,6 +55,7 @@ bool SceneDirector::Swap(int index) {
     std::vector<ObjectId> roots;
     if (!world_.StageScene(scenes_.FileAt(index), roots)) return false;  // the old scene stays
     world_.EndUnkeptEntities();
+    world_.StartSceneClock();
     // Set before the new scene's hooks run: they may ask which scene they are in.
     activeScene_ = index;
     world_.ActivateStaged(roots);

@@ -59,6 +59,16 @@ class World {
     // Where the pointer is in the world, seen through the main camera; none without one.
     std::optional<Vec2> PointerInWorld() const;
     bool BackPressed() const { return host_.BackPressed(); }
+    // Input tapes (HostState.h): recording what the player does in this scene, and playing a
+    // recording back in the next scene loaded, with the device's input going to the viewer.
+    void StartRecordingInput() { host_.StartRecordingInput(); }
+    std::optional<Replay> TakeRecordedInput() { return host_.TakeRecordedInput(); }
+    void PlayInputInNextScene(Replay tape) { host_.PlayInputInNextScene(std::move(tape)); }
+    bool WatchingTape() const { return host_.WatchingTape(); }
+    bool TapeRunning() const { return host_.TapeRunning(); }
+    void SkipTape() { host_.SkipTape(); }
+    const PointerFrame& ViewerPointer() const { return host_.ViewerPointer(); }
+    bool ViewerBackPressed() const { return host_.ViewerBackPressed(); }
     void RequestQuit() { host_.RequestQuit(); }
     int ScreenWidth() const { return host_.ScreenWidth(); }
     int ScreenHeight() const { return host_.ScreenHeight(); }
@@ -176,6 +186,9 @@ class World {
     // staged ones brought to life and the systems told.
     bool StageScene(const std::string& file, std::vector<ObjectId>& roots);
     void EndUnkeptEntities();
+    // A scene starts its frame count and its physics steps afresh, so it plays the same
+    // whatever ran before it (a recorded attempt played back in another session included).
+    void StartSceneClock();
     void ActivateStaged(const std::vector<ObjectId>& roots);
 
     Logger& log_;

@@ -13,6 +13,11 @@ bool World::StageScene(const std::string& file, std::vector<ObjectId>& roots) {
     return false;
 }
 
+void World::StartSceneClock() {
+    host_.SceneStarted();
+    physicsAccumulator_ = 0;
+}
+
 void World::EndUnkeptEntities() {
     std::vector<ObjectId> old;
     for (ObjectId id : creationOrder_) {

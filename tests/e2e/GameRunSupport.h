@@ -26,6 +26,8 @@
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
 #include "platform/scene/WorldEngine.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/TestSupport.h"
 
 namespace brasvel::test {
@@ -70,10 +72,13 @@ class GameRun {
             options.replayFile = std::filesystem::path(replay).is_absolute()
                                      ? replay
                                      : ShippedAsset("replays/" + replay);
-        host_ = std::make_unique<Host>(options);
-        host_->Log().SetEchoToStderr(false);
-        host_->Log().StartCapture();
-        started_ = host_->Init(RegisterGameTypes, InstallGameServices);
+        Start(options);
+    }
+    // A run with options of its own (--watch, ...): headless over the shipped assets.
+    explicit GameRun(HostOptions options) {
+        options.headless = true;
+        options.assetsDir = BRASVEL_SOURCE_ASSETS;
+        Start(options);
     }
     ~GameRun() { host_.reset(); }
 
@@ -135,8 +140,33 @@ class GameRun {
     EntityRef Find(const std::string& name) { return GetWorld().Find(name); }
 
   private:
+    void Start(const HostOptions& options) {
+        host_ = std::make_unique<Host>(options);
+        host_->Log().SetEchoToStderr(false);
+        host_->Log().StartCapture();
+        started_ = host_->Init(RegisterGameTypes, InstallGameServices);
+    }
+
     std::unique_ptr<Host> host_;
     bool started_ = false;
 };
+
+// Presses and releases the centre of the named button, as a finger would, in two of the World's
+// frames (the host's input stays out of it).
+inline void TapButton(GameRun& run, const std::string& name) {
+    WorldEngine& w = run.GetWorld();
+    auto* ui = w.Context().Find<UiSystem>();
+    ui->Layout(w);
+    const UiElement* found = nullptr;
+    for (const UiElement& e : ui->LastLayout().Elements())
+        if (e.button && e.entity->Name() == name) found = &e;
+    ASSERT_NE(found, nullptr) << name;
+    const Vec2 c{found->screen.x + found->screen.w / 2, found->screen.y + found->screen.h / 2};
+    w.Host().SetPointer({true, true, false, c, false});
+    w.RunFrame(Host::kHeadlessFrameTime);
+    w.Host().SetPointer({false, false, true, c, false});
+    w.RunFrame(Host::kHeadlessFrameTime);
+    w.Host().SetPointer({});
+}
 
 }  // namespace brasvel::test

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "level/BestReplays.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLayout.h"
@@ -188,8 +189,26 @@ class ScreenLayoutTest : public ::testing::TestWithParam<ScreenShape> {
     std::set<std::string> faults_;
 };
 
+// A kept replay of a level of each chapter, so that every level panel shows its "Watch".
+void KeepAReplayInEachChapter(const TempDir& dir) {
+    for (int level : {1, 13, 25, 31, 41})
+        dir.Write(BestReplays::PathFor(dir.Path(), level).filename().string(),
+                  "# kept: 3 stars, 10 ink\nscreen 1280 720\n");
+}
+
+// Switches on every entity of that name, shown or not (what the game shows only at times).
+void ShowAll(GameRun& run, const std::string& name) {
+    std::vector<Entity*> found;
+    run.GetWorld().ForEachEntity([&](Entity& e) {
+        if (e.Name() == name) found.push_back(&e);
+    });
+    ASSERT_FALSE(found.empty()) << name;
+    for (Entity* e : found) e->SetActive(true);
+}
+
 TEST_P(ScreenLayoutTest, EveryMenuPanelKeepsEachControlReachableBigAndApart) {
     TempDir dir;
+    KeepAReplayInEachChapter(dir);
     GameRun run(dir.Path(), "MainMenu");
     Start(run, 120);  // past the loading bar
     Check(run, "MainMenuPanel");
@@ -205,6 +224,10 @@ TEST_P(ScreenLayoutTest, LevelScreensKeepEachControlReachableBigAndApart) {
     TempDir dir;
     GameRun run(dir.Path(), "1");
     Start(run, 3);
+    // With what a watched replay shows: its bar, and "Watch" on the win panel.
+    ShowAll(run, "WatchBar");
+    ShowAll(run, "WatchButton");
+    run.Frames(1);
     Check(run, "Canvas");
     CheckEach(run, {"PausePanel", "WinPanel", "HintOfferPanel"});
     ExpectNoFaults();

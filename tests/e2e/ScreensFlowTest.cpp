@@ -127,23 +127,6 @@ TEST(ScreensFlowTest, NextLevelAfterAWinNeverCarriesAPause) {
     EXPECT_EQ(run.GetWorld().Time().timeScale, 1);
 }
 
-// Presses and releases the centre of the named button, as a finger would.
-void Tap(GameRun& run, const std::string& name) {
-    WorldEngine& w = run.GetWorld();
-    auto* ui = w.Context().Find<UiSystem>();
-    ui->Layout(w);
-    const UiElement* found = nullptr;
-    for (const UiElement& e : ui->LastLayout().Elements())
-        if (e.button && e.entity->Name() == name) found = &e;
-    ASSERT_NE(found, nullptr) << name;
-    const Vec2 c{found->screen.x + found->screen.w / 2, found->screen.y + found->screen.h / 2};
-    w.Host().SetPointer({true, true, false, c, false});
-    w.RunFrame(Host::kHeadlessFrameTime);
-    w.Host().SetPointer({false, false, true, c, false});
-    w.RunFrame(Host::kHeadlessFrameTime);
-    w.Host().SetPointer({});
-}
-
 TEST(ScreensFlowTest, TapsOnClosedChaptersAndLevelsSayWhatOpensThem) {
     TempDir dir;
     {
@@ -154,14 +137,14 @@ TEST(ScreensFlowTest, TapsOnClosedChaptersAndLevelsSayWhatOpensThem) {
     run.Frames(120);  // past the loading bar
     Click(run, "PlayButton");
     run.Frames(2);
-    Tap(run, "Chapter2Button");  // Egypt
+    TapButton(run, "Chapter2Button");  // Egypt
     run.Frames(1);
     UiText* label = run.Find("ToastText")->Get<UiText>();
     EXPECT_EQ(label->Text, "Collect 25 stars to open Egypt (you have 0)");
     Click(run, "Chapter1Button");
     run.Frames(2);
-    Tap(run, "Level06Button");
-    Tap(run, "Level02Button");  // open: it starts the level instead
+    TapButton(run, "Level06Button");
+    TapButton(run, "Level02Button");  // open: it starts the level instead
     EXPECT_EQ(run.LinesStartingWith("Toast: "),
               (std::vector<std::string>{"Toast: Collect 25 stars to open Egypt (you have 0)",
                                         "Toast: Finish levels 4 to 5 to open level 6"}));

@@ -96,11 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(
             WinningStroke{"Level1Freehand", "1", {{-7.0f, 1.2f}, {-4.6f, 0.4f}}, 3},
-            WinningStroke{
-                "Level2Freehand", "2", {{-4.4f, 1.3f}, {-4.35f, -0.5f}, {-3.5f, -1.3f}}, 3},
-            WinningStroke{"Level3Freehand", "3", {{3.3f, 1.5f}, {3.25f, -0.3f}, {2.5f, -0.75f}}, 3},
-            WinningStroke{"Level4Straight", "4", {{0.4f, 0.8f}, {2.4f, 0.2f}}, 3},
-            WinningStroke{"Level5Freehand", "5", {{-1.8f, 0.4f}, {0.2f, -0.3f}}, 3}),
+            WinningStroke{"Level2Freehand", "2", {{-4.6f, -1.75f}, {-3.4f, -2.35f}}, 3},
+            WinningStroke{"Level3Freehand", "3", {{-0.4f, -1.4f}, {-2.0f, -2.2f}}, 3},
+            WinningStroke{"Level4Straight", "4", {{3.9f, -1.6f}, {2.5f, -2.1f}}, 3},
+            WinningStroke{"Level5Freehand", "5", {{-2.3f, -1.5f}, {-3.3f, -2.0f}}, 3}),
         ::testing::Values(Screen{1280, 720, {}}, Screen{1920, 1080, {}}, Screen{960, 540, {}},
                           Screen{720, 1280, {}}, Screen{1024, 768, {}}, Screen{2560, 1080, {}},
                           Screen{1280, 720, {3, 0}}, Screen{1280, 720, {-3, 0}},

@@ -32,6 +32,32 @@ TEST(StrokeSearchTest, SolvesLevelOneRobustlyAndTheStrokeReplaysToTheSameWin) {
     EXPECT_EQ(again.stars, 3);
 }
 
+// A stroke that wins every variant is only the solution once the caller's own test passes too:
+// the strokes turned down are counted, the search goes on past them, and a test nothing passes
+// leaves the level unsolved within the budget.
+TEST(StrokeSearchTest, ARobustStrokeTheCallerTurnsDownIsNotTheSolution) {
+    TempDir work;
+    SearchOptions options;
+    options.maxTrials = 3000;
+    std::vector<Stroke> seen;
+    options.accept = [&](const Stroke& s) {
+        seen.push_back(s);
+        return seen.size() > 2;
+    };
+    const Solution s = SolveLevel(BRASVEL_SOURCE_ASSETS, work.Path(), 1, options);
+    ASSERT_TRUE(s.solved);
+    EXPECT_EQ(s.turnedDown, 2);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(s.stroke, seen.back());
+
+    options.maxTrials = 600;
+    options.accept = [](const Stroke&) { return false; };
+    const Solution none = SolveLevel(BRASVEL_SOURCE_ASSETS, work.Path(), 1, options);
+    EXPECT_FALSE(none.solved);
+    EXPECT_GT(none.turnedDown, 0);
+    EXPECT_LE(none.trials, options.maxTrials + 64);
+}
+
 TEST(StrokeSearchTest, ShiftsReachEveryWholePixelUpToTheMarginInEightDirections) {
     const std::vector<Vec2> shifts = ShiftsBetween(0, 3);
     ASSERT_EQ(shifts.size(), 24u);
@@ -50,13 +76,13 @@ TEST(StrokeSearchTest, ShiftsReachEveryWholePixelUpToTheMarginInEightDirections)
     EXPECT_TRUE(ShiftsBetween(3, 3).empty());
 }
 
-// A straight line under level 7's ball, begun right of its gravity switch: it wins as drawn and
-// moved 3 px in each of the four straight directions, the old check, but not at one shift inside
-// that margin.
+// A line under level 7's ball, sloping down to the right: it wins as drawn and moved 3 px in each
+// of the four straight directions, the old check, but not at one shift inside that margin (2 px
+// to the right).
 TEST(StrokeSearchTest, AHoleInsideTheMarginIsFoundNotOnlyItsEdge) {
     TempDir work;
     LevelTrial trial(BRASVEL_SOURCE_ASSETS, work.Path(), 7);
-    const Stroke line{{-6.4f, 1.3f}, {-4.0f, 0.5f}};
+    const Stroke line{{-4.39f, 2.66f}, {-2.89f, 2.31f}};
     const Replay replay = LevelTrial::StrokeReplay(line, trial.Mapping({1280, 720}));
     const SearchOptions options;
     for (Vec2 edge : {Vec2{3, 0}, Vec2{-3, 0}, Vec2{0, 3}, Vec2{0, -3}, Vec2{0, 0}}) {

@@ -77,58 +77,58 @@ REPLAYS["level01.txt"] = replay(
      "which rolls it through the three stars into the portal."],
     stroke(30, [(-7.0, 1.2), (-4.6, 0.4)])[0])
 
-# Level 2: a line drawn down beside the ball, then bent under it sloping down to the right; the
-# part the ball meets is past the first 130 px of travel, so it throws the ball over the tower
-# onto the platform. Kept short on the ball's right, so it meets no other level's ball.
+# Level 2: a short line under the low-hanging ball, sloping down to the right, throws it off the
+# tower onto the ramp.
 REPLAYS["level02.txt"] = replay(
-    ["Level 2 won: a line down beside the ball, bent under it sloping down to the right, throws",
-     "it over the electric tower onto the platform, through the three stars into the portal."],
-    stroke(30, [(-4.4, 1.3), (-4.35, -0.5), (-3.5, -1.3)])[0])
+    ["Level 2 won: a line under the ball, sloping down to the right, throws it off the electric",
+     "tower onto the ramp, which rolls it through the three stars into the portal."],
+    stroke(30, [(-4.6, -1.75), (-3.4, -2.35)])[0])
 
-# Level 2 lost: a tap drops the ball without a line; it rolls down the floor into the tower.
+# Level 2 lost: a tap drops the ball without a line onto the tower under it.
 REPLAYS["level02_lose.txt"] = replay(
-    ["Level 2 lost: a tap (no line) drops the ball, which rolls into the electric tower."],
+    ["Level 2 lost: a tap (no line) drops the ball onto the electric tower under it."],
     tap(30, (3.0, 2.0)))
 
-# Level 3: a line drawn down beside the ball, then bent under it sloping down to the left, so the
-# part the ball meets is past the first 130 px of travel and throws hardest; it throws the ball
-# under the UFO, through the lamp and over the spike pit onto the ledge.
+# Level 3: a short line under the low-hanging ball, sloping down to the left, throws it under the
+# UFO onto the ledge, where it lights the lamp.
 REPLAYS["level03.txt"] = replay(
-    ["Level 3 won: a line down beside the ball, bent under it sloping down to the left, throws",
-     "it under the UFO, over the spike pit and onto the ledge with the portal, through the three",
-     "stars."],
-    stroke(30, [(3.3, 1.5), (3.25, -0.3), (2.5, -0.75)])[0])
+    ["Level 3 won: a line under the ball, sloping down to the left, throws it over the spikes",
+     "onto the ledge under the UFO, past the lamp and through the three stars into the portal."],
+    stroke(30, [(-0.4, -1.4), (-2.0, -2.2)])[0])
 
-# Level 4, straight strokes: a bar under the ball sloping down to the right throws it over the
-# pillar onto the ramp, through the speed and the slow-motion pickups and the stars.
+# Level 4, straight strokes: a bar under the ball sloping down to the left throws it onto the upper
+# ramp, through the speed pickup; off its end it meets the wall and drops onto the lower ramp,
+# through the slow-motion pickup and the stars.
 REPLAYS["level04.txt"] = replay(
-    ["Level 4 won: a straight bar under the ball sloping down to the right throws it onto the",
-     "ramp, where it takes the speed and then the slow-motion pickup, the three stars and the",
-     "portal."],
-    stroke(30, [(0.4, 0.8), (2.4, 0.2)])[0])
+    ["Level 4 won: a straight bar under the ball sloping down to the left throws it onto the",
+     "upper ramp, where it takes the speed pickup; it drops onto the lower ramp, takes the",
+     "slow-motion pickup and rolls through the three stars into the portal."],
+    stroke(30, [(3.9, -1.6), (2.4, -2.2)])[0])
 
-# Level 5: a line under the ball sloping down to the right; on the ramp the magnet pulls in the
-# coins and the invincibility pickup lets the ball roll through the balloon. The same line with
-# the pickup taken out of the level loses to the balloon (tests/e2e/PowerUpLevelsTest.cpp).
+# Level 5: a line under the low-hanging ball sloping down to the left throws it onto the ramp; there
+# the magnet pulls in the coins and the invincibility pickup lets the ball roll through the
+# balloon. The same line with the pickup taken out of the level loses to the balloon
+# (tests/e2e/PowerUpLevelsTest.cpp).
 REPLAYS["level05.txt"] = replay(
-    ["Level 5 won: a line under the ball sloping down to the right; on the ramp the magnet",
-     "pulls in the coins and the invincibility pickup carries the ball through the balloon."],
-    stroke(30, [(-1.8, 0.4), (0.2, -0.3)])[0])
+    ["Level 5 won: a line under the ball sloping down to the left throws it onto the ramp; the",
+     "magnet pulls in the coins and the invincibility pickup carries the ball through the balloon."],
+    stroke(30, [(-2.3, -1.5), (-3.3, -2.0)])[0])
 
-# Level 6: a line high under the ball, so it is thrown over the wall onto the ramp, which hands
-# it to the rocking seesaw, which hands it to the lift under the portal.
+# Level 6: a line under the low-hanging ball sloping down to the left throws it onto the rocking
+# seesaw, which rolls it off its far end onto the moving lift under the portal.
 REPLAYS["level06.txt"] = replay(
-    ["Level 6 won: a line under the ball, sloping down to the right, throws it over the wall",
-     "onto the ramp, over the rocking seesaw and onto the moving lift with the portal."],
-    stroke(30, [(-4.2, 2.0), (-2.0, 1.2)])[0])
+    ["Level 6 won: a line under the ball, sloping down to the left, throws it onto the rocking",
+     "seesaw, which rolls it through the stars onto the moving lift with the portal."],
+    stroke(30, [(5.9, -2.2), (4.4, -2.8)])[0])
 
-# Level 7: begun right of the gravity switch (a press there is the switch's) and drawn up to the
-# left, found by tools/solver: it holds 3 px in eight directions. The ball rolls down into the
-# UFO's beam, which carries it up and out onto the high shelf.
+# Level 7: a line under the ball, sloping down to the right, drawn from its upper end (right of
+# the gravity switch, where a press is the switch's) so the ball meets it past the soft first
+# part: it throws the ball over the tower onto the ramp, which rolls it into the UFO's beam.
 REPLAYS["level07.txt"] = replay(
-    ["Level 7 won: a line under the ball sends it down the slope into the UFO's beam, which",
-     "carries it up and out onto the high shelf with the portal."],
-    stroke(30, [(-5.577, 2.066), (-8.789, 4.900)])[0])
+    ["Level 7 won: a line under the ball throws it over the tower onto the ramp, which rolls it",
+     "into the UFO's beam; the beam carries it up under the roof and out onto the shelf with",
+     "the portal."],
+    stroke(30, [(-5.4, 4.0), (-3.4, 2.8)])[0])
 
 # The whole first loop, from the menu's first visit: the loading bar runs 1.5 s; Play, the first
 # chapter, level 1's button (the fade and load take 0.5 s); the level 1 stroke; the win panel's

@@ -66,18 +66,19 @@ LEVELS = {
         "skill_coins": [(0.6, 1.5), (1.4, 1.7), (2.2, 1.6)],
         "finish": (-7.6, -2.6),
     },
-    # The lift: the finish rides up and down the shaft by the right wall; a straight bar throws
-    # the ball under the black smoke onto the rocking seesaw, which tips it down onto the
-    # shaft's sill, where the finish comes up to it.
+    # The lift: the finish rides up and down the shaft by the right wall; a straight bar, high
+    # above the spiked sill under the ball, throws it under the black smoke onto the rocking
+    # seesaw, which tips it down onto the shaft's sill, where the finish comes up to it.
     42: {
         "character": (-7.0, 3.6),
-        "ink": 185,
+        "ink": 200,
         "straight": True,
-        "platforms": [(5.7, -2.2, 10), wall("Wall", 8.75, -1.9, 0.5)],
+        "platforms": [(5.7, -2.2, 10), wall("Wall", 8.75, -1.9, 0.5), (-7.0, -1.5, 4)],
         "scenery_fn": lambda: [rock(platform("Seesaw", 0.5, -0.6, 7, -8.0), 6.0, 1.2)],
-        "enemies": [spikes("PitSpikes", 0.0, -5.0, 9), enemies.smoke("Smoke", -1.4, 2.4)],
+        "enemies": [spikes("PitSpikes", 0.0, -5.0, 9), enemies.smoke("Smoke", -1.4, 2.4),
+                    spikes("SillSpikes", -7.0, -1.3, 2)],
         "finish_motion": sliding("y", 1.35, 0.9),
-        "stars": [(-3.31, 1.02), (0.61, -0.00), (4.39, -1.55)],
+        "stars": [(-3.18, 1.26), (0.61, -0.00), (4.44, -1.60)],
         "coins": [(-0.41, 0.16), (0.2, 0.07), (5.24, -1.6), (5.88, -1.6), (6.52, -1.6)],
         # Just under the smoke: a higher throw that must still come down on the seesaw.
         "skill_coins": [(-0.4, 1.25), (0.6, 1.2), (1.6, 0.9)],
@@ -103,17 +104,17 @@ LEVELS = {
         "finish": (-3.3, -2.9),
     },
     # The arch: the finish travels an arch inside the cage, down to both of its corners; the
-    # ball takes the shield as it falls and is thrown high over the spike pit past the black
-    # smoke at the cage's door.
+    # ball, hanging over the far side of the spike pit, takes the shield as it falls and is
+    # thrown back across the whole pit, high past the black smoke at the cage's door.
     44: {
-        "character": (1.6, 3.4),
-        "ink": 200,
+        "character": (3.4, 3.4),
+        "ink": 185,
         "power_ups": ["Invincibility"],
-        "pickups_at": [("Invincibility", 1.6, 1.9)],
+        "pickups_at": [("Invincibility", 3.4, 1.9)],
         "platforms": [(-5.3, -2.4, 10), wall("Wall", -8.75, -2.1, 1.5)],
         "enemies": [spikes("PitSpikes", 2.0, -5.0, 6), enemies.smoke("Door", -1.8, -1.3)],
         "finish_motion": gliding(-1.62, 0.6, 2.4, 1.2),
-        "stars": [(-1.11, 2.00), (-3.36, -0.18), (-5.39, -1.80)],
+        "stars": [(0.21, 1.66), (-2.00, -1.22), (-5.15, -1.79)],
         "coins": [(-3.24, -1.8), (-3.81, -1.8), (-4.38, -1.8), (-6.41, -1.8)],
         # Over the cloud at the door rather than through it: a higher throw into the cage.
         "skill_coins": [(-1.0, 0.4), (-1.8, 0.3), (-2.6, 0.0)],

@@ -38,27 +38,6 @@ def coin(name, x, y):
     ], tag="Coin", position=[x, y])
 
 
-# Coins of levels laid out elsewhere, on the way of their stored solutions (level 5 has the
-# magnet's coins of its own).
-LEVEL_COINS = {
-    # Beside (never over) the speed and slow-motion pickups: one over the throw, for a bar that
-    # throws higher, one on the way down to the ramp, one past its end.
-    4: [(2.2, 3.2), (3.4, 0.55), (7.6, -1.0)],
-    # One over the wall, for a higher throw; the others on the way over the ramp and the seesaw.
-    6: [(-1.2, 1.9), (0.5, 0.65), (2.99, -0.69)],
-    7: [(-4.96, 1.79), (-0.62, -2.38), (2.47, -1.0)],
-}
-
-
-def with_coins(layouts):
-    """The level layouts with the coins above added to the levels that have none."""
-    out = dict(layouts)
-    for n, points in LEVEL_COINS.items():
-        if n in out and "coins" not in out[n]:
-            out[n] = dict(out[n], coins=points)
-    return out
-
-
 def coins(points, pickups=()):
     """The level's coins, less any that would lie over a pickup and hide it (`pickups`: the
     pickup entities)."""

@@ -7,12 +7,16 @@ player has to find. World units, as in levels.py: the view is 17.7 wide and 10 h
 origin; the top corners belong to the HUD, so nothing the player must see is put there.
 """
 
+import math
+
 import powerup_levels
 from levels import spikes, ufo
 from scene_kit import comp, entity, sprite
 from stage_kit import glow_row, lamp, spin
 
 BACKGROUND = "bg_chapter1.png"
+# The share of ui_circle.png's width that its solid disc fills (the rest is its soft rim).
+DISC_FILL = 74 / 128
 
 
 def wall(name, x, bottom, top):
@@ -28,28 +32,37 @@ def lit_lamp(x, y, glow_start=(-6.5, 3.0), glow_step=(2.6, 0)):
 
 
 def blade(name, x, y, length=2.4, speed=270.0, direction=1):
-    """A bar of spikes turning about its middle: deadly anywhere its ends sweep."""
+    """A bar of spikes turning about its middle: deadly anywhere its ends sweep. It turns too
+    fast for the eye to follow its ends, so the whole disc they sweep is drawn under it, faint:
+    what a player sees as the blade is what kills."""
+    size = [length - 0.2, 0.35]
+    reach = 2 * math.hypot(size[0] / 2, size[1] / 2)
+    disc = reach / DISC_FILL
+    sweep = entity("Sweep", [comp("SpriteRenderer", Sprite=sprite("ui_circle.png"),
+                                  Size=[disc, disc], Color=[1.0, 0.3, 0.35, 0.2],
+                                  SortingOrder=1)])
     arm = entity(name, [
         comp("SpriteRenderer", Sprite=sprite("enemy_spikes.png"), Size=[length, 0.6],
              SortingOrder=2),
-        comp("BoxCollider2D", IsTrigger=True, Size=[length - 0.2, 0.35]),
-    ], tag="Enemy", position=[x, y])
+        comp("BoxCollider2D", IsTrigger=True, Size=size),
+    ], [sweep], tag="Enemy", position=[x, y])
     return spin(arm, speed, direction)
 
 
 LEVELS = {
-    # The kicker: the ball rolls down its ramp straight at a spinning blade; the line is drawn
-    # on the floor ahead of it, a ramp of ink that hops the ball over the blade's sweep.
+    # The kicker: the ball rolls down its steep ramp straight at a spinning blade turning in the
+    # gap at its foot; the line drawn off the ramp's end is a ramp of ink that hops the ball
+    # over the blade's sweep onto the floor beyond.
     8: {
-        "character": (-6.4, 1.96),
+        "character": (-3.0, 1.95),
         "ink": 600,
         "hint": "Spinning blades are deadly: hop the ball over",
-        "platforms": [(-3.6, 0.4, 12, -18.0), (4.5, -2.5, 15), wall("Wall", 8.75, -2.2, 0.2)],
-        "enemies": [blade("Blade", 1.8, -1.3, length=2.4)],
-        "stars": [(-2.72, 0.75), (1.03, -0.06), (4.57, -1.13)],
-        "coins": [(-5.0, 1.47), (-4.2, 1.21), (-1.5, 0.33), (-0.8, 0.1), (5.6, -1.9), (6.4, -1.9)],
+        "platforms": [(-1.4, 0.3, 8, -30.0), (6.6, -2.5, 8), wall("Wall", 8.75, -2.2, 0.2)],
+        "enemies": [blade("Blade", 2.6, -2.7, length=2.4)],
+        "stars": [(-2.2, 1.3), (-0.9, 0.7), (5.4, -1.9)],
+        "coins": [(-1.55, 1.03), (-0.2, 0.26), (4.3, -1.9), (6.5, -1.9)],
         # High over the blade: a steeper kicker, which must still land short of the wall.
-        "skill_coins": [(1.0, 1.1), (1.8, 1.4), (2.6, 1.1)],
+        "skill_coins": [(1.6, 0.7), (2.3, 1.0), (3.0, 0.7)],
         "finish": (7.6, -1.6),
     },
     # The catch: the ball rolls off its chute into the pit; the line goes down in the pit, where
@@ -71,15 +84,17 @@ LEVELS = {
     # the slow-motion pickup and under the UFO, so it falls half as hard and sails on to the
     # far shelf.
     10: {
-        "character": (5.5, 2.5),
+        "character": (3.6, 2.8),
         "ink": 550,
         "straight": True,
         "power_ups": ["Slow"],
-        "platforms": [(-5.8, -2.6, 10), wall("Wall", -8.75, -2.3, -0.3)],
-        "enemies": [spikes("PitSpikes", 2.1, -5.0, 8), ufo("Ufo", -0.6, 1.5)],
-        "pickups_at": [("Slow", 3.5, 1.1)],
-        "stars": [(2.20, 0.80), (-1.14, -0.24), (-4.03, -2.00)],
-        "coins": [(1.2, 0.5), (0.2, 0.2), (-2.3, -0.9), (-5.4, -2.0), (-6.2, -2.0)],
+        "platforms": [(-5.2, -2.6, 12), wall("Wall", -8.75, -2.3, -0.3)],
+        "enemies": [spikes("PitSpikes", 3.6, -5.0, 6), ufo("Ufo", -0.6, 1.5)],
+        "pickups_at": [("Slow", 2.3, 1.4)],
+        "stars": [(1.4, 1.0), (-1.14, -0.24), (-4.03, -2.00)],
+        "coins": [(0.85, 0.5), (-2.6, -1.0), (-5.6, -2.0), (-6.4, -2.0)],
+        # Close under the UFO: a flatter, riskier bar.
+        "skill_coins": [(-0.6, 0.6), (-0.1, 0.55)],
         "finish": (-7.2, -2.0),
     },
 }

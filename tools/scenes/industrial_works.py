@@ -30,11 +30,11 @@ LEVELS = {
     # between it and the deck, so the line, drawn above the tower, must throw it flat and fast
     # under the smoke (a lob dies in it, a soft one falls short onto the tower).
     31: {
-        "character": (-1.9, 2.7),
+        "character": (-1.9, 2.4),
         "ink": 400,
         "hint": "Black smoke is deadly: pass under it",
-        "platforms": [(3.5, -2.4, 13), wall("Wall", 8.75, -2.3, 0.1), (-1.9, -4.3, 2)],
-        "enemies": [tower("Tower", -1.9, -4.0), spikes("Spikes", -6.0, -5.0, 4)]
+        "platforms": [(3.5, -2.4, 13), wall("Wall", 8.75, -2.3, 0.1), (-1.9, -3.9, 2)],
+        "enemies": [tower("Tower", -1.9, -3.6), spikes("Spikes", -6.0, -5.0, 4)]
         + smoke_bank("Smoke", (-0.6, 1.3), (2.0, -0.1), 2),
         "stars": [(0.60, -1.20), (2.70, -2.00), (5.20, -2.00)],
         # On the drop and on the deck: any throw that gets under the smoke takes them.
@@ -47,7 +47,7 @@ LEVELS = {
     # the low ledge, under a cloud of smoke that a bounce meets, and off it into the UFO's
     # narrow beam, which lifts it up and over onto the shelf.
     32: {
-        "character": (4.9, 2.2),
+        "character": (4.9, 1.8),
         "ink": 520,
         "hint": "A UFO's beam lifts the ball: roll it in",
         # Along the bottom, under the ledge and below the towers on a taller screen.

@@ -72,16 +72,17 @@ LEVELS = {
         "skill_coins": [(2.4, 0.4), (3.4, 0.9), (4.4, 1.5)],
         "finish": (7.3, 3.0),
     },
-    # The dragon below: the ball hangs right over a dragon; a short line in the little room
-    # between them must turn its fall aside, over the pit, onto the ledge with the lamp.
+    # The dragon below: the ball hangs right over a dragon standing high on its perch; a short
+    # line in the little room between them must turn its fall aside, over the pit, onto the
+    # ledge with the lamp.
     26: {
         "character": (0.0, 3.6),
         "ink": 560,
         "hint": "A dragon! Keep the ball well clear of it",
         # Left of the ball, which hangs at the top centre.
         "hint_at": ((0, 1), (30 + HINT_WIDTH / 2, -185)),
-        "platforms": [(0.0, -1.6, 4, 0.0), (5.8, -1.2, 9, 0.0), (8.75, 0.0, 4, 90.0)],
-        "enemies": [dragon("Dragon", 0.0, -1.3, -1), spikes("PitSpikes", 0.0, -5.0, 5)],
+        "platforms": [(0.0, -0.7, 4, 0.0), (5.3, -1.2, 10, 0.0), (8.75, 0.0, 4, 90.0)],
+        "enemies": [dragon("Dragon", 0.0, -0.4, -1), spikes("PitSpikes", 0.0, -5.0, 5)],
         "scenery_fn": lambda: first_chapter.lit_lamp(4.4, -0.5, glow_start=(-6.5, 4.2)),
         "stars": [(2.31, 1.17), (3.55, -0.38), (5.33, -0.60)],
         "coins": [(0.0, 2.9), (1.2, 1.9), (6.4, -0.6)],
@@ -89,20 +90,21 @@ LEVELS = {
         "skill_coins": [(2.6, 2.4), (3.6, 2.2), (4.6, 1.6)],
         "finish": (7.4, -0.5),
     },
-    # Up and over: the portal's shelf lies beyond a dragon standing in the gap; the straight bar
-    # must throw the ball up through the slow-motion pickup just over it, so that it sails on,
-    # half as heavy, over the dragon's head onto the shelf.
+    # Up and over: the portal's shelf lies beyond a dragon standing on a pillar in the gap, its
+    # head as high as the shelf; the straight bar must throw the ball up through the slow-motion
+    # pickup just over it, so that it sails on, half as heavy, over the dragon's head onto the
+    # shelf (a flat bounce meets the dragon).
     27: {
-        "character": (-3.8, 3.4),
+        "character": (-3.2, 3.4),
         "ink": 650,
         "straight": True,
         "power_ups": ["Slow"],
-        "platforms": [(5.6, 0.0, 11, 0.0), (8.75, 1.2, 4, 90.0), (0.2, -3.3, 3, 0.0)],
-        "enemies": [spikes("PitSpikes", -4.4, -5.0, 4), dragon("Dragon", 0.2, -3.0, -1),
+        "platforms": [(5.6, 0.0, 11, 0.0), (8.75, 1.2, 4, 90.0), (0.2, -1.0, 3, 0.0)],
+        "enemies": [spikes("PitSpikes", -4.4, -5.0, 4), dragon("Dragon", 0.2, -0.7, -1),
                     spikes("GapSpikes", 4.4, -5.0, 3)],
-        "pickups_at": [("Slow", -2.5, 2.0)],
-        "stars": [(-0.83, 2.51), (1.77, 1.14), (4.59, 0.61)],
-        "coins": [(-3.8, 2.4), (0.5, 1.9), (3.2, 0.8), (6.4, 0.6)],
+        "pickups_at": [("Slow", -1.9, 2.0)],
+        "stars": [(-0.37, 2.51), (2.16, 1.35), (4.71, 0.60)],
+        "coins": [(-3.2, 2.4), (1.0, 2.3), (3.3, 0.8), (6.4, 0.6)],
         # High over the dragon: a steeper bar, which must still come down on the shelf.
         "skill_coins": [(-0.4, 3.5), (0.6, 3.8), (1.6, 3.5)],
         "finish": (7.4, 0.8),
@@ -111,7 +113,7 @@ LEVELS = {
     # the line must throw it through the shield first, high under the spikes, so it rolls through.
     28: {
         "character": (5.8, -2.0),
-        "ink": 300,
+        "ink": 230,
         "flipped": True,
         "power_ups": ["Invincibility"],
         "platforms": [(-3.0, 3.4, 16, -4.0), (-8.75, 2.6, 4, 90.0)],

@@ -202,6 +202,7 @@ def hud(hint, extra=(), hint_at=None):
                  raycast=True),
             hint_spots(size, hint_at)))
     kids.append(hint_button())
+    kids.append(watch_bar())
     return [safe_area(kids)]
 
 
@@ -243,10 +244,45 @@ def hint_offer_panel():
     ])
 
 
+# ---- watching a kept replay -----------------------------------------------------------------
+
+def watch_bar():
+    """Shown only while a replay is watched: what it is, and "Skip" to its end. Neither takes a
+    press (the replay's own presses reach the level as they did); the viewer's press on "Skip"
+    is read by WatchControls."""
+    # A flow: a column in a corner or at an edge's middle, a row along the bottom or the top.
+    bar = entity("WatchBar", [rect((0, 0), (190, 124)), comp("UiFlow", Spacing=[10, 6])], [
+        text("WatchBanner", "Replay", size=(170, 44), font=30, bold=True,
+             color=[1, 0.95, 0.7, 1], id="WatchBanner"),
+        image("WatchSkip", "ui_button.png", size=(170, 64), id="WatchSkip",
+              children=[text("Label", "Skip", size=(170, 64), font=30, bold=True)]),
+    ], id="WatchBar", active=False)
+    column, row = (190, 124), (360, 70)
+    spots = [(((0.5, 0), (0, 14)), column), (((0.5, 0), (0, 14)), row),
+             (((0.5, 1), (0, -14)), row), (((0, 0.5), (14, 0)), column),
+             (((1, 0.5), (-14, 0)), column), (((0, 0), (20, 20)), column),
+             (((1, 0), (-20, 20)), column), (((0.25, 0), (0, 14)), row),
+             (((0.75, 0), (0, 14)), row), (((0.25, 1), (0, -14)), row),
+             (((0.75, 1), (0, -14)), row), (((0, 1), (20, -90)), column),
+             (((1, 1), (-20, -130)), column), (((0, 0.25), (14, 0)), column),
+             (((1, 0.25), (-14, 0)), column), (((0, 0.75), (14, 0)), column),
+             (((1, 0.75), (-14, 0)), column)]
+    return stays_off_the_action(bar, [spot for spot, _ in spots],
+                                sizes=[size for _, size in spots])
+
+
+def watch_controls():
+    return entity("WatchControls", [comp("WatchControls", SkipButton="WatchSkip",
+                                         Banner="WatchBar")], id="WatchControls")
+
+
 def win_panel():
     slots = screens.win_star_slots()
     window = fit("WinWindow", (660, 600), win_window(slots))
     window["components"].append(screens.win_reveal())  # its "StarsContainer" is a direct child
+    # Beside the stars, across them from "Watch": the kept replay of this win, to send to someone.
+    window["children"].append(screens.export_button("ExportButton", (-265, 25), 110, 0,
+                                                    id="WinExportButton"))
     return entity("WinPanel", [comp("UiRect", AnchorMin=[0, 0], AnchorMax=[1, 1], Size=[0, 0])], [
         blocker(alpha=0.55),
         window,
@@ -268,6 +304,10 @@ def win_window(slots):
         icon_button("NextButton", "icon_next.png", (150, -205),
                     [call("LevelManager", "LevelManager", "GoToNextLevel")], size=110,
                     click_sound=None, id="WinNextButton"),
+        # Beside the stars, so that the buttons a player knows stay where they were.
+        screens.watch_button("WatchButton", (265, 25), 110,
+                             [call("WatchControls", "WatchControls", "WatchBest")],
+                             id="WinWatchButton"),
     ] + economy.win_panel_coins()
 
 
@@ -308,6 +348,7 @@ def level(layout):
         # Switched off by a win: the character first (the lose sequence uses it), then what
         # would otherwise go on drawing or showing over the win panel.
         entity("LevelManager", [comp("LevelManager", GhostParticle="Ghost", WinPanel="WinPanel",
+                                     WatchButton="WinWatchButton",
                                      ObjectsToDisable=["Character", "Drawing", "PenTip", "InkBar",
                                                        "HintButton", "LevelHint", "HintOfferPanel"]
                                      + (["Hint"] if layout.get("hint") else [])
@@ -315,6 +356,7 @@ def level(layout):
                id="LevelManager"),
         screens.pause_manager(),
         hint_behaviour(),
+        watch_controls(),
     ] + toast_behaviours + [
         # "hint_at" (anchor, position) moves the hint off a level whose action is at the top
         # centre.
@@ -342,41 +384,39 @@ LEVEL01 = {
     "finish": (6.8, -2.4),
 }
 
-# Level 2, the electric tower: a ball dropped without a line rolls down the floor into the
-# tower; a line must throw it over the tower onto the platform beyond. The ball hangs far
-# enough from the left edge for a stroke drawn towards it to reach the hard bounce (130 px of
-# travel) under it, the tower stands low in its pit and the platform starts close behind it:
-# the second lesson is a real jump, not the hardest level of the chapter.
+# Level 2, the electric tower: the ball hangs low, right over the tip of a tower; dropped without
+# a line it falls onto it. A line under it sloping down to the right throws it off the tower
+# onto the long low ramp, which rolls it through the stars into the portal. Hung this low, a
+# line drawn for another level passes over it.
 LEVEL02 = {
     "background": "bg_chapter1.png",
-    "character": (-3.8, 3.2),
+    "character": (-3.8, -0.8),
     "ink": 650,
     "hint": "Electric towers are deadly",
-    "platforms": [(-5.8, -4.1, 11, -6.0), (-1.6, -5.7, 3), (4.2, -2.6, 16), (8.75, -1.4, 4, 90.0)],
-    "enemies": [tower("Tower", -1.6, -5.4)],
-    "stars": [(-1.6, -0.2), (1.4, -2.0), (4.4, -2.0)],
-    # Not along the usual jump: one on the floor the ball only reaches thrown back left first,
-    # one high over the tower for a harder throw, two on the platform.
-    "coins": [(-5.6, -3.5), (-1.6, 1.3), (2.6, -1.98), (5.8, -1.95)],
-    "finish": (7.2, -1.7),
+    "platforms": [(2.9, -4.2, 19, -3.0), (8.75, -3.0, 4, 90.0)],
+    "enemies": [tower("Tower", -3.8, -6.6), spikes("Spikes", -7.0, -5.0, 2)],
+    "stars": [(-1.8, -2.7), (1.0, -3.35), (4.5, -3.55)],
+    # Two on the ramp; two high over the gap, for a throw bounced off a longer line.
+    "coins": [(-2.4, -0.5), (-1.4, -0.8), (2.6, -3.4), (6.2, -3.6)],
+    "finish": (7.4, -3.5),
 }
 
-# Level 3, the UFO: the ball hangs over spikes right of the middle, a pillar rising beside it on
-# the left; a line just under it must throw it left over the pillar, under the hovering UFO and
-# over the spike pit, onto the ledge with the portal. Caught low, the ball meets the pillar.
+# Level 3, the UFO: the ball hangs low in the middle, over a pit of spikes, just right of the end
+# of a ledge that runs down to the portal on the left; a UFO hovers over the ledge. A line under
+# the ball sloping down to the left throws it onto the ledge; thrown too high it meets the UFO.
+# On the ledge the ball lights the lamp on its way through the stars.
 LEVEL03 = {
     "background": "bg_chapter1.png",
-    "character": (2.8, 2.6),
+    "character": (-1.2, -0.6),
     "ink": 450,
     "hint": "UFOs are deadly too\nLamps light up as the ball rolls by",
     "hint_at": ((0, 1), (30 + HINT_WIDTH / 2, -185)),
-    "platforms": [(-5.5, -2.2, 12), (2.0, -3.0, 7, 90.0), (-8.75, -1.0, 4, 90.0)],
-    "enemies": [spikes("Spikes", 5.4, -5.0, 4), spikes("PitSpikes", -0.3, -5.0, 3),
-                ufo("Ufo", 0.9, 2.2)],
-    "stars": [(-0.01, 0.71), (-2.35, -0.79), (-4.68, -1.60)],
-    # Along the throw under the UFO and on the ledge; one just under the UFO, for a higher throw.
-    "coins": [(0.4, 1.45), (-1.2, -0.05), (-3.5, -1.3), (-5.9, -1.6)],
-    "finish": (-7.2, -1.3),
+    "platforms": [(-5.45, -3.5, 11, 4.0), (-8.75, -3.0, 4, 90.0)],
+    "enemies": [spikes("Spikes", -0.2, -5.0, 4), ufo("Ufo", -4.4, -0.9)],
+    "stars": [(-2.4, -2.60), (-4.4, -2.74), (-6.0, -2.85)],
+    # Two on the ledge; two under the UFO, for a higher throw that passes close to it.
+    "coins": [(-5.2, -2.95), (-6.8, -3.0), (-3.9, -1.8), (-4.9, -1.9)],
+    "finish": (-7.4, -2.9),
 }
 
 LEVELS = {1: LEVEL01, 2: LEVEL02, 3: LEVEL03}

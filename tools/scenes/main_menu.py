@@ -101,9 +101,11 @@ def level_button(number, position):
         [call(bid, "LevelSelector", "GoToLevel", name)], id=bid, children=[
             number_label,
             entity("StarsContainer", [rect((0, -34), (110, 36))], stars, id=bid + "Stars"),
-        ] + looks, extra=[comp("LevelSelector", ButtonId=number, TransitionAnimator="ScreenFade",
-                               LockedNormalSprite=sprite("ui_level_button.png"),
-                               UnlockedSprite=sprite("ui_level_button.png"), **look_fields)]),
+        ] + looks + [screens.level_watch_badge(bid)],
+        extra=[comp("LevelSelector", ButtonId=number, TransitionAnimator="ScreenFade",
+                    LockedNormalSprite=sprite("ui_level_button.png"),
+                    UnlockedSprite=sprite("ui_level_button.png"), WatchBadge=bid + "Watch",
+                    **look_fields)]),
         [call(bid, "LevelSelector", "ShowLockedReason")])
 
 
@@ -121,6 +123,7 @@ def level_panel(chapter_index):
             text("Title", title, position=(0, 285), size=(600, 80), font=56, bold=True),
         ] + buttons, margin=0),
         back_button(panel),
+        screens.level_watch_toggle(panel, first, last),
     ], id=panel, active=False)
 
 
@@ -205,6 +208,8 @@ def build():
             comp("PanelSwitcher", Panels=panels, BackTo=back_to, BackBlockers=blockers),
         ]),
         screens.quit_confirm([b for b in blockers if b != "QuitPanel"]),
+        # A replay the game was started to watch (--watch FILE, a page's link).
+        entity("SharedReplay", [comp("SharedReplayOpener", LoadingPanel="LoadingPanel")]),
     ] + screens.menu_services() + toast_behaviours + [
         entity("ServicesScreen", [comp("GameServicesScreen", Panel="GameServicesPanel",
                                        Title="ServicesTitle",

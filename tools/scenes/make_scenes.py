@@ -16,16 +16,15 @@ import chapters
 import levels
 import main_menu
 import screens
-import economy
 import powerup_levels
 import stage_levels
 from scene_kit import background, call, camera, canvas, comp, image, label_button, text
 
 LEVEL_COUNT = 45
-LEVELS = economy.with_coins(stage_levels.all_levels(levels.LEVELS))
+LEVELS = stage_levels.all_levels(levels.LEVELS)
 # Every built level: number -> (layout, the builder of its scene).
 BUILT = {n: (layout, levels.level) for n, layout in LEVELS.items()}
-BUILT.update({n: (layout, powerup_levels.level) for n, layout in economy.with_coins(powerup_levels.LEVELS).items()})
+BUILT.update({n: (layout, powerup_levels.level) for n, layout in powerup_levels.LEVELS.items()})
 BUILT.update({n: (layout, powerup_levels.level) for n, layout in chapters.LEVELS.items()})
 
 

@@ -146,46 +146,51 @@ def panels(kinds):
 
 # ---- the levels -----------------------------------------------------------------------------
 
-# Level 4, straight strokes: the ball hangs over spikes left of the ramp, whose top stands on a
-# pillar; a straight bar under it sloping down to the right throws it over the pillar onto the
-# ramp, where it takes the speed pickup and then the slow-motion one on its way through the stars
-# into the portal at the lower right.
-RAMP4 = (4.6, -1.0, 8, -10.0)
+# Level 4, straight strokes: the ball hangs low over spikes right of the middle; a straight bar
+# under it sloping down to the left throws it onto the upper ramp, where the speed pickup hurries
+# it off the far end; it drops onto the lower ramp, which runs back right under the upper one,
+# through the slow-motion pickup, into the portal.
+RAMP4 = (0.3, -2.72, 7, 6.0)
+LOW_RAMP4 = (-1.75, -4.58, 9, -6.0)
 LEVEL04 = {
     "background": "bg_chapter1.png",
-    "character": (1.1, 2.6),
+    "character": (3.1, -1.0),
     "ink": 600,
     "hint": "Straight lines here: drag, let go\nSpeed falls harder, slow gentler",
     "drawing": straight_drawing,
     "power_ups": ["Speed", "Slow"],
-    "platforms": [RAMP4, (1.95, -2.2, 10, 90.0), (7.4, -3.2, 4), (8.75, -2.2, 4, 90.0)],
-    "enemies": [levels.spikes("Spikes", 0.4, -5.0, 3)],
-    "pickups": [pickup("Speed", *on_ramp(RAMP4, 4.1)), pickup("Slow", *on_ramp(RAMP4, 5.7))],
-    "stars": [(3.15, 1.65), on_ramp(RAMP4, 4.9, -0.05), (6.9, -0.8)],
-    "finish": (7.9, -2.5),
+    "platforms": [RAMP4, LOW_RAMP4, (-4.7, -3.0, 5, 90.0)],
+    "enemies": [levels.spikes("Spikes", 3.4, -5.0, 3)],
+    "pickups": [pickup("Speed", *on_ramp(RAMP4, 0.3)), pickup("Slow", *on_ramp(LOW_RAMP4, -2.8))],
+    "stars": [on_ramp(RAMP4, 1.5, 0.05), on_ramp(RAMP4, -1.0, 0.05), on_ramp(LOW_RAMP4, -1.2, 0.05)],
+    # One by the wall the ball meets on the way down (safe); two over the upper ramp, for a bar
+    # that throws higher.
+    "coins": [on_ramp(LOW_RAMP4, -3.8, 0.1), (1.9, -0.6), (0.9, -0.9)],
+    "finish": (0.3, -4.2),
 }
 
-# Level 5, the balloon: the ball hangs over spikes left of the ramp, a pillar between; a line
-# under it sloping down to the right bounces it over the pillar onto the ramp; the magnet there
-# pulls in the group of coins, and the invincibility pickup lets it roll through the balloon
-# that floats over the end of the ramp. Without it the balloon is deadly.
-RAMP5 = (3.4, -1.6, 10, -10.0)
+# Level 5, the balloon: the ball hangs low right of the top of a ramp that runs down to the left,
+# over spikes; a line under it sloping down to the left throws it onto the ramp, where the magnet
+# pulls in the group of coins and the invincibility pickup lets it roll through the balloon that
+# floats over the foot of the ramp, before the portal. Without it the balloon is deadly.
+RAMP5 = (-6.45, -2.92, 10, 8.0)
 LEVEL05 = {
     "background": "bg_chapter1.png",
-    "character": (-1.0, 2.6),
+    "character": (-2.8, -0.7),
     "ink": 700,
     "hint": "Balloons kill, unless the shield is on\nThe magnet pulls in nearby coins",
     "power_ups": ["Magnet", "Invincibility"],
-    "platforms": [RAMP5, (-0.1, -3.2, 7, 90.0), (7.6, -3.2, 4), (8.75, -2.2, 4, 90.0)],
-    "enemies": [levels.spikes("Spikes", -1.2, -5.0, 3),
-                balloon("Balloon", *on_ramp(RAMP5, 5.6, 0.1))],
-    "pickups": [pickup("Magnet", *on_ramp(RAMP5, 1.0)),
-                pickup("Invincibility", *on_ramp(RAMP5, 4.6))]
+    "platforms": [RAMP5, (-8.75, -2.4, 5, 90.0)],
+    "enemies": [levels.spikes("Spikes", -2.0, -5.0, 3),
+                balloon("Balloon", *on_ramp(RAMP5, -6.8, 0.1))],
+    "pickups": [pickup("Magnet", *on_ramp(RAMP5, -4.5)),
+                pickup("Invincibility", *on_ramp(RAMP5, -5.8))]
     + [coin("Coin%d" % (i + 1), *on_ramp(RAMP5, x, lift))
-       for i, (x, lift) in enumerate([(1.8, 1.1), (2.3, 1.5), (2.8, 1.1), (3.3, 1.5),
-                                      (3.8, 1.1)])],
-    "stars": [(0.4, 0.9), on_ramp(RAMP5, 2.0, -0.05), (7.3, -2.3)],
-    "finish": (7.8, -2.5),
+       for i, (x, lift) in enumerate([(-4.6, 1.2), (-5.0, 1.6), (-5.4, 1.2), (-5.8, 1.6),
+                                      (-6.2, 1.2)])],
+    "stars": [on_ramp(RAMP5, -3.9, -0.05), on_ramp(RAMP5, -5.15, -0.05),
+              on_ramp(RAMP5, -7.5, -0.05)],
+    "finish": (-8.0, -2.6),
 }
 
 LEVELS = {4: LEVEL04, 5: LEVEL05}
@@ -214,7 +219,10 @@ def level(layout):
             if "Magnet" in kinds:
                 e["children"].append(magnet_area())
         if e["name"] == "Canvas":
-            # Last in the safe area, so they make room for every control placed before them.
+            # Last in the safe area, so they make room for every control placed before them;
+            # only the watch bar comes after them, as it shows only while a replay plays.
             area = next(c for c in e["children"] if c["name"] == "SafeArea")
-            area["children"] += panels(kinds)
+            kids = area["children"]
+            at = next((i for i, c in enumerate(kids) if c["name"] == "WatchBar"), len(kids))
+            kids[at:at] = panels(kinds)
     return scene

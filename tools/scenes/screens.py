@@ -6,7 +6,7 @@ picker.
 
 Kept apart from levels.py and main_menu.py so other screens' additions merge cleanly."""
 
-from scene_kit import (blocker, call, comp, entity, full_rect, icon_button, image, label_button,
+from scene_kit import (blocker, button, call, safe_area, comp, entity, full_rect, icon_button, image, label_button,
                        sprite, text)
 
 
@@ -148,6 +148,46 @@ def level_button_looks(button_id):
     return kids, fields
 
 
+# ---- watching a kept replay: on the win panel and on a level's button ---------------------
+
+def watch_button(name, position, size, on_click, id):
+    """A round "Watch" button (hidden until the game finds a kept replay), its word under the
+    play sign."""
+    return button(name, "ui_button_round.png", position, (size, size), on_click, id=id,
+                  click_sound=None, active=False, children=[
+                      image("Icon", "icon_play.png", position=(0, size * 0.16),
+                            size=(size * 0.4, size * 0.4)),
+                      text("Label", "Watch", position=(0, -size * 0.2), size=(size, size * 0.3),
+                           font=28, bold=True),
+                  ])
+
+
+def level_watch_badge(button_id):
+    """A play sign in place of a level button's won tick, shown while its panel watches."""
+    return image("Watch", "ui_button_round.png", position=(46, 46), size=(60, 60),
+                 id=button_id + "Watch", active=False,
+                 children=[image("Icon", "icon_play.png", position=(3, 0), size=(34, 34))])
+
+
+def level_watch_toggle(panel, first, last):
+    """The level panel's "Watch" and "Export" controls, round, side by side in its top right
+    corner, where the title leaves room on every screen's shape (hidden by their behaviour
+    until a replay of one of the panel's levels is kept): its levels' buttons then watch, or
+    export, their kept replay."""
+    def toggle(word, icon, position, export):
+        tid = panel + word
+        return button(word + "Toggle", "ui_button_round.png", position, (96, 96),
+                      [call(tid, "LevelWatchToggle", "Toggle")], id=tid, anchor=(1, 1),
+                      extra=[comp("LevelWatchToggle", FirstLevel=first, LastLevel=last,
+                                  Label=tid + "Label", Export=export)], children=[
+                          image("Icon", icon, position=(0, 15), size=(38, 38)),
+                          text("Label", word, position=(0, -19), size=(96, 29), font=19,
+                               bold=True, id=tid + "Label"),
+                      ])
+    return safe_area([toggle("Watch", "icon_play.png", (-68, -70), False),
+                      toggle("Export", "icon_next.png", (-184, -70), True)], name="WatchArea")
+
+
 # ---- the menu -------------------------------------------------------------------------------
 
 def menu_services():
@@ -258,3 +298,21 @@ def invite_panel():
         label_button("InviteCancelButton", "Cancel", (130, -120),
                      [call("Social", "SocialRequestScreen", "Cancel")], size=(220, 90)),
     ], size=(680, 440))
+
+
+# ---- sharing a kept replay: beside "Watch" on the win panel and on a level's button ---------
+
+def export_button(name, position, size, level, id):
+    """A round "Export" button (hidden by its ReplayExporter where no replay of the level is kept;
+    "Share" in a browser, where it makes a link), its word under an arrow. `level` 0 is the level
+    being played."""
+    from scene_kit import button  # the generic button, for this one round control
+    label = id + "Label"
+    return button(name, "ui_button_round.png", position, (size, size),
+                  [call(id, "ReplayExporter", "ExportReplay")], id=id,
+                  extra=[comp("ReplayExporter", Level=level, Label=label)], children=[
+                      image("Icon", "icon_next.png", position=(0, size * 0.16),
+                            size=(size * 0.4, size * 0.4)),
+                      text("Label", "Export", position=(0, -size * 0.2), size=(size, size * 0.3),
+                           font=int(size * 0.2), bold=True, id=label),
+                  ])

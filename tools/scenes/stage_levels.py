@@ -4,7 +4,7 @@ hint, a lamp with its glow rows and the ripple)."""
 
 import copy
 
-from levels import HINT_LINE, HINT_WIDTH, hint_lines, hint_spots, platform, spikes
+from levels import HINT_LINE, HINT_WIDTH, hint_lines, hint_spots, platform, spikes, tower
 from scene_kit import comp, entity, image, rect, sprite, stays_off_the_action, text
 from stage_kit import glow_row, lamp, rock, sway, tutorial_zone, ufo_beam
 
@@ -22,15 +22,15 @@ def with_level01_tutorial(layout):
 
 
 def with_level03_lamp(layout):
-    """Level 3: a lamp under the UFO, on the way to the ledge; lighting it turns the cold lights over
-    the ledge warm, one by one, and sends a ripple through the picture."""
+    """Level 3: a lamp on the ledge, near the UFO; lighting it turns the cold lights over the ledge
+    warm, one by one, and sends a ripple through the picture."""
     layout = copy.deepcopy(layout)
-    warm = glow_row("WarmGlow", (-8.2, 0.6), (1.3, 0), 6, lit=False)
-    cold = glow_row("ColdGlow", (-7.6, 1.8), (2.0, 0), 4, lit=True)
+    warm = glow_row("WarmGlow", (-8.2, -1.6), (1.3, 0), 6, lit=False)
+    cold = glow_row("ColdGlow", (-7.6, -0.4), (2.0, 0), 4, lit=True)
     for g in cold:
         g["components"][0]["Color"] = [0.4, 0.6, 1.0, 0.7]
     layout["scenery"] = layout.get("scenery", []) + warm + cold + [
-        lamp("Lamp", 1.4, 0.75, [g["id"] for g in warm], [g["id"] for g in cold])]
+        lamp("Lamp", -3.4, -2.9, [g["id"] for g in warm], [g["id"] for g in cold])]
     layout["ripple"] = True
     return layout
 
@@ -71,39 +71,47 @@ def gravity_toggle():
         ((0.5, 1), (-250, -96)), ((0.5, 1), (250, -96)), ((0, 0.5), (4, 0)), ((1, 0.5), (-4, 0))])]
 
 
-# Level 6, moving scenery: a line high under the ball throws it over the wall onto a ramp, which
-# sends it onto a rocking seesaw, which hands it on to a slowly rising and sinking lift with the
-# portal over it. Caught low, the ball meets the wall under the ramp.
+# Level 6, moving scenery: the ball hangs low at the right, over spikes; a line under it sloping
+# down to the left throws it onto a rocking seesaw, which rolls it off its far end onto a rising
+# and sinking lift with the portal over it. Thrown too softly it drops into the spikes under it,
+# too hard it flies over both into the spikes beyond.
 LEVEL06 = {
     "background": "bg_chapter1.png",
-    "character": (-3.2, 3.6),
+    "character": (5.0, -1.4),
     "ink": 700,
     "hint": "Some ground moves: time the fall",
-    "platforms": [(-0.4, 0.2, 6, -10.0), (-2.35, -2.0, 8, 90.0), (8.75, -2.2, 4, 90.0)],
     "scenery": [
-        rock(platform("Seesaw", 3.2, -1.9, 5), 8.0, 1.2),
-        sway(platform("Lift", 6.6, -3.0, 3), "y", 0.5, 1.0),
+        rock(platform("Seesaw", 2.8, -3.4, 6, 8.0), 8.0, 1.2),
+        sway(platform("Lift", -0.4, -4.2, 3), "y", 0.25, 1.0),
     ],
-    "enemies": [spikes("Spikes", -4.0, -5.0, 4), spikes("PitSpikes", 5.4, -5.0, 1)],
-    "stars": [(-1.0, 0.4), (3.2, -1.2), (5.8, -2.1)],
-    "finish": (7.0, -2.0),
+    "enemies": [spikes("Spikes", 5.4, -5.0, 2), spikes("PitSpikes", -4.0, -5.0, 3)],
+    "stars": [(3.8, -2.3), (1.8, -2.6), (0.4, -3.1)],
+    # One on the seesaw; two high over it, for a line that throws higher.
+    "coins": [(2.8, -2.5), (3.6, -1.2), (2.2, -1.4)],
+    "finish": (-0.7, -3.2),
 }
 
-# Level 7, the UFO: the ball rolls down into the UFO's beam, which carries it up and out over
-# the pit onto the high shelf with the portal. The gravity switch turns gravity over for good.
+# Level 7, the UFO's beam: the ball hangs high over an electric tower on a pillar; a line under it
+# sloping down to the right throws it onto the ramp, which rolls it into the beam; the beam
+# carries it up against the tilted roof under the UFO, along which it runs out of the beam and
+# drops onto the shelf with the portal. The gravity switch turns gravity over for good.
 LEVEL07 = {
     "background": "bg_chapter1.png",
-    "character": (-5.8, 3.2),
+    "character": (-4.1, 4.2),
     "ink": 700,
     "hint": "A UFO's beam lifts the ball\nThe Gravity switch turns gravity over",
-    "hint_at": ((0, 1), (30 + HINT_WIDTH / 2, -335)),
-    "platforms": [(-2.4, -2.8, 9, -6.0), (6.0, 0.4, 7), (8.75, 1.6, 4, 90.0)],
-    "scenery": ufo_beam("Ufo", 1.6, 3.2, -4.5) + [
+    "hint_at": ((1, 1), (-30 - HINT_WIDTH / 2, -162)),
+    "platforms": [(-4.1, -2.7, 6, 90.0), (-1.0, -3.02, 8, -8.0), (2.6, -0.05, 5, 20.0),
+                  (5.7, -2.05, 9), (8.75, -0.85, 4, 90.0)],
+    "scenery": ufo_beam("Ufo", 1.6, 0.55, -4.5) + [
         entity("BallGravity", [comp("BallGravity", CharacterRigidBody="Character",
                                     gravityCheck="GravityToggle")])],
-    "enemies": [spikes("Spikes", -6.2, -5.0, 3), spikes("PitSpikes", 5.6, -5.0, 3)],
-    "stars": [(-2.5, -1.7), (1.5, -1.5), (4.6, 1.6)],
-    "finish": (7.2, 1.3),
+    "enemies": [spikes("Spikes", -7.4, -5.0, 2), tower("Tower", -4.1, -0.6),
+                spikes("PitSpikes", 5.6, -5.0, 3)],
+    "stars": [(-0.4, -2.45), (3.0, -0.65), (5.0, -1.4)],
+    # Over the pillar, on the ramp and in the beam: on the way, for a first beam.
+    "coins": [(-2.0, -2.25), (1.9, -1.3), (-2.8, 1.2)],
+    "finish": (7.4, -1.15),
     "ui": gravity_toggle(),
     "to_disable": ["GravityToggle"],
 }

@@ -97,10 +97,14 @@ class Search {
             int trials = 0;
             const int robust = RobustVariants(trial_, s, options_, false, trials);
             trials_ += trials;
-            score += 10.0 * robust;
-            if (robust == kRequiredVariants) {
-                best.solved = true;
-                best.stroke = s;
+            if (robust == kRequiredVariants && options_.accept && !options_.accept(s)) {
+                ++turnedDown_;
+            } else {
+                score += 10.0 * robust;
+                if (robust == kRequiredVariants) {
+                    best.solved = true;
+                    best.stroke = s;
+                }
             }
         }
         if (!best.solved && score > bestScore_) {
@@ -121,6 +125,7 @@ class Search {
             trials_ += trials;
         }
         best.trials = trials_;
+        best.turnedDown = turnedDown_;
         return best;
     }
 
@@ -128,6 +133,7 @@ class Search {
     SearchOptions options_;
     StrokeSampler sampler_;
     int trials_ = 0;
+    int turnedDown_ = 0;
     double bestScore_ = -1e18;
 };
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct SearchOptions {
     // False while a level is being laid out: any win counts, and the stars are then placed
     // along the winning path (SuggestStars).
     bool starsRequired = true;
+    // What a stroke must also pass, once it wins on every required variant, to be the solution
+    // (empty: nothing more): a wider margin, a hand's trace, winning no other level. A stroke it
+    // turns down scores as a plain win, so the search goes on elsewhere.
+    std::function<bool(const Stroke&)> accept;
 };
 
 struct Solution {
@@ -35,6 +40,7 @@ struct Solution {
     Stroke stroke;           // the solution, or the best stroke seen
     float marginPixels = 0;  // the largest tested shift (reference pixels) that still wins
     int trials = 0;
+    int turnedDown = 0;  // strokes that won every variant but not SearchOptions::accept
     double seconds = 0;
     std::string problem;  // why the level could not be tried, if it could not
 };

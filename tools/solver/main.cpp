@@ -5,10 +5,14 @@
 //
 //   brasvel_solver [--levels 4-45|4,7,9] [--threads N] [--write] [--assets DIR] [--seed N]
 //                  [--samples N] [--max-trials N] [--suggest-stars] [--suggest-coins]
+//                  [--distinct] [--require-margin PX] [--require-traces PCT]
 //                  [--cross-play [--allowed FILE] [--write-allowed]]
 //                  [--check-stored [--margin PX] [--trace N [--wander PX] [--floor PCT]]]
 //                  [--difficulty [--strokes N] [--table FILE]] [--coins]
 //
+// A solution wins on every variant the search requires; --require-margin asks it to hold a
+// wider margin of shifts, --require-traces to win for that share of 20 hands' traces (as
+// --trace below), --distinct to win no other level after the first, drawn or mirrored.
 // --suggest-stars is for laying out a level: any robust win counts, and three star positions
 // along its path are printed for the level's description. --suggest-coins plays each level's
 // stored solution and prints fourteen coin positions around its stars, along the same path.
@@ -29,6 +33,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -105,6 +110,47 @@ int SuggestCoins(const std::vector<int>& levels, const fs::path& assets,
     std::error_code ec;
     fs::remove_all(work, ec);
     return 0;
+}
+
+constexpr int kLastLevel = 45;
+
+// What a solution must hold besides the search's required variants (--distinct,
+// --require-margin, --require-traces).
+struct Demands {
+    bool distinct = false;    // wins no other level after the first, drawn or mirrored
+    float margin = 0;         // reference px of shifts in eight directions
+    double tracePercent = 0;  // of `trace`'s hands that win with three stars
+    TraceOptions trace;
+    bool Any() const { return distinct || margin > 0 || tracePercent > 0; }
+};
+
+// The search's acceptance test for `level`'s strokes, cheapest demand first.
+std::function<bool(const Stroke&)> Acceptance(const Demands& demands, const fs::path& assets,
+                                              const fs::path& work, int level,
+                                              const SearchOptions& options) {
+    if (!demands.Any()) return {};
+    const auto own = std::make_shared<LevelTrial>(assets, work / "own", level);
+    return [=](const Stroke& stroke) {
+        const Replay replay = LevelTrial::StrokeReplay(stroke, own->Mapping({1280, 720}));
+        if (demands.margin > 0 &&
+            !FailingShifts(*own, replay, demands.margin, options, true).empty())
+            return false;
+        if (demands.tracePercent > 0 &&
+            100 * TraceWins(*own, level, replay, demands.trace, options).Share() <
+                demands.tracePercent)
+            return false;
+        if (demands.distinct) {
+            const Replay mirrored = MirroredReplay(replay);
+            for (int other = 2; other <= kLastLevel; ++other) {
+                if (other == level) continue;
+                LevelTrial trial(assets, work / "other", other);
+                if (trial.PlayReplay(replay, options.maxFrames).won ||
+                    trial.PlayReplay(mirrored, options.maxFrames).won)
+                    return false;
+            }
+        }
+        return true;
+    };
 }
 
 // Every level's stored solution on every other level of `levels` after the first lesson,
@@ -284,6 +330,8 @@ int main(int argc, char** argv) {
     TraceOptions trace;
     trace.traces = 0;
     double traceFloor = 90;
+    Demands demands;
+    demands.trace.traces = 20;
     bool coins = false;
     bool difficulty = false;
     int strokes = 2000;
@@ -320,6 +368,12 @@ int main(int argc, char** argv) {
                 if (!(trace.wanderPixels >= 0)) throw std::invalid_argument(arg);
             } else if (arg == "--floor" && hasValue) {
                 traceFloor = std::stod(argv[++i]);
+            } else if (arg == "--distinct") {
+                demands.distinct = true;
+            } else if (arg == "--require-margin" && hasValue) {
+                demands.margin = std::stof(argv[++i]);
+            } else if (arg == "--require-traces" && hasValue) {
+                demands.tracePercent = std::stod(argv[++i]);
             } else if (arg == "--coins") {
                 coins = true;
             } else if (arg == "--difficulty") {
@@ -348,7 +402,8 @@ int main(int argc, char** argv) {
                 stderr,
                 "usage: brasvel_solver [--levels 4-45|4,7] [--threads N] [--write] "
                 "[--assets DIR] [--seed N] [--samples N] [--max-trials N] [--suggest-stars] "
-                "[--suggest-coins] [--cross-play [--allowed FILE] [--write-allowed]] "
+                "[--suggest-coins] [--distinct] [--require-margin PX] [--require-traces PCT] "
+                "[--cross-play [--allowed FILE] [--write-allowed]] "
                 "[--check-stored [--margin PX] [--trace N [--wander PX] [--floor PCT]]] "
                 "[--difficulty [--strokes N] [--table FILE]] "
                 "[--coins]\n");
@@ -357,7 +412,7 @@ int main(int argc, char** argv) {
     }
     // A playthrough for --coins is every level before the Challenges it buys.
     if (levels.empty())
-        for (int l = 1; l <= (coins ? 40 : 45); ++l) levels.push_back(l);
+        for (int l = 1; l <= (coins ? 40 : kLastLevel); ++l) levels.push_back(l);
     if (suggestCoins) return SuggestCoins(levels, assets, options);
 
     // Every play saves progress with fsync; a memory-backed folder keeps that off the disk.
@@ -397,24 +452,31 @@ int main(int argc, char** argv) {
         fs::remove_all(work, ec);
         return status;
     }
+    demands.trace.seed = options.seed;
     std::vector<Solution> solutions(levels.size());
     std::mutex print;
     ForEachInParallel(levels.size(), threads, [&](size_t i, unsigned worker) {
         SearchOptions mine = options;
         mine.seed = options.seed * 7919u + static_cast<uint32_t>(levels[i]);
-        solutions[i] =
-            SolveLevel(assets, work / ("worker" + std::to_string(worker)), levels[i], mine);
+        const fs::path workerDir = work / ("worker" + std::to_string(worker));
+        mine.accept = Acceptance(demands, assets, workerDir, levels[i], mine);
+        solutions[i] = SolveLevel(assets, workerDir, levels[i], mine);
         const Solution& s = solutions[i];
         std::lock_guard lock(print);
         if (!s.problem.empty())
             std::printf("level %2d  cannot be tried: %s\n", s.level, s.problem.c_str());
         else if (s.solved)
-            std::printf("level %2d  3 stars, margin %2.0f px, %5d plays, %6.1f s\n", s.level,
-                        s.marginPixels, s.trials, s.seconds);
+            std::printf("level %2d  3 stars, margin %2.0f px, %5d plays, %6.1f s%s\n", s.level,
+                        s.marginPixels, s.trials, s.seconds,
+                        s.turnedDown > 0
+                            ? (", " + std::to_string(s.turnedDown) + " turned down").c_str()
+                            : "");
         else
-            std::printf("level %2d  NOT SOLVED: best %s with %d stars, %5d plays, %6.1f s\n",
-                        s.level, s.bestWon ? "won" : "lost", std::max(0, s.bestStars), s.trials,
-                        s.seconds);
+            std::printf(
+                "level %2d  NOT SOLVED: best %s with %d stars, %5d plays, %6.1f s, %d "
+                "turned down\n",
+                s.level, s.bestWon ? "won" : "lost", std::max(0, s.bestStars), s.trials, s.seconds,
+                s.turnedDown);
         std::fflush(stdout);
     });
 

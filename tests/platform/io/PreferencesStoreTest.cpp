@@ -113,6 +113,44 @@ TEST_F(PreferencesStoreTest, OnlyChangesMakeASaveAndAFrameOfWritesMakesOne) {
     EXPECT_EQ(again.GetInt("C", -1), 0);
 }
 
+// A stretch that is not the player's own: what was set before it is on disk at its start, what
+// is set in it reads back but reaches no file (neither by a direct nor a background save), and
+// its end puts every value back, new keys gone.
+TEST_F(PreferencesStoreTest, AScratchStretchSavesNothingAndEndsWithTheValuesItStartedFrom) {
+    PreferencesStore store(log);
+    store.Open(Data());
+    store.SetInt("Coins", 10);
+    store.BeginScratch();
+    EXPECT_TRUE(store.InScratch());
+    EXPECT_EQ(store.SaveCount(), 1) << "what came before is saved as the stretch begins";
+    store.SetInt("Coins", 50);
+    store.SetInt("Stars", 3);
+    EXPECT_EQ(store.GetInt("Coins", 0), 50);
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_TRUE(store.Flush());
+    store.SaveInBackground();
+    store.SaveAllAgain();
+    EXPECT_TRUE(store.Flush());
+    store.WaitForSaves();
+    EXPECT_EQ(store.SaveCount(), 1);
+    {
+        PreferencesStore disk(log);
+        disk.Open(Data(), false);
+        EXPECT_EQ(disk.GetInt("Coins", 0), 10);
+        EXPECT_EQ(disk.GetInt("Stars", -1), -1);
+    }
+    store.EndScratch();
+    EXPECT_FALSE(store.InScratch());
+    EXPECT_EQ(store.GetInt("Coins", 0), 10);
+    EXPECT_EQ(store.GetInt("Stars", -1), -1);
+    store.SetInt("Coins", 11);  // saving as usual again
+    ASSERT_TRUE(store.Flush());
+    PreferencesStore again(log);
+    again.Open(Data());
+    EXPECT_EQ(again.GetInt("Coins", 0), 11);
+    EXPECT_EQ(again.GetInt("Stars", -1), -1);
+}
+
 TEST_F(PreferencesStoreTest, AMissingFileIsRestoredFromTheBackupOfThePreviousSave) {
     SaveTwoGenerations();
     fs::remove(Main());

@@ -68,6 +68,15 @@ TEST(ReplayTest, MalformedLinesAreReportedByLineNumber) {
         {"screen 800 600\n3 back 1\n", 2},
         {"screen 800 600\nback\n", 2},
         {"screen 800 600\n4 back\n3 down 1 2\n", 3},
+        {"screen 800 600\n2 time\n", 2},
+        {"screen 800 600\n2 time 0\n", 2},
+        {"screen 800 600\n2 time -0.01\n", 2},
+        {"screen 800 600\n2 time nan\n", 2},
+        {"screen 800 600\n2 time 10.5\n", 2},  // longer than any frame
+        {"screen 800 600\n2 time 0.02s\n", 2},
+        {"screen 800 600\n2 time 0.02\n2 time 0.03\n", 3},
+        {"screen 800 600\n5 time 0.02\n4 down 1 2\n", 3},  // a time line counts for order
+        {"screen 800 600\n5 down 1 2\n4 time 0.02\n", 3},
     };
     for (const Case& c : cases) {
         ReplayParseResult r = ParseReplay(c.text);
@@ -114,6 +123,38 @@ TEST(ReplayTest, RecorderWritesWhatTheParserReadsBack) {
     EXPECT_TRUE(r.replay.events.back().backKey);
     EXPECT_EQ(r.replay.LastFrame(), 6);
     EXPECT_FALSE(LoadReplayFile(dir / "missing.txt").ok);
+}
+
+// A session played at uneven frame times keeps each frame's time to the last bit, and a file
+// without time lines plays every frame at the fixed time, as replays always did.
+TEST(ReplayTest, FrameTimesRoundTripExactlyAndDefaultToTheFixedTime) {
+    ReplayRecorder recorder(1280, 720);
+    PointerState pointer;
+    const float times[] = {0.016f, 1.0f / 61.0f, kReplayFrameTime, 0.1f, 0.0333333351f, 0.007f};
+    int frame = 1;
+    for (float t : times) {
+        pointer.BeginFrame();
+        if (frame == 2) pointer.Apply({PointerPhase::Down, {5, 6}});
+        if (frame == 4) pointer.Apply({PointerPhase::Up, {7, 8}});
+        recorder.RecordFrame(frame, pointer);
+        recorder.RecordFrameTime(frame, t);
+        ++frame;
+    }
+    const ReplayParseResult r = ParseReplay(recorder.Text());
+    ASSERT_TRUE(r.ok) << r.errorLine << ": " << r.error << "\n" << recorder.Text();
+    EXPECT_EQ(r.replay.frameTimes.size(), 5u) << "the fixed time is not written";
+    for (int f = 1; f <= 6; ++f) EXPECT_EQ(r.replay.FrameTimeAt(f), times[f - 1]) << f;
+    EXPECT_EQ(r.replay.FrameTimeAt(0), kReplayFrameTime);
+    EXPECT_EQ(r.replay.FrameTimeAt(99), kReplayFrameTime);
+    EXPECT_EQ(r.replay.LastFrame(), 6) << "a last frame with only a time still counts";
+    EXPECT_EQ(r.replay.events, recorder.Recorded().events);
+    EXPECT_EQ(FormatReplay(r.replay), recorder.Text());
+
+    const ReplayParseResult old = ParseReplay("screen 800 600\n3 down 1 2\n9 up 1 2\n");
+    ASSERT_TRUE(old.ok);
+    EXPECT_TRUE(old.replay.frameTimes.empty());
+    EXPECT_EQ(old.replay.FrameTimeAt(3), kReplayFrameTime);
+    EXPECT_EQ(old.replay.LastFrame(), 9);
 }
 
 // What one frame of the pointer shows the game: where it is counts only in a frame that

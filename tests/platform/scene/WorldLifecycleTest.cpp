@@ -263,3 +263,33 @@ TEST_F(WorldLifecycleTest, OperationsAreCalledByNameWithTheirArgument) {
 
 }  // namespace
 }  // namespace brasvel::test
+
+namespace brasvel::test {
+namespace {
+
+// A scene plays the same whatever ran before it: its frames count from 1 and its physics steps
+// start on a fresh accumulator (here the 0.005 s the old scene left over would make its first
+// 0.015 s frame take a step).
+TEST_F(WorldLifecycleTest, ASceneStartsItsFrameCountAndPhysicsStepsAfresh) {
+    assets.Write("scenes/A.json", R"({"version": 1, "entities": []})");
+    assets.Write("scenes/B.json", R"({"version": 1, "entities": [
+      {"name": "R", "components": [{"type": "HookRecorder"}]}]})");
+    WorldEngine& w = MakeWorld();
+    ASSERT_TRUE(w.Director().LoadSceneNow(0));
+    Frames(1, 0.03f);
+    EXPECT_EQ(w.Time().sceneFrame, 1u);
+    ASSERT_TRUE(w.LoadScene(1));
+    Frames(1, 0.015f);  // 0.005 s left over; the load happens at this frame's end
+    auto* r = w.Find("R")->Get<HookRecorder>();
+    ASSERT_NE(r, nullptr);
+    Frames(1, 0.015f);
+    EXPECT_EQ(w.Time().sceneFrame, 1u);
+    EXPECT_EQ(w.Time().frame, 3u);
+    EXPECT_EQ(r->physicsSteps, 0);
+    Frames(1, 0.01f);
+    EXPECT_EQ(r->physicsSteps, 1);
+    EXPECT_EQ(w.Time().sceneFrame, 2u);
+}
+
+}  // namespace
+}  // namespace brasvel::test
