@@ -22,6 +22,7 @@ void CollectCoins::OnFirstFrame() {
     _totalNumberOfCoinsAtTheBegginingOfTheLevel = _totalNumberOfCoins;
     // The previous level's count must not reach this level's win panel.
     Flags(GetWorld()).CoinsGainedInCurrentLevel = 0;
+    Flags(GetWorld()).CoinsSpentInCurrentLevel = 0;
     UpdateGained();
 }
 
@@ -31,7 +32,8 @@ void CollectCoins::OnFrame() {
 
 void CollectCoins::UpdateGained() {
     _totalNumberOfCoins = CoinBalance::Read(Prefs());
-    const int gained = _totalNumberOfCoins - _totalNumberOfCoinsAtTheBegginingOfTheLevel;
+    const int gained = _totalNumberOfCoins - _totalNumberOfCoinsAtTheBegginingOfTheLevel +
+                       Flags(GetWorld()).CoinsSpentInCurrentLevel;
     Flags(GetWorld()).CoinsGainedInCurrentLevel = gained;
     if (UiText* text = TextCoinsGainedInCurrentLevel.Get()) text->Text = std::to_string(gained);
 }

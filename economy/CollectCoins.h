@@ -21,8 +21,10 @@ class World;
 class CollectCoins : public Behaviour {
   public:
     struct SharedFlags {
-        // The stored balance now minus the balance at this level's first frame.
+        // The stored balance now minus the balance at this level's first frame, with what was
+        // spent in the level (a hint) added back: the coins the level gave.
         int CoinsGainedInCurrentLevel = 0;
+        int CoinsSpentInCurrentLevel = 0;
     };
     static SharedFlags& Flags(World& world);
     static constexpr int kCoinValue = 2;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "economy/CoinBalance.h"
+#include "economy/CollectCoins.h"
 #include "frame/PrefKeys.h"
 #include "frame/SavingNotice.h"
 #include "frame/Toast.h"
@@ -125,6 +126,8 @@ void LevelHint::PayWithCoins() {
     }
     // Both writes in one frame: the host saves them together.
     CoinBalance::Write(Prefs(), total - Price);
+    // The win panel counts the coins the level gave, not the hint bought in it.
+    CollectCoins::Flags(GetWorld()).CoinsSpentInCurrentLevel += Price;
     Grant();
 }
 

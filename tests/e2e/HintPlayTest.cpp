@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "economy/CollectCoins.h"
 #include "frame/PrefKeys.h"
 #include "frame/SavingNotice.h"
 #include "level/StarsFile.h"
@@ -111,6 +112,9 @@ TEST_F(HintPlayTest, EachChapterHasOneFreeHintAndAPaidHintCostsOnce) {
         Hint(run).PayWithCoins();  // a second press of the price while it closes
         run.Frames(1);
         EXPECT_EQ(Coins(run), 40);
+        // The win panel counts what the level gave: the hint bought in it is not a loss there
+        // (nor doubled by the video).
+        EXPECT_EQ(CollectCoins::Flags(run.GetWorld()).CoinsGainedInCurrentLevel, 0);
     }
     {
         GameRun run(data.Path(), "3");
