@@ -54,43 +54,46 @@ LEVELS = {
         "skill_coins": [(1.0, 2.6), (0.0, 2.9), (-1.0, 2.6)],
         "finish": (-7.9, -2.3),
     },
-    # The long hall: the ball is thrown over the pharaoh at the hall's gate, then runs down the
-    # hall past the first screen; the camera follows it and stops in the last room.
+    # The long hall's low gate: the ball is thrown flat over the pharaoh at the gate, under the
+    # spikes hanging in the gateway and over the gap behind him, then runs down the hall past
+    # the first screen; the camera follows it and stops in the last room.
     14: {
-        "character": (-3.4, 3.4),
+        "character": (-3.4, 3.0),
         "ink": 520,
-        "follow": 0.0,
+        "follow": 4.6,
         "bounds": (-13.0, -5.8, 25.0, 7.5),
-        "platforms": [(-4.5, -2.2, 12, -4.0), (9.0, -3.36, 32, -4.0), (21.6, -4.4, 8),
+        "platforms": [(-4.5, -2.2, 12, -4.0), (9.3, -3.38, 31, -4.0), (21.6, -4.4, 8),
                       wall("Wall", -8.35, -1.6, 1.4), wall("Wall", 24.45, -4.1, -1.0),
                       (-10.5, -3.2, 4), (-12.2, -2.6, 3, 90.0)],
-        "enemies": [pharaoh("Pharaoh", -1.9, -2.35)],
-        "scenery_fn": lambda: [last_room(17.0)],
-        "stars": [(-0.06, -2.12), (8.18, -2.70), (16.40, -3.27)],
+        "enemies": [pharaoh("Pharaoh", -1.9, -2.35), spikes("PitSpikes", -0.15, -5.0, 1),
+                    roof("Roof", 0.4, 1.8, 1)],
+        "scenery_fn": lambda: [last_room(12.0)],
+        "stars": [(2.00, -1.75), (9.36, -2.78), (16.87, -3.31)],
         "coins": [(4.0, -2.41), (5.0, -2.48), (12.0, -2.97), (13.0, -3.04), (20.0, -3.8),
                   (21.0, -3.8)],
-        # High over the pharaoh: a harder throw, which must still come down in the hall.
-        "skill_coins": [(-1.8, 1.5), (-1.0, 1.75), (-0.2, 1.5)],
+        # Close under the gateway's spikes: a higher throw, a hair from them.
+        "skill_coins": [(-0.4, 0.6), (0.4, 0.5), (1.2, 0.2)],
         "finish": (22.6, -3.5),
     },
-    # The long run-up: the line throws the ball back over the pharaoh onto a ramp down the
-    # hall to the left, and the speed it gathers there carries it over the pit at the hall's
-    # end.
+    # The long run-up under the lintel: the line throws the ball back through the slot between
+    # the pharaoh and the spikes over him onto a ramp down the hall to the left, and the speed
+    # it gathers there carries it over the pit at the hall's end.
     15: {
-        "character": (6.0, 3.2),
+        "character": (6.0, 3.8),
         "ink": 420,
-        "follow": -2.6,
+        "follow": -4.4,
         "bounds": (-25.5, -5.8, 12.6, 7.5),
-        "platforms": [(-2.2, -1.8, 36, 4.0), (10.3, -1.0, 5), (-19.8, -4.0, 17),
+        "platforms": [(-2.2, -1.8, 36, 4.0), (10.3, -1.0, 5), (-19.5, -4.0, 18),
                       wall("Wall", 12.05, -0.7, 1.7),
                       wall("Wall", -25.1, -3.7, -1.2)],
-        "enemies": [pharaoh("Pharaoh", 4.6, -1.08), spikes("PitSpikes", -13.4, -5.0, 1)],
-        "scenery_fn": lambda: [last_room(-15.2)],
-        "stars": [(0.75, -0.99), (-8.19, -1.61), (-16.68, -3.40)],
+        "enemies": [pharaoh("Pharaoh", 4.6, -1.08), spikes("PitSpikes", -13.4, -5.0, 1),
+                    roof("Roof", 4.6, 3.2, 1)],
+        "scenery_fn": lambda: [last_room(-13.6)],
+        "stars": [(0.19, -1.03), (-8.53, -1.64), (-16.83, -3.40)],
         "coins": [(-4.0, -1.33), (-5.0, -1.4), (-12.0, -1.89), (-19.5, -3.4), (-20.5, -3.4),
                   (-21.5, -3.4)],
-        # High over the pharaoh: a harder throw, which must still come down on the ramp.
-        "skill_coins": [(4.6, 2.4), (3.6, 2.7), (2.6, 2.4)],
+        # Just out of the slot, high: a steeper throw that must still clear the lintel's spikes.
+        "skill_coins": [(2.8, 1.6), (2.0, 1.9), (1.2, 1.6)],
         "finish": (-23.4, -3.1),
     },
     # The pharaohs' row: three stand shoulder to shoulder under a spiked roof, too close to hop;
