@@ -36,19 +36,23 @@ def slab(name, x, y, tiles, angle, amplitude, speed):
 
 LEVELS = {
     # The rocking bridge: a slab rocks over the pit, always leaning left; the ball, hanging over
-    # the pharaoh, is thrown onto the slab, rolls off its low end and lights the lamp.
+    # the pharaoh, is lobbed over the pillar standing in the pit onto the slab, rolls off its low
+    # end and lights the lamp.
     13: {
-        "character": (2.0, 3.6),
+        "character": (2.6, 3.6),
         "hint": "Mind the pharaoh: throw the ball over him",
-        # On the right, over the empty side: the sky on the left is where the throw goes.
-        "hint_at": ((1, 0), (-30 - HINT_WIDTH / 2, 480)),
+        # Off the throw's way, which crosses the sky to the left: on the right under the ball, or
+        # higher, or on the left below the throw where a screen's shape leaves no room there.
+        "hint_at": [((1, 0), (-30 - HINT_WIDTH / 2, 480)), ((1, 0), (-30 - HINT_WIDTH / 2, 330)),
+                    ((0, 0), (30 + HINT_WIDTH / 2, 600))],
         "ink": 340,
-        "platforms": [(2.0, -3.8, 4), (-7.0, -3.0, 6), wall("Wall", -8.75, -2.7, 0.5)],
-        "enemies": [pharaoh("Pharaoh", 2.0, -3.5), spikes("PitSpikes", -2.6, -5.0, 3),
+        "platforms": [(2.6, -3.8, 4), (-7.0, -3.0, 6), wall("Wall", -8.75, -2.7, 0.5),
+                      wall("Pillar", 0.0, -4.4, 1.2)],
+        "enemies": [pharaoh("Pharaoh", 2.6, -3.5), spikes("PitSpikes", -2.6, -5.0, 3),
                     spikes("Spikes", 6.0, -5.0, 3)],
         "scenery_fn": lambda: [slab("Slab", -2.6, -0.8, 8, 8.0, 6.0, 1.2)]
         + lit_lamp(-6.2, -2.3, (-6.5, 3.6)),
-        "stars": [(-0.18, 1.26), (-2.62, -0.20), (-5.81, -0.68)],
+        "stars": [(-0.03, 1.43), (-2.55, -0.19), (-5.81, -0.69)],
         "coins": [(-1.5, 0.0), (-3.9, -0.37), (-4.6, -0.48), (-6.6, -2.4)],
         # A higher throw, which lands farther down the slab, close to its low end.
         "skill_coins": [(1.0, 2.6), (0.0, 2.9), (-1.0, 2.6)],
