@@ -1,11 +1,13 @@
 // Every level's HUD stays off its action, through the real host at every screen shape: no
-// HUD element (ink bar, coin counter, buttons, the hint and the lines a level shows later)
-// covers the character where it hangs, the finish, a star, a pickup or an enemy; and no coin
-// lies over a pickup. Levels are laid out by the scene writer; this is the check to run after
-// changing one.
+// HUD element (ink bar, coin counter, buttons, the hint, the lines a level shows later and the
+// power-ups' countdown panels) covers the character where it hangs, the finish, a star, a pickup or
+// an enemy; and no coin lies over a pickup. Levels are laid out by the scene writer; this is the
+// check to run after changing one.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/render/SpriteRenderer.h"
@@ -50,17 +52,41 @@ std::vector<Named> Action(World& world) {
     return out;
 }
 
-// The HUD: the shown elements directly in the level canvas's safe area, with every line the
-// level keeps hidden until later (a tutorial's) shown too.
+// Each power-up pickup's tag and the countdown panel that shows once it is taken.
+constexpr std::pair<std::string_view, std::string_view> kCountdownPanels[] = {
+    {"SpeedPower", "SpeedUI"},
+    {"SlowPower", "SlowUI"},
+    {"MagnetPower", "MagnetUI"},
+    {"InvincibilityPower", "InvincibilityUI"}};
+
+// The entity of that name under `e`, shown or hidden (World::Find sees only the shown ones).
+Entity* FindUnder(World& world, Entity& e, std::string_view name) {
+    for (ObjectId id : e.Children())
+        if (Entity* child = world.GetEntity(id)) {
+            if (child->Name() == name) return child;
+            if (Entity* found = FindUnder(world, *child, name)) return found;
+        }
+    return nullptr;
+}
+
+// Shows every element the level's safe area keeps hidden until later: a tutorial's lines and
+// the power-ups' countdown panels, which must find room off the action when they show.
+void ShowTheLaterElements(World& world) {
+    EntityRef canvas = world.Find("Canvas");
+    if (!canvas) return;
+    for (ObjectId id : canvas->Children())
+        if (Entity* area = world.GetEntity(id); area && area->Name() == "SafeArea")
+            for (ObjectId k : area->Children())
+                if (Entity* item = world.GetEntity(k);
+                    item && (item->Get<UiText>() || item->Get<StayOffTheAction>()))
+                    item->SetActive(true);
+}
+
+// The HUD: the shown elements directly in the level canvas's safe area.
 std::vector<const UiElement*> Hud(World& world) {
     auto* ui = world.Context().Find<UiSystem>();
     EntityRef canvas = world.Find("Canvas");
     if (!canvas) return {};
-    for (ObjectId id : canvas->Children())
-        if (Entity* area = world.GetEntity(id); area && area->Name() == "SafeArea")
-            for (ObjectId k : area->Children())
-                if (Entity* item = world.GetEntity(k); item && item->Get<UiText>())
-                    item->SetActive(true);
     ui->Layout(world);
     std::vector<const UiElement*> out;
     for (const UiElement& e : ui->LastLayout().Elements()) {
@@ -83,6 +109,18 @@ TEST_P(LevelHudTest, TheHudCoversNoneOfTheActionAtAnyShapeAndNoCoinCoversAPickup
     run.Frames(2);
     WorldEngine& world = run.GetWorld();
     std::vector<std::string> faults;
+    // A countdown panel is placed with the HUD, so it too keeps off the action and the controls.
+    EntityRef canvas = world.Find("Canvas");
+    ASSERT_TRUE(canvas);
+    for (const auto& [pickup, panel] : kCountdownPanels) {
+        const Entity* found = FindUnder(world, *canvas, panel);
+        if (world.FindAllWithTag(pickup).empty() || !found) continue;
+        const Entity* parent = found->Parent().Get();
+        if (!parent || parent->Name() != "SafeArea")
+            faults.push_back(std::string(panel) + " is not laid out with the HUD");
+    }
+    ShowTheLaterElements(world);
+    run.Frames(1);
     for (const ScreenShape& shape : kScreenShapes) {
         world.Host().SetScreenSize(shape.width, shape.height);
         run.Frames(1);

@@ -212,13 +212,15 @@ HINT_PRICE = 60  # coins for a hint after the chapter's free one
 
 
 def hint_button():
-    # Placed last, off the action and off every other control: under the controls' row, or in
-    # a bottom corner.
+    # Placed last, off the action and off every other control: under the controls' row, in a
+    # bottom corner, or at the middle of an edge.
     control = button("HintButton", "ui_button_round.png", (0, 0), (92, 92),
                      [call("LevelHint", "LevelHint", "TakeHint")], id="HintButton",
                      children=[text("Label", "?", size=(92, 92), font=56, bold=True)])
     return stays_off_the_action(control, [((1, 1), (-66, -166)), ((1, 0), (-66, 60)),
-                                          ((0, 0), (66, 60)), ((0, 1), (66, -230))])
+                                          ((0, 0), (66, 60)), ((0, 1), (66, -230)),
+                                          ((0.5, 1), (0, -14)), ((1, 0.5), (-14, 0)),
+                                          ((0, 0.5), (14, 0)), ((0.5, 0), (0, 14))])
 
 
 def hint_behaviour():

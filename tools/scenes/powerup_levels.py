@@ -9,7 +9,7 @@ import math
 
 import levels
 from levels import TILE, CHARACTER_RADIUS, LINE_COLOR, LINE_MATERIAL
-from scene_kit import comp, entity, image, sprite, text
+from scene_kit import comp, entity, image, sprite, stays_off_the_action, text
 
 # The straight stroke's collision effects, one per colour its skin table names.
 PARTICLE_COLOURS = {
@@ -125,17 +125,22 @@ def magnet_area():
 
 
 def panels(kinds):
-    """Countdown panels under the coin counter, one per power-up, hidden until a pickup."""
+    """Countdown panels, one per power-up, hidden until a pickup. Each shows under the coin
+    counter, or, where the action is there when it shows (a star still to take, the ball on its
+    way), in another corner, and never over a control."""
     out = []
     for i, kind in enumerate(kinds):
         picture = POWER_UPS[kind][2]
-        out.append(image(kind + "UI", "ui_panel.png", position=(30 + 170 * i, -170),
-                         size=(150, 64), anchor=(0, 1), pivot=(0, 1), color=[0.2, 0.3, 0.5, 0.8],
-                         id=kind + "UI", children=[
-                             image("Icon", picture, position=(-42, 0), size=(48, 48)),
-                             text("TimeLeft", "0.0", position=(24, 0), size=(90, 50), font=34,
-                                  bold=True, id=kind + "TimeLeft"),
-                         ]))
+        step = 170 * i
+        panel = image(kind + "UI", "ui_panel.png", size=(150, 64),
+                      color=[0.2, 0.3, 0.5, 0.8], id=kind + "UI", children=[
+                          image("Icon", picture, position=(-42, 0), size=(48, 48)),
+                          text("TimeLeft", "0.0", position=(24, 0), size=(90, 50), font=34,
+                               bold=True, id=kind + "TimeLeft"),
+                      ])
+        out.append(stays_off_the_action(panel, [
+            ((0, 1), (30 + step, -170)), ((0, 0), (30 + step, 24)), ((1, 0), (-30 - step, 24)),
+            ((1, 1), (-30 - step, -130)), ((0.5, 0), (step, 24)), ((0.5, 1), (step, -100))]))
     return out
 
 
@@ -209,5 +214,7 @@ def level(layout):
             if "Magnet" in kinds:
                 e["children"].append(magnet_area())
         if e["name"] == "Canvas":
-            e["children"][:0] = panels(kinds)
+            # Last in the safe area, so they make room for every control placed before them.
+            area = next(c for c in e["children"] if c["name"] == "SafeArea")
+            area["children"] += panels(kinds)
     return scene

@@ -35,12 +35,6 @@ double Score(const TrialResult& r) {
            (r.lost ? 5.0 : 0.0);
 }
 
-// A win counts when it also meets what the level is about: every power-up taken, every lamp
-// lit on the way.
-bool Succeeds(const TrialResult& r, const SearchOptions& options) {
-    return r.won && r.unmet == 0 && (!options.starsRequired || r.stars == 3);
-}
-
 class Search {
   public:
     Search(LevelTrial& trial, const LevelLayout& layout, const SearchOptions& options)
@@ -138,6 +132,10 @@ class Search {
 };
 
 }  // namespace
+
+bool Succeeds(const TrialResult& r, const SearchOptions& options) {
+    return r.won && r.unmet == 0 && (!options.starsRequired || r.stars == 3);
+}
 
 std::vector<Vec2> ShiftsBetween(float from, float to) {
     constexpr float kDiagonal = 0.70710678f;

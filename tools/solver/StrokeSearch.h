@@ -39,6 +39,10 @@ struct Solution {
     std::string problem;  // why the level could not be tried, if it could not
 };
 
+// A win counts when it also meets what the level is about: every power-up taken, every lamp
+// lit on the way (and three stars, unless a level is being laid out).
+bool Succeeds(const TrialResult& r, const SearchOptions& options);
+
 // The margins, in reference pixels, a solution is checked to (the first one is required).
 // A margin of d holds when the stroke wins shifted by every whole pixel up to d in each of the
 // eight directions (sideways, up and down, and diagonally by the same distance): a winning area

@@ -5,10 +5,24 @@
 //
 //   brasvel_solver [--levels 4-45|4,7,9] [--threads N] [--write] [--assets DIR] [--seed N]
 //                  [--samples N] [--max-trials N] [--suggest-stars] [--suggest-coins]
+//                  [--cross-play [--allowed FILE] [--write-allowed]]
+//                  [--check-stored [--margin PX] [--trace N [--wander PX] [--floor PCT]]]
+//                  [--difficulty [--strokes N] [--table FILE]] [--coins]
 //
 // --suggest-stars is for laying out a level: any robust win counts, and three star positions
 // along its path are printed for the level's description. --suggest-coins plays each level's
 // stored solution and prints fourteen coin positions around its stars, along the same path.
+// --cross-play plays every stored solution on every other level, drawn and mirrored, and fails
+// on a win the allow-list does not hold; --write-allowed rewrites the list.
+// --check-stored plays each stored solution shifted by every whole reference pixel up to the
+// margin in eight directions. With --trace N it instead plays the solution as N hands would
+// trace the hint's dots: each hand drifts smoothly up to --wander reference pixels (default 4)
+// off them on each axis and draws at its own pace (half to twice the stored speed); the hands
+// come from --seed, so the shares are the same on every run. It prints the share of traces that
+// win with three stars and fails, naming them, when levels fall below --floor percent (90).
+// --difficulty plays a fixed family of sampled strokes (--strokes, from --seed) on each level
+// and prints the shares that win and win with three stars; --table writes them as a file.
+// --coins counts the coins a playthrough of the stored solutions takes.
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +38,7 @@
 #include "economy/CollectCoins.h"
 #include "tools/solver/CrossPlay.h"
 #include "tools/solver/Difficulty.h"
+#include "tools/solver/HandTrace.h"
 #include "tools/solver/Parallel.h"
 #include "tools/solver/StrokeSearch.h"
 
@@ -162,6 +177,47 @@ int CheckStored(const std::vector<int>& levels, const fs::path& assets, const fs
     return failing == 0 ? 0 : 1;
 }
 
+// Each level's stored solution traced by hand (see HandTrace.h): the share of traces that win
+// with three stars, and the levels below `floorPercent`.
+int CheckTraces(const std::vector<int>& levels, const fs::path& assets, const fs::path& work,
+                const TraceOptions& trace, double floorPercent, unsigned threads,
+                const SearchOptions& options) {
+    std::vector<TraceShare> shares(levels.size());
+    std::vector<std::string> problems(levels.size());
+    std::mutex print;
+    ForEachInParallel(levels.size(), threads, [&](size_t i, unsigned worker) {
+        const ReplayParseResult stored = LoadReplayFile(SolutionFile(assets, levels[i]));
+        if (!stored.ok) {
+            problems[i] = stored.error;
+        } else {
+            LevelTrial trial(assets, work / ("worker" + std::to_string(worker)), levels[i]);
+            shares[i] = TraceWins(trial, levels[i], stored.replay, trace, options);
+        }
+        std::lock_guard lock(print);
+        if (!problems[i].empty())
+            std::printf("level %2d  no stored solution: %s\n", levels[i], problems[i].c_str());
+        else
+            std::printf("level %2d  %3d of %3d hand traces win with 3 stars (%5.1f%%)\n", levels[i],
+                        shares[i].wins, shares[i].traces, 100 * shares[i].Share());
+        std::fflush(stdout);
+    });
+    std::vector<int> below;
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (!problems[i].empty() || 100 * shares[i].Share() < floorPercent)
+            below.push_back(levels[i]);
+    std::printf(
+        "%zu of %zu stored solutions win at least %.0f%% of %d hand traces (wander %.1f "
+        "px, seed %u)",
+        levels.size() - below.size(), levels.size(), floorPercent, trace.traces, trace.wanderPixels,
+        trace.seed);
+    if (!below.empty()) {
+        std::printf("; below:");
+        for (int l : below) std::printf(" %d", l);
+    }
+    std::printf("\n");
+    return below.empty() ? 0 : 1;
+}
+
 // The difficulty table of `levels`: printed, and written to `table` when one is named.
 int WriteDifficulty(const std::vector<int>& levels, const fs::path& assets, const fs::path& work,
                     const fs::path& table, int strokes, unsigned threads,
@@ -225,6 +281,9 @@ int main(int argc, char** argv) {
     bool suggestCoins = false;
     bool crossPlay = false;
     float checkMargin = 0;
+    TraceOptions trace;
+    trace.traces = 0;
+    double traceFloor = 90;
     bool coins = false;
     bool difficulty = false;
     int strokes = 2000;
@@ -253,6 +312,14 @@ int main(int argc, char** argv) {
             } else if (arg == "--margin" && hasValue) {
                 checkMargin = std::stof(argv[++i]);
                 if (!(checkMargin >= 1)) throw std::invalid_argument(arg);
+            } else if (arg == "--trace" && hasValue) {
+                trace.traces = std::stoi(argv[++i]);
+                if (trace.traces < 1) throw std::invalid_argument(arg);
+            } else if (arg == "--wander" && hasValue) {
+                trace.wanderPixels = std::stof(argv[++i]);
+                if (!(trace.wanderPixels >= 0)) throw std::invalid_argument(arg);
+            } else if (arg == "--floor" && hasValue) {
+                traceFloor = std::stod(argv[++i]);
             } else if (arg == "--coins") {
                 coins = true;
             } else if (arg == "--difficulty") {
@@ -282,7 +349,8 @@ int main(int argc, char** argv) {
                 "usage: brasvel_solver [--levels 4-45|4,7] [--threads N] [--write] "
                 "[--assets DIR] [--seed N] [--samples N] [--max-trials N] [--suggest-stars] "
                 "[--suggest-coins] [--cross-play [--allowed FILE] [--write-allowed]] "
-                "[--check-stored [--margin PX]] [--difficulty [--strokes N] [--table FILE]] "
+                "[--check-stored [--margin PX] [--trace N [--wander PX] [--floor PCT]]] "
+                "[--difficulty [--strokes N] [--table FILE]] "
                 "[--coins]\n");
             return 2;
         }
@@ -299,6 +367,13 @@ int main(int argc, char** argv) {
     const fs::path work = temp / ("brasvel-solver-" + std::to_string(getpid()));
     if (coins) {
         const int status = CountCoins(levels, assets, work, options);
+        std::error_code ec;
+        fs::remove_all(work, ec);
+        return status;
+    }
+    if (trace.traces > 0) {
+        trace.seed = options.seed;
+        const int status = CheckTraces(levels, assets, work, trace, traceFloor, threads, options);
         std::error_code ec;
         fs::remove_all(work, ec);
         return status;
