@@ -103,15 +103,15 @@ LEVELS = {
     # The pharaohs' row: three stand shoulder to shoulder under a spiked roof, too close to hop;
     # the line must bounce the ball up through the shield first, then it rolls through them.
     16: {
-        "character": (-7.6, 3.4),
+        "character": (-7.9, 3.4),
         "ink": 480,
         "power_ups": ["Invincibility"],
         "platforms": [(-4.6, -1.6, 9, -8.0), (3.0, -2.6, 17), wall("Wall", -8.75, -1.0, 2.0),
                       wall("Wall", 8.75, -2.3, 0.5)],
         "enemies": [pharaoh("Pharaoh1", 0.2, -2.3), pharaoh("Pharaoh2", 1.9, -2.3),
                     pharaoh("Pharaoh3", 3.6, -2.3), roof("Roof", 1.9, 0.7, 3)],
-        "pickups_at": [("Invincibility", -6.2, 3.0)],
-        "stars": [(-4.86, 0.06), (-1.20, -1.63), (3.34, -2.00)],
+        "pickups_at": [("Invincibility", -6.6, 2.8)],
+        "stars": [(-4.4, -1.1), (-1.20, -1.63), (3.34, -2.00)],
         "coins": [(-2.6, -1.25), (1.0, -2.0), (2.3, -2.0), (5.0, -2.0), (5.8, -2.0)],
         # Over the shield: a harder bounce, which must still come down before the row.
         "skill_coins": [(-5.2, 3.6), (-4.4, 3.5), (-3.6, 3.1)],
