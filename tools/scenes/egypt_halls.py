@@ -143,19 +143,21 @@ LEVELS = {
         "finish": (22.9, -2.7),
     },
     # Over the pharaoh's pit, drawn straight: a short bar must throw the ball over the pharaoh
-    # on his pillar onto the far ledge, where it lights the lamp on its way to the portal.
+    # on his pillar and under the spikes hanging over the far ledge, a flat throw that lands
+    # there, lights the lamp and rolls on to the portal.
     18: {
         "character": (1.0, 2.4),
         "ink": 300,
         "straight": True,
         "platforms": [(-5.6, -1.4, 10), (0.6, -3.8, 3), wall("Wall", -8.75, -1.1, 1.5),
                       wall("Wall", 0.6, -4.8, -4.1)],
-        "enemies": [spikes("Spikes", 4.4, -5.0, 4), pharaoh("Pharaoh", 0.6, -3.5)],
+        "enemies": [spikes("Spikes", 4.4, -5.0, 4), pharaoh("Pharaoh", 0.6, -3.5),
+                    roof("Roof", -3.0, 1.6, 2)],
         "scenery_fn": lambda: lit_lamp(-6.2, -0.8, (-6.5, 3.9)),
         "stars": [(-1.43, 0.37), (-2.94, -0.79), (-5.10, -0.79)],
         "coins": [(-3.8, -0.8), (-4.3, -0.8)],
-        # Higher over the pharaoh: a steeper bar, whose throw must still fall short of the wall.
-        "skill_coins": [(0.0, 2.0), (-0.9, 2.2), (-1.8, 2.0)],
+        # Higher over the pharaoh: a steeper bar, whose throw must still pass under the spikes.
+        "skill_coins": [(0.2, 1.7), (-0.5, 1.5), (-1.1, 1.2)],
         "finish": (-7.3, -0.7),
     },
 }
