@@ -156,9 +156,10 @@ HINT_SPOTS = [((0.5, 1), (0, -185)), ((0, 1), (30 + HINT_WIDTH / 2, -185)),
 
 
 def hint_spots(size, first=None, down=0):
-    """The spots of a hint of `size`, the level's `first` choice ahead, `down` pixels lower
-    (a later line under the first)."""
-    centres = ([first] if first else []) + HINT_SPOTS
+    """The spots of a hint of `size`, the level's `first` choice (or list of choices) ahead,
+    `down` pixels lower (a later line under the first)."""
+    firsts = first if isinstance(first, list) else [first] if first else []
+    centres = firsts + HINT_SPOTS
     return [centred_spot(a, (x, y - down if a[1] == 1 else y + down), size)
             for a, (x, y) in centres]
 
@@ -358,8 +359,8 @@ def level(layout):
         hint_behaviour(),
         watch_controls(),
     ] + toast_behaviours + [
-        # "hint_at" (anchor, position) moves the hint off a level whose action is at the top
-        # centre.
+        # "hint_at" (anchor, position), or a list of them tried in turn, moves the hint off a
+        # level whose action is at the top centre.
         canvas("Canvas", hud(layout.get("hint"), layout.get("ui", []),
                              layout.get("hint_at"))
                + [hint_offer_panel(), win_panel(), screens.pause_panel(), toast_panel]),
