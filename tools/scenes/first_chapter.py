@@ -105,6 +105,23 @@ LEVELS = {
         "skill_coins": [(-0.6, 0.6), (-0.1, 0.55)],
         "finish": (-7.2, -2.0),
     },
+    # The grab: the magnet floats just over a spinning blade in the pit; the line under the
+    # ball throws it left through the magnet, clear over the blade's sweep, onto the far shelf,
+    # and the magnet draws in the coins that float out of reach over the pit.
+    12: {
+        "character": (3.9, 3.2),
+        "ink": 600,
+        "power_ups": ["Magnet"],
+        "platforms": [(-3.2, -1.6, 10), wall("Wall", -8.75, -1.3, 0.7)],
+        "enemies": [spikes("PitSpikes", 3.0, -5.0, 4), blade("Blade", 1.6, -1.2, length=2.4)],
+        "pickups_at": [("Magnet", 1.6, 0.8)],
+        "stars": [(2.45, 0.85), (-0.77, -1.00), (-3.82, -1.00)],
+        "coins": [(-2.6, -1.0), (-3.2, -1.0), (-4.4, -1.0), (-5.6, -1.0)],
+        # Out of the ball's reach, high over the flight and low over the pit: only a throw
+        # that takes the magnet brings them in.
+        "skill_coins": [(0.4, 1.8), (2.8, 2.2), (0.1, -2.0)],
+        "finish": (-6.6, -1.0),
+    },
 }
 
 
