@@ -1,5 +1,5 @@
-"""The first chapter after its lessons, levels 8 to 10 so far: each a puzzle of its own, built
-from the pieces levels 1-7 taught (and, in level 8, the spinning blade, met there first).
+"""The first chapter after its lessons, levels 8 to 10 and 12 so far: each a puzzle of its own,
+built from the pieces levels 1-7 taught (and, in level 8, the spinning blade, met there first).
 
 Every level is one idea, written beside it; its stars lie on the way a good stroke gives
 (tools/solver --suggest-stars), while some of its coins lie off that way, on a riskier line a
