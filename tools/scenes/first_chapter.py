@@ -50,7 +50,7 @@ def blade(name, x, y, length=2.4, speed=270.0, direction=1):
 
 
 def hanging_spikes(name, x, y, count=1):
-    """A row of spikes hanging from y (their bases) point down: a spiked ceiling."""
+    """A row of spikes hanging from y (their bases), pointing down: a spiked ceiling."""
     row = spikes(name, x, y, count)
     row["position"] = [x, round(y - (row["position"][1] - y), 4)]
     row["rotation"] = 180.0
@@ -83,7 +83,7 @@ LEVELS = {
                     hanging_spikes("RoofSpikes", -2.0, 0.1, 2)],
         "scenery_fn": lambda: lit_lamp(-1.6, -2.4),
         "stars": [(-2.80, -1.78), (-1.68, -1.79), (-0.55, -2.19)],
-        "coins": [(-4.6, 0.0), (-4.6, -0.9), (-1.1, -2.4), (-0.3, -2.4), (-4.6, -1.6)],
+        "coins": [(-4.6, 0.0), (-4.6, -0.9), (-4.6, -1.6), (-1.1, -2.4), (-0.3, -2.4)],
         # High under the spiked roof: a steeper throw that grazes the spikes.
         "skill_coins": [(-3.4, -0.9), (-2.6, -1.0), (-1.8, -1.1)],
         "finish": (0.9, -2.4),
