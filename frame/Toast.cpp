@@ -1,11 +1,22 @@
 #include "frame/Toast.h"
 
+#include <algorithm>
+
 #include "frame/SavingNotice.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/ui/UiRect.h"
 
 namespace brasvel {
+
+namespace {
+
+int Lines(const std::string& message) {
+    return 1 + int(std::count(message.begin(), message.end(), '\n'));
+}
+
+}  // namespace
 
 Toast::SharedFlags& Toast::Flags(World& world) {
     return world.Context().Get<SharedFlags>();
@@ -22,7 +33,17 @@ void Toast::Show(World& world, std::string message) {
 }
 
 void Toast::OnFirstFrame() {
+    if (const UiRect* r = Panel ? Panel->Get<UiRect>() : nullptr) _panelHeight = r->Size.y;
+    if (const UiRect* r = Label ? Label->GetEntity().Get<UiRect>() : nullptr)
+        _labelHeight = r->Size.y;
     Hide();
+}
+
+void Toast::FitLines(int lines) {
+    const float extra = float(lines - 1) * (Label ? float(Label->FontSize) * 1.25f : 0.0f);
+    if (UiRect* r = Panel ? Panel->Get<UiRect>() : nullptr) r->Size.y = _panelHeight + extra;
+    if (UiRect* r = Label ? Label->GetEntity().Get<UiRect>() : nullptr)
+        r->Size.y = _labelHeight + extra;
 }
 
 void Toast::Hide() {
@@ -38,7 +59,7 @@ void Toast::OnFrame() {
         // The message on the panel posted again: it stays for a full time from now.
         if (!waiting.empty() && waiting.front() == _showing) {
             waiting.pop_front();
-            _left = Seconds;
+            _left = Seconds * float(Lines(_showing));
         }
         _left -= Time().unscaledDeltaTime;
         if (_left > 0) return;
@@ -48,7 +69,7 @@ void Toast::OnFrame() {
         _standing = false;
         _showing = std::move(waiting.front());
         waiting.pop_front();
-        _left = Seconds;
+        _left = Seconds * float(Lines(_showing));
     } else {
         const std::string_view standing = SavingNotice::Standing(GetWorld());
         if (standing.empty()) {
@@ -59,6 +80,7 @@ void Toast::OnFrame() {
         _standing = true;
         _showing = standing;
     }
+    FitLines(Lines(_showing));
     if (UiText* label = Label.Get()) label->Text = _showing;
     if (Panel) Panel->SetActive(true);
 }

@@ -3,7 +3,8 @@
 // the scene's Toast behaviour shows them in the order posted, each for `Seconds` of unscaled
 // time (it is read during a pause too). Messages wait across a scene load, so one posted just
 // before a level ends is still seen on the next screen. Between messages the panel keeps showing
-// a standing line while there is one (this copy cannot save).
+// a standing line while there is one (this copy cannot save). A message may have more than
+// one line ('\n'): its panel grows to hold them, and it stays as many times as long.
 #pragma once
 
 #include <cstddef>
@@ -50,10 +51,14 @@ class Toast : public Behaviour {
 
   private:
     void Hide();
+    // A message of more lines (a file's path under what was saved) gets a panel as much taller
+    // and as much longer on screen.
+    void FitLines(int lines);
 
     std::string _showing;
     float _left = 0;
     bool _standing = false;  // _showing is the standing line, shown without a time limit
+    float _panelHeight = 0, _labelHeight = 0;  // for one line, as the scene made them
 };
 
 }  // namespace brasvel

@@ -8,6 +8,7 @@
 #include "level/BestReplays.h"
 #include "level/WatchSession.h"
 #include "menus/LevelWatchToggle.h"
+#include "menus/ReplayExporter.h"
 #include "platform/core/Log.h"
 #include "platform/io/PreferencesStore.h"
 #include "platform/scene/Entity.h"
@@ -41,7 +42,9 @@ void LevelSelector::OnFirstFrame() {
 }
 
 void LevelSelector::OnFrame() {
-    const bool badge = _replayKept && LevelWatchToggle::Flags(GetWorld()).Watching;
+    // Exporting marks the same levels: those with a replay to export.
+    const LevelWatchToggle::SharedFlags& mode = LevelWatchToggle::Flags(GetWorld());
+    const bool badge = _replayKept && (mode.Watching || mode.Exporting);
     if (WatchBadge && WatchBadge->ActiveSelf() != badge) WatchBadge->SetActive(badge);
     // The badge takes the won tick's place.
     const bool tick = IsWon() && !badge;
@@ -65,6 +68,10 @@ void LevelSelector::ShowLockedReason() {
 }
 
 void LevelSelector::GoToLevel(const std::string& levelName) {
+    if (LevelWatchToggle::Flags(GetWorld()).Exporting) {
+        ReplayExporter::ExportKept(GetWorld(), ButtonId);
+        return;
+    }
     if (LevelWatchToggle::Flags(GetWorld()).Watching) {
         if (!_replayKept) {
             Toast::Show(GetWorld(), "No replay of level " + std::to_string(ButtonId) + " yet");

@@ -3,6 +3,7 @@
 #include "level/BestReplays.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/World.h"
+#include "platform/services/Sharing.h"
 #include "platform/ui/UiText.h"
 
 namespace brasvel {
@@ -15,21 +16,40 @@ void LevelWatchToggle::OnFirstFrame() {
     bool any = false;
     for (int level = FirstLevel; level <= LastLevel && !any; ++level)
         any = BestReplays::Exists(GetWorld().DataDir(), level);
-    if (!any) GetEntity().SetActive(false);
+    if (!any) {
+        GetEntity().SetActive(false);
+        return;
+    }
+    const Sharing* sharing = GetWorld().Context().Find<Sharing>();
+    _word = !Export ? "Watch" : sharing && sharing->PageAddress() ? "Share" : "Export";
+    OnFrame();
+}
+
+void LevelWatchToggle::OnFrame() {
+    if (UiText* text = Label ? Label->Get<UiText>() : nullptr) {
+        const char* word = Mode() ? "Play" : _word.c_str();
+        if (text->Text != word) text->Text = word;
+    }
+}
+
+bool& LevelWatchToggle::Mode() {
+    SharedFlags& flags = Flags(GetWorld());
+    return Export ? flags.Exporting : flags.Watching;
 }
 
 void LevelWatchToggle::Toggle() {
-    SetWatching(!Flags(GetWorld()).Watching);
+    SetOn(!Mode());
 }
 
 void LevelWatchToggle::OnDisable() {
-    SetWatching(false);
+    SetOn(false);
 }
 
-void LevelWatchToggle::SetWatching(bool watching) {
-    Flags(GetWorld()).Watching = watching;
-    if (UiText* text = Label ? Label->Get<UiText>() : nullptr)
-        text->Text = watching ? "Play" : "Watch";
+void LevelWatchToggle::SetOn(bool on) {
+    SharedFlags& flags = Flags(GetWorld());
+    if (on) flags = {};  // one mode at a time
+    Mode() = on;
+    OnFrame();
 }
 
 }  // namespace brasvel

@@ -14,7 +14,9 @@
 #include "menus/PauseManager.h"
 #include "menus/QuitConfirm.h"
 #include "menus/RateManager.h"
+#include "menus/ReplayExporter.h"
 #include "menus/SessionCountsManager.h"
+#include "menus/SharedReplayOpener.h"
 #include "menus/StarsXML.h"
 #include "menus/ToggleSoundHelper.h"
 #include "menus/UpdateStarsNrOnEndPanel.h"
@@ -30,6 +32,8 @@ void RegisterMenusClasses(TypeRegistry& types) {
     types.Register<LoadingScreen>();
     types.Register<ChaptersUnlockManager>();
     types.Register<LevelSelector>();
+    types.Register<SharedReplayOpener>();
+    types.Register<ReplayExporter>();
     types.Register<PanelSwitcher>();
     types.Register<ModalPanel>();
     types.Register<StarsXML>();

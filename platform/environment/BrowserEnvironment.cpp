@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kDataDir = "/data";
 constexpr const char* kAssetsDir = "/assets";
 constexpr const char* kLogFile = "/tmp/log.txt";  // in memory: a log must not fill the storage
+constexpr const char* kWatchFile =
+    "/tmp/watch.replay";  // the fragment's shared replay, for --watch
 
 // A copy in the module's memory, freed by the caller; null for none.
 EM_JS(char*, PageSearch, (), {
@@ -32,6 +34,36 @@ EM_JS(char*, PageSearch, (), {
     var p = _malloc(n);
     stringToUTF8(s, p, n);
     return p;
+});
+
+// The fragment is taken off the address once read: a reload then starts the game as usual
+// instead of the same watch again, and the address bar no longer shows a long code.
+EM_JS(char*, TakePageFragment, (), {
+    var s = location.hash || "";
+    if (s && history.replaceState)
+        history.replaceState(null, "", location.pathname + location.search);
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+});
+
+EM_JS(char*, PageAddressNow, (), {
+    var s = location.origin + location.pathname + location.search;
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+});
+
+// The asynchronous clipboard of the page; a browser lets a page write to it for a few seconds
+// after the player's press, which the game's next frame is well within.
+EM_JS(int, PageCopyText, (const char* text), {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    var s = UTF8ToString(text);
+    navigator.clipboard.writeText(s).catch(
+        function(e) { console.warn("Clipboard refused: " + e); });
+    return 1;
 });
 
 EM_JS(char*, TakeStorageProblem, (), {
@@ -79,6 +111,13 @@ std::vector<std::string> ProgramArguments(int, char**, std::vector<std::string>&
     std::free(search);
     args.insert(args.end(), query.arguments.begin(), query.arguments.end());
     notes.insert(notes.end(), query.rejected.begin(), query.rejected.end());
+    char* fragment = TakePageFragment();
+    const std::optional<std::string> watch = ParsePageFragment(fragment ? fragment : "", notes);
+    std::free(fragment);
+    if (watch) {
+        std::ofstream(kWatchFile, std::ios::binary) << *watch;
+        args.insert(args.end(), {"--watch", kWatchFile});
+    }
     return args;
 }
 
@@ -126,6 +165,19 @@ std::optional<ScreenInsets> SafeAreaInsets() {
 
 void Vibrate(int milliseconds) {
     PageVibrate(milliseconds);
+}
+
+bool CopyToClipboard(const std::string& text) {
+    // SDL's own copy too, so a paste inside the game would find it.
+    SDL_SetClipboardText(text.c_str());
+    return PageCopyText(text.c_str()) != 0;
+}
+
+std::optional<std::string> PageAddress() {
+    char* address = PageAddressNow();
+    std::string out = address ? address : "";
+    std::free(address);
+    return out;
 }
 
 std::vector<std::string> TakeStorageProblems() {

@@ -42,4 +42,12 @@ std::optional<ScreenInsets> SafeAreaInsets() {
 
 void Vibrate(int) {}
 
+bool CopyToClipboard(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+std::optional<std::string> PageAddress() {
+    return std::nullopt;
+}
+
 }  // namespace brasvel::environment

@@ -22,8 +22,9 @@ inline constexpr bool kWorkerThreads = true;
 #endif
 
 // The options of this run: the command line on the desktop; in a browser, the fixed folders of
-// the page and the few options its address may carry (see PageQuery.h). Rejected parts of an
-// address are added to `notes`, one line each.
+// the page and the few options its address may carry (see PageQuery.h), and a shared replay its
+// fragment carries ("#watch=..."), put in a file of the page's memory for --watch. Rejected parts
+// of an address are added to `notes`, one line each.
 std::vector<std::string> ProgramArguments(int argc, char** argv, std::vector<std::string>& notes);
 
 // Calls `frame` once per frame until it returns false, and returns the exit code. The desktop
@@ -62,6 +63,14 @@ struct ScreenInsets {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
 std::optional<ScreenInsets> SafeAreaInsets();
+
+// Puts `text` on the system's clipboard: SDL's on the desktop; in a browser the page's (SDL's
+// copy stays inside the page there). True when it was handed on.
+bool CopyToClipboard(const std::string& text);
+
+// The address of the page the game runs in, without its fragment ("https://host/game/?scene=1"),
+// for a link back to it; none on the desktop.
+std::optional<std::string> PageAddress();
 
 // A buzz of the device's motor, where there is one the program may use (a phone's browser);
 // nothing elsewhere.

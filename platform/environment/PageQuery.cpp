@@ -71,4 +71,15 @@ PageQuery ParsePageQuery(std::string_view query, const std::filesystem::path& as
     return out;
 }
 
+std::optional<std::string> ParsePageFragment(std::string_view fragment,
+                                             std::vector<std::string>& rejected) {
+    constexpr std::string_view kWatch = "watch=";
+    if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
+    if (fragment.empty()) return std::nullopt;
+    if (fragment.substr(0, kWatch.size()) == kWatch)
+        return std::string(fragment.substr(kWatch.size()));
+    rejected.push_back("Page fragment ignored: " + Shown(fragment));
+    return std::nullopt;
+}
+
 }  // namespace brasvel

@@ -9,11 +9,13 @@
 #include "platform/host/EngineTypes.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/PreferencesStore.h"
+#include "platform/io/SharedReplay.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/scene/WorldEngine.h"
+#include "platform/services/Sharing.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/services/Vibration.h"
 #include "platform/ui/UiSystem.h"
@@ -87,6 +89,7 @@ bool Host::Init(const RegisterTypes& registerGameTypes, const InstallServices& i
     world_->Director().SetSceneFilesReady(environment::SceneFilesArrived);
     if (!world_->Director().EditScenes().Load(assetsDir_, log_)) return false;
     if (!OpenReplayAndRecorder()) return false;
+    OpenReplayToWatch();
     if (!CreateWindowAndSystems()) return false;
     if (installServices) installServices(*this);
 
@@ -177,6 +180,30 @@ bool Host::OpenReplayAndRecorder() {
     return true;
 }
 
+// A shared replay long enough to open is short enough to play as a scene's tape.
+static_assert(kMaxSharedReplayFrames <= HostState::kMaxTapeFrames);
+
+void Host::OpenReplayToWatch() {
+    if (options_.watchFile.empty()) return;
+    ReplayToWatch watch{options_.watchFile, LoadSharedReplayFile(options_.watchFile)};
+    SharedReplayResult& r = watch.opened;
+    if (r.ok && !world_->Scenes().IndexOf(r.shared.scene))
+        r = {false, {}, "made in a scene this game does not have (" + r.shared.scene + ")"};
+    if (r.ok) {
+        log_.Write("Replay to watch " + watch.file + ": " + r.shared.scene + ", " +
+                   std::to_string(r.shared.replay.LastFrame() + 1) + " frames");
+        // Without a window the positions play on the screen they were taken on, as a replay's.
+        if (options_.headless) {
+            options_.width = r.shared.replay.screenWidth;
+            options_.height = r.shared.replay.screenHeight;
+            world_->Host().SetScreenSize(options_.width, options_.height);
+        }
+    } else {
+        log_.Warn("Replay to watch " + watch.file + " refused: " + r.error);
+    }
+    world_->Context().Emplace<ReplayToWatch>(std::move(watch));
+}
+
 bool Host::CreateWindowAndSystems() {
     const bool wantPicture = !options_.headless || !options_.screenshotFile.empty();
     if (wantPicture) {
@@ -204,14 +231,16 @@ bool Host::CreateWindowAndSystems() {
     world_->AddSystem(AudioSystem::Create(audio));
     world_->AddSystem(std::make_unique<UiSystem>());
     world_->AddSystem(std::make_unique<PhysicsSystem>(*world_));
-    // Headless runs note the addresses they would open and the buzzes they would make; only a
-    // player's session opens and buzzes them.
+    // Headless runs note the addresses they would open, the buzzes they would make and the texts
+    // they would copy; only a player's session opens, buzzes and copies them.
     if (options_.headless) {
         world_->Context().Emplace<UrlOpener>(std::make_unique<RecordingUrlOpener>());
         world_->Context().Emplace<Vibration>(std::make_unique<RecordingVibration>());
+        world_->Context().Emplace<Sharing>(std::make_unique<RecordingSharing>());
     } else {
         world_->Context().Emplace<UrlOpener>(std::make_unique<SdlUrlOpener>());
         world_->Context().Emplace<Vibration>(std::make_unique<DeviceVibration>());
+        world_->Context().Emplace<Sharing>(std::make_unique<SystemSharing>());
     }
     // Without a picture nothing is drawn, so trails and particles are not moved either.
     if (renderer_) world_->AddSystem(std::make_unique<RenderSystem>());
@@ -357,8 +386,8 @@ void Host::FeedTape(bool deviceBack) {
     const int next = int(host.Time().sceneFrame) + 1;
     if (next == 1) tapePointer_ = PointerState{};  // a tape starts with its pointer up
     tapePointer_.BeginFrame();
-    // Positions were taken on the tape's screen; on another one they land in the same place
-    // relative to it (exact on the same size).
+    // Positions were taken on the tape's screen, which the scene runs on while it plays; should
+    // the two ever differ, they land in the same place relative to it.
     const float sx = float(host.ScreenWidth()) / float(tape.screenWidth);
     const float sy = float(host.ScreenHeight()) / float(tape.screenHeight);
     const bool sameScreen =

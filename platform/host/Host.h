@@ -73,6 +73,8 @@ class Host {
     std::filesystem::path FindAssets() const;
     std::filesystem::path FindDataDir() const;
     bool OpenReplayAndRecorder();
+    // --watch: the shared replay, refused or not, in the World's context for the game.
+    void OpenReplayToWatch();
     void OpenLog(bool owner);
     bool CreateWindowAndSystems();
     void GatherInput(int frame);

@@ -13,8 +13,9 @@ bool ParseLong(const std::string& s, long& out) {
 
 const char* HostOptions::Usage() {
     return "usage: brasvel [--headless] [--scene NAME|INDEX] [--frames N] [--replay FILE]\n"
-           "               [--record FILE] [--data-dir DIR] [--log FILE] [--screenshot FILE.png]\n"
-           "               [--assets DIR] [--fullscreen] [--size WxH] [--verbose] [--help]\n"
+           "               [--watch FILE] [--record FILE] [--data-dir DIR] [--log FILE]\n"
+           "               [--screenshot FILE.png] [--assets DIR] [--fullscreen] [--size WxH]\n"
+           "               [--verbose] [--help]\n"
            "\n"
            "  --headless          no window or sound, a fixed frame time of 1/60 s\n"
            "  --scene NAME|INDEX  the first scene (default: the first of the scene list)\n"
@@ -22,6 +23,8 @@ const char* HostOptions::Usage() {
            "                      stops 10 s (600 frames) after the replay's last event; one\n"
            "                      without a replay runs until it is stopped\n"
            "  --replay FILE       drive the pointer and the back key from a replay file\n"
+           "  --watch FILE        watch a replay another player exported, in its level, then\n"
+           "                      go to the menu; progress stays as it was\n"
            "  --record FILE       write the pointer and the back key of this session as a replay\n"
            "                      file\n"
            "  --data-dir DIR      where progress and log.txt go (default: the per-user folder)\n"
@@ -67,6 +70,8 @@ bool HostOptions::Parse(const std::vector<std::string>& args, HostOptions& o, st
             o.frames = n;
         } else if (a == "--replay") {
             if (!value(o.replayFile)) return false;
+        } else if (a == "--watch") {
+            if (!value(o.watchFile)) return false;
         } else if (a == "--record") {
             if (!value(o.recordFile)) return false;
         } else if (a == "--data-dir") {

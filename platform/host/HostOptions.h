@@ -12,6 +12,7 @@ struct HostOptions {
     std::string scene;           // name or index; empty: the first scene of the list
     std::optional<long> frames;  // stop after this many frames
     std::string replayFile;
+    std::string watchFile;  // a shared replay (platform/io/SharedReplay.h)
     std::string recordFile;
     std::string dataDir;  // empty: the per-user preference folder
     std::string logFile;  // empty: log.txt in the data folder

@@ -72,10 +72,13 @@ class GameRun {
             options.replayFile = std::filesystem::path(replay).is_absolute()
                                      ? replay
                                      : ShippedAsset("replays/" + replay);
-        host_ = std::make_unique<Host>(options);
-        host_->Log().SetEchoToStderr(false);
-        host_->Log().StartCapture();
-        started_ = host_->Init(RegisterGameTypes, InstallGameServices);
+        Start(options);
+    }
+    // A run with options of its own (--watch, ...): headless over the shipped assets.
+    explicit GameRun(HostOptions options) {
+        options.headless = true;
+        options.assetsDir = BRASVEL_SOURCE_ASSETS;
+        Start(options);
     }
     ~GameRun() { host_.reset(); }
 
@@ -137,6 +140,13 @@ class GameRun {
     EntityRef Find(const std::string& name) { return GetWorld().Find(name); }
 
   private:
+    void Start(const HostOptions& options) {
+        host_ = std::make_unique<Host>(options);
+        host_->Log().SetEchoToStderr(false);
+        host_->Log().StartCapture();
+        started_ = host_->Init(RegisterGameTypes, InstallGameServices);
+    }
+
     std::unique_ptr<Host> host_;
     bool started_ = false;
 };

@@ -615,9 +615,15 @@ void SpriteArt::dragon() {
 
 void SpriteArt::smoke() {
     Canvas canvas(256, 256);
+    // The cloud fills the smoke's deadly box (1.7 by 1.2 of its 2.2 units, a little below the
+    // middle: x 29-227, y 64-204 here) and puffs out a few pixels past its edges and corners,
+    // so the ball dies where it is seen to touch the smoke and nowhere short of it.
     Shape cloud;
-    cloud.circle({92, 146}, 46).circle({140, 112}, 54).circle({186, 150}, 42);
-    cloud.circle({132, 170}, 48).circle({66, 180}, 30).circle({200, 188}, 26);
+    cloud.roundedBox({128, 134}, {97, 68}, 22);
+    cloud.circle({62, 94}, 34).circle({128, 90}, 37).circle({194, 94}, 34);
+    cloud.circle({64, 178}, 30).circle({128, 180}, 32).circle({192, 178}, 30);
+    cloud.circle({36, 134}, 19).circle({220, 134}, 19);
+    cloud.circle({40, 74}, 15).circle({216, 74}, 15).circle({40, 194}, 15).circle({216, 194}, 15);
     canvas.neonFill(cloud, tube(Palette::kViolet, 0, 12, 0.35f), [](Vec2) {
         return Color{0, 0, 0, 0};
     });

@@ -103,7 +103,7 @@ REPLAYS["level04.txt"] = replay(
     ["Level 4 won: a straight bar under the ball sloping down to the left throws it onto the",
      "upper ramp, where it takes the speed pickup; it drops onto the lower ramp, takes the",
      "slow-motion pickup and rolls through the three stars into the portal."],
-    stroke(30, [(3.9, -1.6), (2.5, -2.1)])[0])
+    stroke(30, [(3.9, -1.6), (2.4, -2.2)])[0])
 
 # Level 5: a line under the low-hanging ball sloping down to the left throws it onto the ramp; there
 # the magnet pulls in the coins and the invincibility pickup lets the ball roll through the

@@ -10,7 +10,7 @@ origin; the top corners belong to the HUD, so nothing the player must see is put
 import first_chapter
 from enemies import smoke
 from first_chapter import lit_lamp, wall
-from levels import platform, tower
+from levels import HINT_WIDTH, platform, tower
 from stage_kit import rock, sway, ufo_beam
 
 BACKGROUND = "bg_industrial.png"
@@ -25,12 +25,16 @@ LEVELS = {
     36: {
         "character": (0.0, 2.6),
         "ink": 400,
+        # A ball left in this beam rises straight into its UFO: say so, as nothing else does.
+        "hint": "The UFO atop the beam is deadly too",
+        # Low on the left, where nothing of the level is.
+        "hint_at": ((0, 0), (30 + HINT_WIDTH / 2, 190)),
         "platforms": [wall("Wall", 5.8, -5.0, 0.4), (7.3, -1.0, 4),
                       wall("EndWall", 8.75, -0.7, 1.7)],
         "scenery_fn": lambda: [sway(platform("Catwalk", 1.8, -1.2, 3, -6.0), "x", 0.2, 1.0)]
         + ufo_beam("Ufo", 3.6, 3.0, -4.0, width=1.7),
         "enemies": [tower("Tower", 5.0, -5.0), smoke("Smoke", 5.8, 3.0)],
-        "stars": [(2.61, -0.65), (4.94, 0.49), (7.18, 1.54)],
+        "stars": [(2.61, -0.65), (4.94, 0.49), (7.50, 2.05)],
         "coins": [(1.87, -0.35), (3.68, -0.45), (5.75, 1.15), (7.99, 1.32), (8.15, 0.99)],
         "skill_coins": [(4.04, 0.74), (4.40, 0.99), (5.39, 1.90)],
         "finish": (7.7, -0.1),

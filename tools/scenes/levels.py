@@ -280,6 +280,9 @@ def win_panel():
     slots = screens.win_star_slots()
     window = fit("WinWindow", (660, 600), win_window(slots))
     window["components"].append(screens.win_reveal())  # its "StarsContainer" is a direct child
+    # Beside the stars, across them from "Watch": the kept replay of this win, to send to someone.
+    window["children"].append(screens.export_button("ExportButton", (-265, 25), 110, 0,
+                                                    id="WinExportButton"))
     return entity("WinPanel", [comp("UiRect", AnchorMin=[0, 0], AnchorMax=[1, 1], Size=[0, 0])], [
         blocker(alpha=0.55),
         window,

@@ -208,6 +208,8 @@ def build():
             comp("PanelSwitcher", Panels=panels, BackTo=back_to, BackBlockers=blockers),
         ]),
         screens.quit_confirm([b for b in blockers if b != "QuitPanel"]),
+        # A replay the game was started to watch (--watch FILE, a page's link).
+        entity("SharedReplay", [comp("SharedReplayOpener", LoadingPanel="LoadingPanel")]),
     ] + screens.menu_services() + toast_behaviours + [
         entity("ServicesScreen", [comp("GameServicesScreen", Panel="GameServicesPanel",
                                        Title="ServicesTitle",

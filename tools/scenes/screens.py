@@ -170,18 +170,22 @@ def level_watch_badge(button_id):
 
 
 def level_watch_toggle(panel, first, last):
-    """The level panel's "Watch" control in its top right corner (hidden by its behaviour
-    until a replay of one of the panel's levels is kept): its levels' buttons then watch."""
-    tid = panel + "Watch"
-    control = label_button("WatchToggle", "Watch", (-138, -70), [call(tid, "LevelWatchToggle",
-                                                                    "Toggle")],
-                           size=(236, 96), icon="icon_play.png", font=34, id=tid,
-                           anchor=(1, 1))
-    control["components"].append(comp("LevelWatchToggle", FirstLevel=first, LastLevel=last,
-                                      Label=tid + "Label"))
-    label = next(k for k in control["children"] if k["name"] == "Label")
-    label["id"] = tid + "Label"
-    return safe_area([control], name="WatchArea")
+    """The level panel's "Watch" and "Export" controls, round, side by side in its top right
+    corner, where the title leaves room on every screen's shape (hidden by their behaviour
+    until a replay of one of the panel's levels is kept): its levels' buttons then watch, or
+    export, their kept replay."""
+    def toggle(word, icon, position, export):
+        tid = panel + word
+        return button(word + "Toggle", "ui_button_round.png", position, (96, 96),
+                      [call(tid, "LevelWatchToggle", "Toggle")], id=tid, anchor=(1, 1),
+                      extra=[comp("LevelWatchToggle", FirstLevel=first, LastLevel=last,
+                                  Label=tid + "Label", Export=export)], children=[
+                          image("Icon", icon, position=(0, 15), size=(38, 38)),
+                          text("Label", word, position=(0, -19), size=(96, 29), font=19,
+                               bold=True, id=tid + "Label"),
+                      ])
+    return safe_area([toggle("Watch", "icon_play.png", (-68, -70), False),
+                      toggle("Export", "icon_next.png", (-184, -70), True)], name="WatchArea")
 
 
 # ---- the menu -------------------------------------------------------------------------------
@@ -294,3 +298,21 @@ def invite_panel():
         label_button("InviteCancelButton", "Cancel", (130, -120),
                      [call("Social", "SocialRequestScreen", "Cancel")], size=(220, 90)),
     ], size=(680, 440))
+
+
+# ---- sharing a kept replay: beside "Watch" on the win panel and on a level's button ---------
+
+def export_button(name, position, size, level, id):
+    """A round "Export" button (hidden by its ReplayExporter where no replay of the level is kept;
+    "Share" in a browser, where it makes a link), its word under an arrow. `level` 0 is the level
+    being played."""
+    from scene_kit import button  # the generic button, for this one round control
+    label = id + "Label"
+    return button(name, "ui_button_round.png", position, (size, size),
+                  [call(id, "ReplayExporter", "ExportReplay")], id=id,
+                  extra=[comp("ReplayExporter", Level=level, Label=label)], children=[
+                      image("Icon", "icon_next.png", position=(0, size * 0.16),
+                            size=(size * 0.4, size * 0.4)),
+                      text("Label", "Export", position=(0, -size * 0.2), size=(size, size * 0.3),
+                           font=int(size * 0.2), bold=True, id=label),
+                  ])

@@ -5,6 +5,7 @@
 // hidden and shown again, a visit with the network off (menu, level 1 won, progress kept) and a new
 // build taking the place of the cached one. Saves screenshots (a phone's viewport among them), and
 // prints the page's download size, the time to the menu (cold and warm) and level 1's frame rate.
+// A link carrying a shared replay plays its level; a damaged one is refused on screen.
 // Given the desktop's end lines (tools/replays/outcomes.sh), it last plays every shipped level's
 // stored solution in the page and expects each to end on the same line: the same frame, outcome,
 // stars and position, to the last bit.
@@ -443,6 +444,40 @@ try {
   const cachesLeft = await page.evaluate(() => caches.keys());
   check(newPage.includes(NEXT_MARK) && cachesLeft.length === 1 && cachesLeft[0].endsWith('-next'),
         `the next visit runs the new build, its cache alone kept (${cachesLeft.join(', ')})`);
+
+  // 10. A shared replay's link: the page opened with it watches the level, which ends as the
+  //     same replay ends on the desktop; a damaged link is refused on screen. The link is made
+  //     here as the game makes it (the replay after a scene line, deflated, base64url).
+  const shared = (scene, text) => '1.' + zlib.deflateSync(Buffer.from(`scene ${scene}\n${text}`), { level: 9 }).toString('base64url');
+  // Timed to frame 400, well past the level's end, as a kept replay is to its win: the frames
+  // after a replay's last line would run at the browser's own frame times.
+  const code = shared('Level07', fs.readFileSync(path.join(here, '..', '..', 'assets', 'replays', 'level07.txt'), 'utf8') +
+                      '400 time 0.016666668\n');
+  const wantEnd = desktopEnds
+    ? fs.readFileSync(desktopEnds, 'utf8').split('\n').find((l) => l.startsWith('Level 7 ended at frame'))
+    : null;
+  const watchedEnd = waitForLine(/^Level 7 ended at frame/, 90000);
+  const watching = waitForLine(/^Watching a replay of level 7$/, 60000);
+  await page.goto('about:blank');
+  await page.goto(`${base}#watch=${code}`, { waitUntil: 'load' });
+  let watchedOk = true;
+  await watching.catch(() => { watchedOk = false; });
+  const gotEnd = await watchedEnd.catch((err) => `no end line (${err.message})`);
+  check(watchedOk && (wantEnd ? gotEnd === wantEnd : / won, 3 stars/.test(gotEnd)),
+        `a shared link plays its level as the desktop does (${gotEnd}${wantEnd ? `; desktop ${wantEnd}` : ''})`);
+  const fragmentLeft = await page.evaluate(() => location.hash);
+  check(fragmentLeft === '', 'the link\'s fragment is taken off the address once read');
+  await sleep(1500);
+  await page.screenshot({ path: path.join(shots, 'shared-watch.png') });
+  const flipped = code.slice(0, 40) + (code[40] === 'A' ? 'B' : 'A') + code.slice(41);
+  const refusal = waitForLine(/^Toast: This replay won't play:(\\n|\n)damaged/, 60000);
+  await page.goto('about:blank');
+  await page.goto(`${base}#watch=${flipped}`, { waitUntil: 'load' });
+  let refusedOk = true;
+  await refusal.catch(() => { refusedOk = false; });
+  check(refusedOk, 'a damaged link is refused with a message on screen');
+  await sleep(500);
+  await page.screenshot({ path: path.join(shots, 'shared-refused.png') });
 
   // 4. The same replay, the same end: physics in the browser agrees with the desktop's to the bit.
   if (desktopEnds) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game's libraries for the browser (SDL2 and its image, mixer and ttf companions,
-# freetype, Box2D, pugixml; nlohmann-json's headers) from Debian's source packages with Debian's
+# freetype, Box2D, pugixml, zlib; nlohmann-json's headers) from Debian's source packages with Debian's
 # emscripten, into a prefix under the cache folder. The prefix is named after the versions of
 # the sources, of emscripten and of this script, so it is built once and reused while they stay
 # the same. Prints the prefix on the last line of standard output.
@@ -10,7 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 CACHE=${BRASVEL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brasvel-web}
 JOBS=${JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-4}}
-SOURCES=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d pugixml)
+SOURCES=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d pugixml zlib)
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 say() { echo "[web-deps] $*" >&2; }
 
@@ -71,12 +71,24 @@ b() {
   fi
 }
 b sdl2 "$(src SDL2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# zlib (shared replays are deflated; freetype's compressed fonts use the same copy, since its
+# own bundled one clashes with it at the link) with its own configure script: its CMake project
+# also makes a shared library of the same name, which a static-only toolchain builds twice over.
+a=$(date +%s)
+if (cd "$(src zlib)" && emconfigure ./configure --static --prefix="$P" &&
+  emmake make -j "$JOBS" install) >zlib.log 2>&1; then
+  say "built zlib in $(($(date +%s) - a))s"
+else
+  say "FAILED: zlib (log: $W/build/zlib.log)"
+  tail -30 zlib.log >&2
+  exit 1
+fi
 pids=()
 b box2d "$(src box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF &
 pids+=($!)
 b pugixml "$(src pugixml)" -DPUGIXML_BUILD_TESTS=OFF &
 pids+=($!)
-b freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+b freetype "$(src freetype)" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
 pids+=($!)
 # Only the formats the game's assets come in (PNG pictures; WAV and Ogg Vorbis sounds): every

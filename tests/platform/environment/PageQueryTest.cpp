@@ -53,5 +53,31 @@ TEST(PageQuery, KeepsTheFirstOfARepeatedKeyAndShowsRejectedPartsShortAndPrintabl
     EXPECT_LT(q.rejected[1].size(), 80u);
 }
 
+// A fragment's replay is passed on as it is, damaged or not: the game refuses a bad one on
+// screen, where the player who opened the link sees why.
+TEST(PageQuery, AFragmentCarriesAWatchedReplayAndNothingElse) {
+    struct Case {
+        const char* fragment;
+        std::optional<std::string> watch;
+        size_t rejected;
+    };
+    const Case cases[] = {
+        {"#watch=1.eNpVjcsN", "1.eNpVjcsN", 0},
+        {"watch=1.eNp", "1.eNp", 0},
+        {"#watch=%%not base64", "%%not base64", 0},
+        {"#watch=", "", 0},
+        {"", std::nullopt, 0},
+        {"#", std::nullopt, 0},
+        {"#replay=/etc/passwd", std::nullopt, 1},
+        {"#scene=1", std::nullopt, 1},
+        {"#Watch=1.eNp", std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rejected;
+        EXPECT_EQ(ParsePageFragment(c.fragment, rejected), c.watch) << c.fragment;
+        EXPECT_EQ(rejected.size(), c.rejected) << c.fragment;
+    }
+}
+
 }  // namespace
 }  // namespace brasvel
