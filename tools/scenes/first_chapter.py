@@ -1,5 +1,5 @@
-"""The first chapter after its lessons, levels 8 to 10 so far: each a puzzle of its own, built
-from the pieces levels 1-7 taught (and, in level 8, the spinning blade, met there first).
+"""The first chapter after its lessons, levels 8 to 10 and 12 so far: each a puzzle of its own,
+built from the pieces levels 1-7 taught (and, in level 8, the spinning blade, met there first).
 
 Every level is one idea, written beside it; its stars lie on the way a good stroke gives
 (tools/solver --suggest-stars), while some of its coins lie off that way, on a riskier line a
@@ -49,6 +49,14 @@ def blade(name, x, y, length=2.4, speed=270.0, direction=1):
     return spin(arm, speed, direction)
 
 
+def hanging_spikes(name, x, y, count=1):
+    """A row of spikes hanging from y (their bases), pointing down: a spiked ceiling."""
+    row = spikes(name, x, y, count)
+    row["position"] = [x, round(y - (row["position"][1] - y), 4)]
+    row["rotation"] = 180.0
+    return row
+
+
 LEVELS = {
     # The kicker: the ball rolls down its steep ramp straight at a spinning blade turning in the
     # gap at its foot; the line drawn off the ramp's end is a ramp of ink that hops the ball
@@ -65,20 +73,20 @@ LEVELS = {
         "skill_coins": [(1.6, 0.7), (2.3, 1.0), (3.0, 0.7)],
         "finish": (7.6, -1.6),
     },
-    # The catch: the ball rolls off its chute into the pit; the line goes down in the pit, where
-    # it falls, and throws it up under the spiked roof onto the far shelf with the lamp.
+    # The catch: the ball hangs over the pit's near rim; the line goes down in the pit, where
+    # it falls, and throws it flat under the spiked roof onto the low shelf across the pit.
     9: {
-        "character": (-6.8, 2.9),
+        "character": (-4.6, 0.8),
         "ink": 650,
-        "platforms": [(-5.0, 0.8, 8, -15.0), (1.5, 2.0, 10), (6.4, -0.9, 8),
-                      wall("Wall", 8.75, -0.6, 1.8)],
-        "enemies": [spikes("PitSpikes", 0.3, -5.0, 4), spikes("RoofSpikes", 1.5, 2.3, 3)],
-        "scenery_fn": lambda: lit_lamp(5.0, -0.3),
-        "stars": [(-2.68, 0.80), (0.33, -2.76), (3.55, -0.10)],
-        "coins": [(-4.4, 1.4), (-3.6, 1.15), (-1.6, -0.6), (-0.6, -1.9), (5.9, -0.3), (6.5, -0.3)],
-        # Just under the roof: a steeper throw, close to the spikes above.
-        "skill_coins": [(1.4, 0.4), (2.4, 0.7), (3.4, 0.5)],
-        "finish": (7.4, -0.3),
+        "platforms": [(-6.8, -0.9, 4), (-2.0, 0.4, 8), (-0.6, -3.0, 7)],
+        "enemies": [spikes("PitSpikes", -1.8, -5.0, 6),
+                    hanging_spikes("RoofSpikes", -2.0, 0.1, 2)],
+        "scenery_fn": lambda: lit_lamp(-1.6, -2.4),
+        "stars": [(-2.80, -1.78), (-1.68, -1.79), (-0.55, -2.19)],
+        "coins": [(-4.6, 0.0), (-4.6, -0.9), (-4.6, -1.6), (-1.1, -2.4), (-0.3, -2.4)],
+        # High under the spiked roof: a steeper throw that grazes the spikes.
+        "skill_coins": [(-3.4, -0.9), (-2.6, -1.0), (-1.8, -1.1)],
+        "finish": (0.9, -2.4),
     },
     # The float: the pit is too wide for any throw; the straight bar must send the ball through
     # the slow-motion pickup and under the UFO, so it falls half as hard and sails on to the
@@ -96,6 +104,23 @@ LEVELS = {
         # Close under the UFO: a flatter, riskier bar.
         "skill_coins": [(-0.6, 0.6), (-0.1, 0.55)],
         "finish": (-7.2, -2.0),
+    },
+    # The grab: the magnet floats just over a spinning blade in the pit; the line under the
+    # ball throws it left through the magnet, clear over the blade's sweep, onto the far shelf,
+    # and the magnet draws in the coins that float out of reach over the pit.
+    12: {
+        "character": (3.9, 3.2),
+        "ink": 600,
+        "power_ups": ["Magnet"],
+        "platforms": [(-3.2, -1.6, 10), wall("Wall", -8.75, -1.3, 0.7)],
+        "enemies": [spikes("PitSpikes", 3.0, -5.0, 4), blade("Blade", 1.6, -1.2, length=2.4)],
+        "pickups_at": [("Magnet", 1.6, 0.8)],
+        "stars": [(2.45, 0.85), (-0.77, -1.00), (-3.82, -1.00)],
+        "coins": [(-2.6, -1.0), (-3.2, -1.0), (-4.4, -1.0), (-5.6, -1.0)],
+        # Out of the ball's reach, high over the flight and low over the pit: only a throw
+        # that takes the magnet brings them in.
+        "skill_coins": [(0.4, 1.8), (2.8, 2.2), (0.1, -2.0)],
+        "finish": (-6.6, -1.0),
     },
 }
 
