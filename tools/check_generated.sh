@@ -49,5 +49,11 @@ else
   echo "difficulty not checked: $build/brasvel_solver is missing" >&2
   status=1
 fi
+# The game must get harder as it goes (the rules are in the checker).
+if ! python3 tools/solver/check_curve.py tools/solver/difficulty.md >/dev/null; then
+  echo "difficulty: the levels do not climb as they should:" >&2
+  python3 tools/solver/check_curve.py tools/solver/difficulty.md >&2 || true
+  status=1
+fi
 if [ $status -eq 0 ]; then echo "Generated assets match their generators."; fi
 exit $status
