@@ -112,24 +112,39 @@ TEST_F(BestReplaysTest, ADamagedFileIsRefusedByLineSetAsideAndTheNextWinKept) {
 }
 
 // A child keeps ever better wins of a long attempt (a save takes a while) and is killed at
-// seeded random moments: the kept replay is always one whole save, never lost or torn.
+// seeded random moments: the kept replay is always one whole save, never lost or torn. The
+// child tells each finished save down a pipe and the kill comes a few saves in, at a random
+// moment of the next one, so the test holds on a slow machine (a sanitizer build) as on a fast.
 TEST_F(BestReplaysTest, AKillWhileKeepingLeavesTheLastWholeBest) {
     Replay big = Tape(1);
     for (int f = 20; f < 20000; ++f) big.frameTimes.push_back({f, 0.0123f + float(f % 7) * 1e-4f});
     ASSERT_TRUE(BestReplays::Offer(*world, 4, 3, 100000, big));
     std::mt19937 rng(11);
-    std::uniform_int_distribution<int> delayMicros(0, 30000);
+    std::uniform_int_distribution<int> savesFirst(0, 2);
+    std::uniform_int_distribution<int> delayMicros(0, 20000);
     float best = 100000;
     for (int kill = 0; kill < 40; ++kill) {
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            ::close(saved[0]);
             log.SetEchoToStderr(false);
-            for (float ink = best - 1;; ink -= 1)
+            for (float ink = best - 1;; ink -= 1) {
                 if (!BestReplays::Offer(*world, 4, 3, ink, big)) ::_exit(3);
+                const char done = 1;
+                if (::write(saved[1], &done, 1) != 1) ::_exit(4);
+            }
+        }
+        ::close(saved[1]);
+        for (int n = savesFirst(rng); n > 0; --n) {
+            char done = 0;
+            ASSERT_EQ(::read(saved[0], &done, 1), 1) << "the keeper stopped at kill " << kill;
         }
         ::usleep(static_cast<useconds_t>(delayMicros(rng)));
         ::kill(pid, SIGKILL);
+        ::close(saved[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the keeper stopped by itself at kill " << kill;
