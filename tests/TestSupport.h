@@ -42,4 +42,17 @@ inline std::string ReadText(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Assets at `to` that are `from`'s, linked, but for a scenes folder of its own holding copies
+// of `from`'s scenes, for a test to change one level and play the rest as shipped.
+inline void AssetsWithOwnScenes(const std::filesystem::path& from,
+                                const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(from))
+        if (entry.path().filename() != "scenes")
+            fs::create_directory_symlink(entry.path(), to / entry.path().filename());
+    fs::create_directories(to / "scenes");
+    for (const auto& entry : fs::directory_iterator(from / "scenes"))
+        fs::copy_file(entry.path(), to / "scenes" / entry.path().filename());
+}
+
 }  // namespace brasvel::test

@@ -52,13 +52,7 @@ TEST(DesignedLevelsTest, ABallLetGoWithoutALineRollsIntoTheBladesSweep) {
 
 // A copy of the shipped assets whose level 10 has no slow-motion pickup.
 void WithoutSlowPickup(const std::filesystem::path& to) {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(kAssets))
-        if (entry.path().filename() != "scenes")
-            fs::create_directory_symlink(entry.path(), to / entry.path().filename());
-    fs::create_directories(to / "scenes");
-    for (const auto& entry : fs::directory_iterator(kAssets / "scenes"))
-        fs::copy_file(entry.path(), to / "scenes" / entry.path().filename());
+    AssetsWithOwnScenes(kAssets, to);
     json scene = json::parse(ReadText(to / "scenes" / "Level10.json"));
     auto& entities = scene["entities"];
     const auto before = entities.size();

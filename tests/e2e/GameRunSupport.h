@@ -169,4 +169,13 @@ inline void TapButton(GameRun& run, const std::string& name) {
     w.Host().SetPointer({});
 }
 
+// From the menu's start to the first chapter's level select, as a player taps there.
+inline void OpenFirstChapter(GameRun& run) {
+    run.Frames(120);  // past the loading bar
+    TapButton(run, "PlayButton");
+    run.Frames(2);
+    TapButton(run, "Chapter1Button");
+    run.Frames(2);
+}
+
 }  // namespace brasvel::test

@@ -139,12 +139,7 @@ TEST(HallLevelsTest, TheCameraFollowsTheBallDownTheHallAndStopsWithTheFinishInVi
 
 // A copy of the shipped assets whose level `level` lacks its pickups tagged `tag`.
 void WithoutPickup(const fs::path& to, int level, const std::string& tag) {
-    for (const auto& entry : fs::directory_iterator(kAssets))
-        if (entry.path().filename() != "scenes")
-            fs::create_directory_symlink(entry.path(), to / entry.path().filename());
-    fs::create_directories(to / "scenes");
-    for (const auto& entry : fs::directory_iterator(kAssets / "scenes"))
-        fs::create_symlink(entry.path(), to / "scenes" / entry.path().filename());
+    AssetsWithOwnScenes(kAssets, to);
     Json scene = Scene(level);
     auto& entities = scene["entities"];
     const auto before = entities.size();

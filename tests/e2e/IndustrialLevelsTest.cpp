@@ -30,13 +30,7 @@ json& TopEntity(json& scene, const std::string& name) {
 
 // A copy of the shipped assets whose level `level` has its character hanging at `at`.
 void WithCharacterAt(const std::filesystem::path& to, int level, Vec2 at) {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(kAssets))
-        if (entry.path().filename() != "scenes")
-            fs::create_directory_symlink(entry.path(), to / entry.path().filename());
-    fs::create_directories(to / "scenes");
-    for (const auto& entry : fs::directory_iterator(kAssets / "scenes"))
-        fs::copy_file(entry.path(), to / "scenes" / entry.path().filename());
+    AssetsWithOwnScenes(kAssets, to);
     char name[32];
     std::snprintf(name, sizeof name, "Level%02d.json", level);
     json scene = json::parse(ReadText(to / "scenes" / name));

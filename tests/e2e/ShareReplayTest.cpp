@@ -184,11 +184,7 @@ TEST(ShareReplayTest, TheLevelSelectExportsALevelsKeptReplay) {
     }
     GameRun run(data, "MainMenu");
     ASSERT_TRUE(run.Started());
-    run.Frames(120);  // past the loading bar
-    TapButton(run, "PlayButton");
-    run.Frames(2);
-    TapButton(run, "Chapter1Button");
-    run.Frames(2);
+    OpenFirstChapter(run);
     auto word = [&](const char* control) {
         return run.Find(control)->GetInChildren<UiText>()->Text;
     };

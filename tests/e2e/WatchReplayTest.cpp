@@ -177,11 +177,7 @@ TEST_F(WatchReplayTest, SkipRunsTheRestAtOnceToTheSameEnd) {
 TEST_F(WatchReplayTest, TheLevelSelectWatchesALevelsKeptReplayToTheSameEnd) {
     GameRun run(probeData.Path(), "MainMenu");
     ASSERT_TRUE(run.Started());
-    run.Frames(120);  // past the loading bar
-    TapButton(run, "PlayButton");
-    run.Frames(2);
-    TapButton(run, "Chapter1Button");
-    run.Frames(2);
+    OpenFirstChapter(run);
     auto badge = [&](const char* button) {
         return run.Find(button)->Get<LevelSelector>()->WatchBadge->ActiveSelf();
     };
