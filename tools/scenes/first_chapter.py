@@ -1,4 +1,4 @@
-"""The first chapter after its lessons, levels 8 to 10 and 12 so far: each a puzzle of its own,
+"""The first chapter after its lessons, levels 8 to 12: each a puzzle of its own,
 built from the pieces levels 1-7 taught (and, in level 8, the spinning blade, met there first).
 
 Every level is one idea, written beside it; its stars lie on the way a good stroke gives
@@ -104,6 +104,24 @@ LEVELS = {
         # Close under the UFO: a flatter, riskier bar.
         "skill_coins": [(-0.6, 0.6), (-0.1, 0.55)],
         "finish": (-7.2, -2.0),
+    },
+    # The plunge: the ball rolls off the high shelf's lip through the Speed pickup, so it falls
+    # hard and steep, short of the spinning blade that turns where a plain roll off the lip
+    # would fly, down into the pocket at the blade's foot where the finish waits.
+    11: {
+        "character": (5.6, 3.9),
+        "ink": 600,
+        "hint": "Speed makes the ball fall harder",
+        "power_ups": ["Speed"],
+        "platforms": [(1.6, 1.0, 7, 4.0), (-1.5, -2.8, 5), wall("Wall", 0.95, -2.5, 0.5)],
+        "enemies": [spikes("PitSpikes", -5.0, -5.0, 6), spikes("Spikes", 5.0, -5.0, 6),
+                    blade("Blade", -3.9, -1.2, length=2.4)],
+        "pickups_at": [("Speed", 0.1, 1.45)],
+        "stars": [(3.19, 2.01), (0.46, 1.53), (-1.82, 0.12)],
+        "coins": [(2.7, 1.68), (1.24, 1.58), (-1.1, 1.16), (-2.12, -0.7)],
+        # Over the blade's sweep: a riskier, faster roll.
+        "skill_coins": [(-2.6, 0.9), (-3.3, 0.6)],
+        "finish": (-1.9, -2.2),
     },
     # The grab: the magnet floats just over a spinning blade in the pit; the line under the
     # ball throws it left through the magnet, clear over the blade's sweep, onto the far shelf,
