@@ -192,12 +192,6 @@ void Host::OpenReplayToWatch() {
     if (r.ok) {
         log_.Write("Replay to watch " + watch.file + ": " + r.shared.scene + ", " +
                    std::to_string(r.shared.replay.LastFrame() + 1) + " frames");
-        // Without a window the positions play on the screen they were taken on, as a replay's.
-        if (options_.headless) {
-            options_.width = r.shared.replay.screenWidth;
-            options_.height = r.shared.replay.screenHeight;
-            world_->Host().SetScreenSize(options_.width, options_.height);
-        }
     } else {
         log_.Warn("Replay to watch " + watch.file + " refused: " + r.error);
     }
@@ -300,9 +294,10 @@ void Host::HandleEvent(const SDL_Event& e) {
     }
     int w = world_->ScreenWidth(), h = world_->ScreenHeight();
     if (renderer_ && renderer_->Window()) SDL_GetWindowSize(renderer_->Window(), &w, &h);
-    // Mouse positions come in window points; scale them to the drawable's pixels.
+    // Mouse positions come in window points; scale them to the drawable's pixels. A fixed
+    // picture size (a watched tape) has SDL map them into the picture already.
     SDL_Event scaled = e;
-    if (renderer_ && w > 0 && h > 0 &&
+    if (renderer_ && !renderer_->HasPictureSize() && w > 0 && h > 0 &&
         (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
          e.type == SDL_MOUSEMOTION)) {
         const float sx = float(world_->ScreenWidth()) / float(w);
@@ -386,21 +381,14 @@ void Host::FeedTape(bool deviceBack) {
     const int next = int(host.Time().sceneFrame) + 1;
     if (next == 1) tapePointer_ = PointerState{};  // a tape starts with its pointer up
     tapePointer_.BeginFrame();
-    // Positions were taken on the tape's screen, which the scene runs on while it plays; should
-    // the two ever differ, they land in the same place relative to it.
-    const float sx = float(host.ScreenWidth()) / float(tape.screenWidth);
-    const float sy = float(host.ScreenHeight()) / float(tape.screenHeight);
-    const bool sameScreen =
-        host.ScreenWidth() == tape.screenWidth && host.ScreenHeight() == tape.screenHeight;
+    // Positions were taken on the tape's screen, which the scene runs on while it plays.
     bool tapeBack = false;
     for (const ReplayEvent& ev : tape.EventsAt(next)) {
         if (ev.backKey) {
             tapeBack = true;
             continue;
         }
-        PointerSample sample = ev.sample;
-        if (!sameScreen) sample.position = {sample.position.x * sx, sample.position.y * sy};
-        tapePointer_.Apply(sample);
+        tapePointer_.Apply(ev.sample);
     }
     host.SetPointer(FrameOf(tapePointer_));
     host.SetBackPressed(tapeBack);

@@ -64,6 +64,7 @@ class Renderer {
     // bars where the shapes differ, so a session made on another screen shows as it was made;
     // PixelWidth and PixelHeight are then the picture's. 0 x 0: the window's own size again.
     void SetPictureSize(int width, int height);
+    bool HasPictureSize() const { return pictureWidth_ > 0; }
     void SetFullscreen(bool on);
     bool IsFullscreen() const;
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
